@@ -1,0 +1,6 @@
+#include <cstdio>
+
+int main() {
+    std::puts("mealwise-cli");
+    return 0;
+}

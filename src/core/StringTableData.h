@@ -1,0 +1,13 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+
+struct CStringEntry {
+    uint16_t nId;
+    const char* pszText;
+};
+
+// Sorted by number; compiled from resources/strings.tsv.
+extern const CStringEntry g_stringTable[];
+extern const std::size_t g_stringTableSize;

@@ -1,0 +1,233 @@
+// Build-time generator: compiles resources/foods.csv and resources/strings.tsv into C++ tables.
+// A malformed resource stops the build with the file, line and reason.
+#include <algorithm>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <iostream>
+#include <map>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace {
+
+constexpr int BUILTIN_FOOD_COUNT = 643;
+constexpr const char* FOODS_HEADER =
+    "number,name,portion_g,energy_x10,protein_x100,carbohydrate_x100,fat_x100,serv_fats_sweets,"
+    "serv_milk,serv_meat,serv_vegetable,serv_fruit,serv_bread,menu_class0,menu_class1,menu_class23,"
+    "source";
+constexpr int FOODS_COLUMNS = 17;
+
+[[noreturn]] void Fail(const std::string& file, int line, const std::string& why) {
+    std::cerr << file << ":" << line << ": " << why << "\n";
+    std::exit(1);
+}
+
+std::string StripLineEnd(std::string line) {
+    if (!line.empty() && line.back() == '\r')
+        line.pop_back();
+    return line;
+}
+
+// RFC 4180 fields: a quoted field may hold commas and doubled quotes.
+std::vector<std::string> SplitCsv(const std::string& line, const std::string& file, int lineNo) {
+    std::vector<std::string> fields;
+    std::string field;
+    size_t i = 0;
+    while (true) {
+        field.clear();
+        if (i < line.size() && line[i] == '"') {
+            ++i;
+            while (true) {
+                if (i >= line.size())
+                    Fail(file, lineNo, "unterminated quoted field");
+                if (line[i] == '"') {
+                    if (i + 1 < line.size() && line[i + 1] == '"') {
+                        field += '"';
+                        i += 2;
+                        continue;
+                    }
+                    ++i;
+                    break;
+                }
+                field += line[i++];
+            }
+            if (i < line.size() && line[i] != ',')
+                Fail(file, lineNo, "text after a closing quote");
+        } else {
+            while (i < line.size() && line[i] != ',')
+                field += line[i++];
+        }
+        fields.push_back(field);
+        if (i >= line.size())
+            break;
+        ++i; // the comma
+    }
+    return fields;
+}
+
+unsigned ParseWord(const std::string& text, const std::string& file, int lineNo,
+                   const std::string& column) {
+    if (text.empty() || text.size() > 5 ||
+        !std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; }))
+        Fail(file, lineNo, column + " is not a whole number: '" + text + "'");
+    unsigned long value = std::stoul(text);
+    if (value > 65535)
+        Fail(file, lineNo, column + " does not fit 16 bits: " + text);
+    return static_cast<unsigned>(value);
+}
+
+std::string CppString(const std::string& text) {
+    std::string out = "\"";
+    for (unsigned char c : text) {
+        if (c == '"' || c == '\\') {
+            out += '\\';
+            out += static_cast<char>(c);
+        } else if (c == '\n') {
+            out += "\\n";
+        } else if (c == '\t') {
+            out += "\\t";
+        } else if (c < 0x20) {
+            char buf[8];
+            std::snprintf(buf, sizeof buf, "\\%03o", c);
+            out += buf;
+        } else {
+            out += static_cast<char>(c);
+        }
+    }
+    return out + "\"";
+}
+
+struct FoodRow {
+    std::string name;
+    unsigned values[14];
+};
+
+int EmbedFoods(const std::string& in, const std::string& out) {
+    std::ifstream file(in, std::ios::binary);
+    if (!file)
+        Fail(in, 0, "cannot open");
+    std::string line;
+    int lineNo = 1;
+    if (!std::getline(file, line) || StripLineEnd(line) != FOODS_HEADER)
+        Fail(in, 1, std::string("the header must be exactly: ") + FOODS_HEADER);
+    std::map<unsigned, FoodRow> rows;
+    while (std::getline(file, line)) {
+        ++lineNo;
+        line = StripLineEnd(line);
+        if (line.empty())
+            continue;
+        std::vector<std::string> fields = SplitCsv(line, in, lineNo);
+        if (fields.size() != FOODS_COLUMNS)
+            Fail(in, lineNo, "expected 17 columns, found " + std::to_string(fields.size()));
+        unsigned number = ParseWord(fields[0], in, lineNo, "number");
+        if (number >= BUILTIN_FOOD_COUNT)
+            Fail(in, lineNo, "food number beyond 642");
+        if (rows.count(number))
+            Fail(in, lineNo, "food " + fields[0] + " appears twice");
+        if (fields[1].empty())
+            Fail(in, lineNo, "empty name");
+        if (fields[16].empty())
+            Fail(in, lineNo, "empty source");
+        FoodRow row;
+        row.name = std::to_string(number) + ";" + fields[1];
+        for (int c = 0; c < 14; ++c)
+            row.values[c] = ParseWord(fields[c + 2], in, lineNo, "column " + std::to_string(c + 3));
+        if (row.values[0] == 0)
+            Fail(in, lineNo, "a portion weighs at least 1 g");
+        rows[number] = row;
+    }
+    std::ostringstream code;
+    code << "// Generated from resources/foods.csv by mealwise-embed; edit the CSV instead.\n"
+         << "#include \"core/FoodTableData.h\"\n\n"
+         << "const CFoodRow g_foodRows[BUILTIN_FOOD_COUNT] = {\n";
+    for (int n = 0; n < BUILTIN_FOOD_COUNT; ++n) {
+        auto it = rows.find(static_cast<unsigned>(n));
+        if (it == rows.end()) {
+            code << "    {nullptr, {1, 0, 0, 0, 0}, {0, 0, 0, 0, 0, 0, 0, 0, 0}},\n";
+            continue;
+        }
+        const FoodRow& row = it->second;
+        code << "    {" << CppString(row.name) << ", {";
+        for (int c = 0; c < 5; ++c)
+            code << (c ? ", " : "") << row.values[c];
+        code << "}, {";
+        for (int c = 5; c < 14; ++c)
+            code << (c > 5 ? ", " : "") << row.values[c];
+        code << "}},\n";
+    }
+    code << "};\n";
+    std::ofstream(out, std::ios::binary) << code.str();
+    return 0;
+}
+
+// strings.tsv: "number<TAB>text" per line; '#' starts a comment line. In the text, \t, \n and
+// \\ stand for a tab, a line feed and a backslash; a text may be empty.
+std::string UnescapeText(const std::string& text, const std::string& file, int lineNo) {
+    std::string out;
+    for (size_t i = 0; i < text.size(); ++i) {
+        if (text[i] != '\\') {
+            out += text[i];
+            continue;
+        }
+        if (++i >= text.size())
+            Fail(file, lineNo, "a backslash ends the text");
+        switch (text[i]) {
+        case 't': out += '\t'; break;
+        case 'n': out += '\n'; break;
+        case '\\': out += '\\'; break;
+        default: Fail(file, lineNo, std::string("unknown escape \\") + text[i]);
+        }
+    }
+    return out;
+}
+
+int EmbedStrings(const std::string& in, const std::string& out) {
+    std::ifstream file(in, std::ios::binary);
+    if (!file)
+        Fail(in, 0, "cannot open");
+    std::map<unsigned, std::string> strings;
+    std::string line;
+    int lineNo = 0;
+    while (std::getline(file, line)) {
+        ++lineNo;
+        line = StripLineEnd(line);
+        if (line.empty() || line[0] == '#')
+            continue;
+        size_t tab = line.find('\t');
+        if (tab == std::string::npos)
+            Fail(in, lineNo, "expected a number, a tab and the text");
+        unsigned id = ParseWord(line.substr(0, tab), in, lineNo, "string number");
+        if (strings.count(id))
+            Fail(in, lineNo, "string " + std::to_string(id) + " appears twice");
+        strings[id] = UnescapeText(line.substr(tab + 1), in, lineNo);
+    }
+    std::ostringstream code;
+    code << "// Generated from resources/strings.tsv by mealwise-embed; edit the table instead.\n"
+         << "#include \"core/StringTableData.h\"\n\n"
+         << "const CStringEntry g_stringTable[] = {\n";
+    for (const auto& [id, text] : strings)
+        code << "    {" << id << ", " << CppString(text) << "},\n";
+    code << "};\n"
+         << "const std::size_t g_stringTableSize = " << strings.size() << ";\n";
+    std::ofstream(out, std::ios::binary) << code.str();
+    return 0;
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    if (argc != 4) {
+        std::cerr << "usage: mealwise-embed foods|strings INPUT OUTPUT.cpp\n";
+        return 2;
+    }
+    std::string kind = argv[1];
+    if (kind == "foods")
+        return EmbedFoods(argv[2], argv[3]);
+    if (kind == "strings")
+        return EmbedStrings(argv[2], argv[3]);
+    std::cerr << "unknown kind: " << kind << "\n";
+    return 2;
+}
