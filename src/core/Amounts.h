@@ -1,0 +1,28 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+
+// Amounts are whole grams; portions and ounces are only ways of showing and entering them.
+
+// A portion count with one decimal as the amount label shows it: ".0" for a trace, "0.5",
+// "2.0", and whole portions from ten up ("12"). Tenths round half up.
+std::string FormatPortions(double portions);
+
+// The grams typed into the amount field: only the first four characters count, read as a
+// signed decimal number; nothing readable, 0, a negative number or more than 10000 gives 100 g.
+uint16_t ParseAmountText(std::string_view text);
+
+// Commands of the quick-amount popup menus.
+constexpr uint16_t ID_QUICK_PORTION_FIRST = 32795; // 12 portion fractions .1 to 5
+constexpr int QUICK_PORTION_COUNT = 12;
+constexpr uint16_t ID_QUICK_OUNCE_FIRST = 32815; // 1 to 8 oz
+constexpr int QUICK_OUNCE_COUNT = 8;
+constexpr uint16_t ID_QUICK_GRAM_FIRST = 32825; // 10 g to 500 g
+constexpr int QUICK_GRAM_COUNT = 10;
+
+// Grams that a quick-amount command stands for, given the food's portion weight; nothing for a
+// number outside the three command ranges.
+std::optional<uint16_t> QuickAmountGrams(uint16_t command, int32_t portionGrams);

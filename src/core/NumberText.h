@@ -1,0 +1,10 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+// A value that can be negative is shown in decimal, or as "NA " (with its trailing space) when
+// it is negative.
+inline std::string FormatNumberOrNA(int64_t value) {
+    return value < 0 ? std::string("NA ") : std::to_string(value);
+}
