@@ -1,25 +1,18 @@
 #pragma once
 
 #include "core/Nutrients.h"
+#include "core/PersonalFoodEntry.h"
 
 #include <cstdint>
 #include <memory>
 #include <string>
-#include <string_view>
 
-// One line of userfood.txt as read: name, per-portion values (portion grams in the weight slot)
-// and pyramid group 1-6, or 0 for none.
-struct CPersonalFoodEntry {
-    std::string strName;
-    CNutrients values;
-    int nGroup = 0;
-};
-
-// Reads one line (without its line end) leniently: malformed parts read as 0, never an error.
-CPersonalFoodEntry ParsePersonalFoodLine(std::string_view line);
+// Food number 643 + k must fit in 16 bits, so lines from this one on are unlisted.
+constexpr uint16_t PERSONAL_FOOD_MAX_COUNT = 64892;
 
 // The user's own food list, "userfood.txt", read-only. The entry count is fixed when the list is
-// opened; lookups see later edits of the lines within that count.
+// opened; later edits of the lines within that count show through at the next lookup. The file
+// is checked for a change once per lookup, or once per CPersonalFoodScope around many lookups.
 class CPersonalFoodFile {
 public:
     CPersonalFoodFile();
@@ -27,18 +20,29 @@ public:
     CPersonalFoodFile(const CPersonalFoodFile&) = delete;
     CPersonalFoodFile& operator=(const CPersonalFoodFile&) = delete;
 
+    // Counts the lines; false, with no entries, when the file cannot be read.
     bool Open(const std::string& path);
     void Close();
 
     bool IsOpen() const;
     uint16_t GetCount() const;
+    // Entry k below GetCount(). A line removed from the file since it was opened reads as an
+    // empty line, and so does any k out of range.
+    CPersonalFoodEntry GetEntry(uint16_t entry);
     std::string GetEntryName(uint16_t entry);
     CNutrients GetEntryValues(uint16_t entry);
     int GetEntryGroup(uint16_t entry);
 
 private:
+    friend class CPersonalFoodScope;
+    void BeginScope();
+    void EndScope();
+    void CheckForChange();
+
     struct CImpl;
     std::unique_ptr<CImpl> m_pImpl;
+    int m_nScopeDepth = 0;
+    bool m_bCheckedInScope = false;
 };
 
 // The program's one list, opened at start-up and shared by every food operation.

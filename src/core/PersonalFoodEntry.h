@@ -1,0 +1,23 @@
+#pragma once
+
+#include "core/Nutrients.h"
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+// Numbers of a personal food line are clamped to this, so value x grams stays within 32 bits.
+constexpr int32_t PERSONAL_VALUE_MAX = 32767;
+// Portion weight of a line that gives none, or 0.
+constexpr int32_t PERSONAL_DEFAULT_PORTION = 100;
+
+// One line of userfood.txt as read: the name as the bytes of the file, the per-portion values
+// (portion grams in the weight slot) and the pyramid group 1 to 6, or 0 for none.
+struct CPersonalFoodEntry {
+    std::string m_strName;
+    CNutrients m_values;
+    int m_nGroup = 0;
+};
+
+// Reads one line, without its line end, leniently: malformed parts read as 0, never an error.
+CPersonalFoodEntry ParsePersonalFoodLine(std::string_view line);
