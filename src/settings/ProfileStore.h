@@ -1,0 +1,46 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+// Longest string a profile read returns, in bytes: the platform's 260-byte buffer less its NUL.
+constexpr size_t PROFILE_STRING_MAX = 259;
+
+// One profile file of "[Section]" and "key=value" lines. Section and key names match without
+// regard to ASCII case and surrounding blanks; the first matching section, and the first matching
+// key within it, win. Every call reads or rewrites the file, so nothing is ever stale.
+class CProfileStore {
+public:
+    explicit CProfileStore(std::string path) : m_strPath(std::move(path)) {}
+
+    const std::string& GetPath() const { return m_strPath; }
+
+    // The signed number the value starts with, cut to 16 bits (65535 reads as -1); 0 when the
+    // value holds no number. A missing file, section or key, or an empty value, gives
+    // `defaultValue`, cut to 16 bits as well.
+    int16_t GetProfileInt(std::string_view section, std::string_view key, int defaultValue) const;
+    // Writes the low 16 bits of `value` as signed decimal text, so it reads back unchanged.
+    bool WriteProfileInt(std::string_view section, std::string_view key, int value);
+
+    // The trimmed value, or `defaultValue`, cut to PROFILE_STRING_MAX bytes.
+    std::string GetProfileString(std::string_view section, std::string_view key,
+                                 std::string_view defaultValue) const;
+    // Replaces the file atomically, keeping every other line byte for byte. False, with the file
+    // untouched, when it cannot be written or when the names or value would not read back
+    // (line breaks, NUL, '=' in a key, ']' in a section).
+    bool WriteProfileString(std::string_view section, std::string_view key, std::string_view value);
+
+private:
+    std::string m_strPath;
+};
+
+// $MEALWISE_PROFILE, else $XDG_CONFIG_HOME/mealwise/PLN.INI, else ~/.config/mealwise/PLN.INI,
+// else PLN.INI in the current folder when there is no home folder either.
+std::string DefaultProfilePath();
+
+// The program's profile, at DefaultProfilePath() as it was at first use.
+CProfileStore& Profile();
+
+// `text` cut to at most `maxBytes` bytes without leaving half a UTF-8 sequence at its end.
+std::string CutToLength(std::string_view text, size_t maxBytes);
