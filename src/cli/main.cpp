@@ -1,6 +1,117 @@
-#include <cstdio>
+// mealwise-cli: the program's core for scripts and batch work, without a display.
+#include "cli/CommandLine.h"
+#include "cli/Commands.h"
+#include "core/PersonalFoodFile.h"
 
-int main() {
-    std::puts("mealwise-cli");
-    return 0;
+#include <iostream>
+
+namespace {
+
+constexpr int EXIT_BAD_INPUT = 1;
+constexpr int EXIT_MISUSE = 2;
+
+struct CSubcommand {
+    const char* pszName;
+    const char* pszUsage;
+    const char* pszHelp;
+    void (*pRun)(const std::vector<std::string>&, std::ostream&);
+};
+
+const CSubcommand SUBCOMMANDS[] = {
+    {"food", "food NUMBER [GRAMS] [--json]",
+     "The name, nutrients, portions, pyramid servings and menu amounts of a food.\n"
+     "GRAMS 0 or none means one portion. JSON keys: food, grams, name, nutrients\n"
+     "[weight, energy, protein, carbohydrate, fat], portions, servings [6 groups],\n"
+     "menu_amounts [class 0, 1, 2, 3].",
+     RunFoodCommand},
+    {"group", "group GROUP [--json]",
+     "The foods of food group 0 to 29, as list lines \"number;name\".\n"
+     "JSON keys: group, name, lines.",
+     RunGroupCommand},
+    {"search", "search PATTERN [--json]",
+     "Every food whose name holds PATTERN, ignoring case; a leading ! lists the foods\n"
+     "whose names do not hold it, a leading space finds the start of a word.\n"
+     "Exit status 1 when nothing matches. JSON keys: lines.",
+     RunSearchCommand},
+    {"show", "show FILE.mw4 [--json | --csv]",
+     "The meals of a day with every entry's nutrients, the meal totals and the day's\n"
+     "totals. --csv writes one row per entry for a spreadsheet. JSON keys: meals\n"
+     "[meal, name, entries [food, grams, name, nutrients], totals, fat_percent], day\n"
+     "[totals, fat_percent, protein_percent, carbohydrate_percent].",
+     RunShowCommand},
+    {"add", "add FILE.mw4 MEAL FOOD [GRAMS] [--json]",
+     "Appends FOOD to meal 0 to 5 (breakfast, morning snack, lunch, afternoon snack,\n"
+     "dinner, evening snack) of the day, creating the file when it does not exist.\n"
+     "Without GRAMS the entry is one portion; GRAMS lies between 1 and 10000.\n"
+     "JSON keys: meal, food, grams, name, entries.",
+     RunAddCommand},
+    {"intake", "intake AGE WEIGHT ACTIVITY CONDITION [--json]",
+     "The recommended daily intake for an age of 20 to 65 years, an ideal weight of\n"
+     "100 to 300 lb, an activity level of 1 (sedentary) to 10 (strenuous) and a\n"
+     "condition 0 male, 1 female, 2 pregnant, 3 lactating (first 6 months), 4\n"
+     "lactating (second 6 months). JSON keys: nutrients [1, energy, protein,\n"
+     "minimum carbohydrate, maximum fat].",
+     RunIntakeCommand},
+    {"weight", "weight HEIGHT SEX AGEGROUP [--json]",
+     "The desirable weight for a height of 57 to 80 inches, SEX male or female and\n"
+     "AGEGROUP 19-34 or over34. JSON keys: height_text, weight_text.",
+     RunWeightCommand},
+};
+
+void PrintOverview(std::ostream& out) {
+    out << "Usage: mealwise-cli SUBCOMMAND [ARGUMENTS] [--json]\n\n";
+    for (const CSubcommand& sub : SUBCOMMANDS)
+        out << "  " << sub.pszUsage << "\n";
+    out << "\n'mealwise-cli SUBCOMMAND --help' tells more. Personal foods are read from\n"
+           "userfood.txt in the current folder. Exit status: 0 done, 1 bad input, 2 misuse.\n";
+}
+
+const CSubcommand* Find(const std::string& name) {
+    for (const CSubcommand& sub : SUBCOMMANDS) {
+        if (name == sub.pszName)
+            return &sub;
+    }
+    return nullptr;
+}
+
+int Run(const CSubcommand& sub, const std::vector<std::string>& args) {
+    for (const std::string& arg : args) {
+        if (arg == "--help") {
+            std::cout << "Usage: mealwise-cli " << sub.pszUsage << "\n\n" << sub.pszHelp << "\n";
+            return 0;
+        }
+    }
+    try {
+        sub.pRun(args, std::cout);
+        return 0;
+    } catch (const CUsageError& error) {
+        std::cerr << "mealwise-cli " << sub.pszName << ": " << error.what() << "\n"
+                  << "Usage: mealwise-cli " << sub.pszUsage << "\n";
+        return EXIT_MISUSE;
+    } catch (const CInputError& error) {
+        std::cerr << "mealwise-cli " << sub.pszName << ": " << error.what() << "\n";
+        return EXIT_BAD_INPUT;
+    }
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    const std::vector<std::string> args(argv + 1, argv + argc);
+    if (args.empty()) {
+        PrintOverview(std::cerr);
+        return EXIT_MISUSE;
+    }
+    if (args[0] == "--help" || args[0] == "help") {
+        PrintOverview(std::cout);
+        return 0;
+    }
+    const CSubcommand* sub = Find(args[0]);
+    if (!sub) {
+        std::cerr << "mealwise-cli: unknown subcommand " << args[0] << "\n\n";
+        PrintOverview(std::cerr);
+        return EXIT_MISUSE;
+    }
+    PersonalFoods().Open("userfood.txt");
+    return Run(*sub, std::vector<std::string>(args.begin() + 1, args.end()));
 }

@@ -1,0 +1,139 @@
+#include "cli/JsonWriter.h"
+
+#include <charconv>
+#include <cmath>
+
+namespace {
+
+// Length of the valid UTF-8 sequence starting at text[i], or 0 when it is not one.
+size_t Utf8SequenceLength(std::string_view text, size_t i) {
+    const auto byte = [&](size_t k) { return static_cast<unsigned char>(text[k]); };
+    const unsigned char lead = byte(i);
+    size_t length = lead < 0x80 ? 1 : lead >= 0xC2 && lead <= 0xDF ? 2
+                  : lead >= 0xE0 && lead <= 0xEF                   ? 3
+                  : lead >= 0xF0 && lead <= 0xF4                   ? 4
+                                                                   : 0;
+    if (length == 0 || i + length > text.size())
+        return 0;
+    for (size_t k = 1; k < length; ++k) {
+        if ((byte(i + k) & 0xC0) != 0x80)
+            return 0;
+    }
+    // Overlong forms, surrogates and code points above U+10FFFF.
+    if ((lead == 0xE0 && byte(i + 1) < 0xA0) || (lead == 0xED && byte(i + 1) > 0x9F) ||
+        (lead == 0xF0 && byte(i + 1) < 0x90) || (lead == 0xF4 && byte(i + 1) > 0x8F))
+        return 0;
+    return length;
+}
+
+} // namespace
+
+void CJsonWriter::BeforeValue() {
+    if (m_bAfterKey) {
+        m_bAfterKey = false;
+        return;
+    }
+    if (!m_bFirstStack.empty()) {
+        if (!m_bFirstStack.back())
+            m_strOut += ',';
+        m_bFirstStack.back() = false;
+    }
+}
+
+CJsonWriter& CJsonWriter::BeginObject() {
+    BeforeValue();
+    m_strOut += '{';
+    m_bFirstStack.push_back(true);
+    return *this;
+}
+
+CJsonWriter& CJsonWriter::EndObject() {
+    m_strOut += '}';
+    m_bFirstStack.pop_back();
+    return *this;
+}
+
+CJsonWriter& CJsonWriter::BeginArray() {
+    BeforeValue();
+    m_strOut += '[';
+    m_bFirstStack.push_back(true);
+    return *this;
+}
+
+CJsonWriter& CJsonWriter::EndArray() {
+    m_strOut += ']';
+    m_bFirstStack.pop_back();
+    return *this;
+}
+
+CJsonWriter& CJsonWriter::Key(std::string_view key) {
+    BeforeValue();
+    String(key);
+    m_strOut += ':';
+    m_bAfterKey = true;
+    return *this;
+}
+
+CJsonWriter& CJsonWriter::Value(int64_t value) {
+    BeforeValue();
+    m_strOut += std::to_string(value);
+    return *this;
+}
+
+// The shortest text that reads back as the same number.
+template <typename T> void CJsonWriter::Number(T value) {
+    BeforeValue();
+    if (!std::isfinite(value)) {
+        m_strOut += "null";
+        return;
+    }
+    char buffer[32];
+    const auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
+    m_strOut.append(buffer, result.ptr);
+}
+
+CJsonWriter& CJsonWriter::Value(double value) {
+    Number(value);
+    return *this;
+}
+
+CJsonWriter& CJsonWriter::Value(float value) {
+    Number(value);
+    return *this;
+}
+
+CJsonWriter& CJsonWriter::Value(std::string_view value) {
+    BeforeValue();
+    String(value);
+    return *this;
+}
+
+void CJsonWriter::String(std::string_view text) {
+    static const char HEX[] = "0123456789abcdef";
+    m_strOut += '"';
+    for (size_t i = 0; i < text.size();) {
+        const unsigned char c = static_cast<unsigned char>(text[i]);
+        if (c == '"' || c == '\\') {
+            m_strOut += '\\';
+            m_strOut += static_cast<char>(c);
+        } else if (c < 0x20) {
+            m_strOut += "\\u00";
+            m_strOut += HEX[c >> 4];
+            m_strOut += HEX[c & 0xF];
+        } else if (c >= 0x80) {
+            const size_t length = Utf8SequenceLength(text, i);
+            if (length == 0) {
+                m_strOut += "\xEF\xBF\xBD";
+                ++i;
+            } else {
+                m_strOut.append(text.substr(i, length));
+                i += length;
+            }
+            continue;
+        } else {
+            m_strOut += static_cast<char>(c);
+        }
+        ++i;
+    }
+    m_strOut += '"';
+}

@@ -1,0 +1,35 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+// Compact JSON for scripts: keys and values in the order they are written. Text that is not
+// valid UTF-8 (a personal food list may hold any bytes) is written with U+FFFD in its place.
+class CJsonWriter {
+public:
+    CJsonWriter& BeginObject();
+    CJsonWriter& EndObject();
+    CJsonWriter& BeginArray();
+    CJsonWriter& EndArray();
+    CJsonWriter& Key(std::string_view key);
+    CJsonWriter& Value(int64_t value);
+    CJsonWriter& Value(double value);
+    // Single-precision values are written with the digits a float holds.
+    CJsonWriter& Value(float value);
+    CJsonWriter& Value(std::string_view value);
+    CJsonWriter& Value(const char* value) { return Value(std::string_view(value)); }
+
+    // The document with a closing line feed.
+    std::string Text() const { return m_strOut + "\n"; }
+
+private:
+    void BeforeValue();
+    void String(std::string_view text);
+    template <typename T> void Number(T value);
+
+    std::string m_strOut;
+    std::vector<bool> m_bFirstStack; // per open container: nothing written into it yet
+    bool m_bAfterKey = false;
+};
