@@ -8,6 +8,7 @@
 #include <array>
 #include <filesystem>
 #include <fstream>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -77,11 +78,10 @@ class PersonalFoodFileTest : public testing::Test {
 protected:
     void SetUp() override {
         m_oldDir = fs::current_path();
-        const testing::TestInfo* info = testing::UnitTest::GetInstance()->current_test_info();
+        // Random, so builds running the same test side by side never share a folder.
         m_dir = fs::temp_directory_path() /
-                ("mealwise-personal-"s + info->test_suite_name() + "-" + info->name());
-        fs::remove_all(m_dir);
-        fs::create_directories(m_dir);
+                ("mealwise-personal-" + std::to_string(std::random_device()()));
+        fs::create_directory(m_dir);
         fs::current_path(m_dir);
     }
 
