@@ -67,7 +67,8 @@ std::vector<CLine> SplitLines(std::string_view content) {
             break;
         }
         const size_t textEnd = newline > 0 && content[newline - 1] == '\r' ? newline - 1 : newline;
-        lines.push_back({content.substr(0, textEnd), content.substr(textEnd, newline + 1 - textEnd)});
+        lines.push_back(
+            {content.substr(0, textEnd), content.substr(textEnd, newline + 1 - textEnd)});
         content.remove_prefix(newline + 1);
     }
     return lines;
@@ -114,12 +115,16 @@ CEntryPlace FindEntry(const std::vector<CLine>& lines, std::string_view section,
 
 using CFilePtr = std::unique_ptr<std::FILE, decltype(&std::fclose)>;
 
-// False only when the file exists and cannot be read; a missing file reads as empty.
+// False only when the file exists and cannot be read; a missing file reads as empty. A folder or
+// device in the profile's place counts as unreadable, so a write never replaces it.
 bool ReadWholeFile(const fs::path& path, std::string& content) {
     content.clear();
     std::error_code ec;
-    if (!fs::exists(path, ec))
-        return !ec;
+    const fs::file_status status = fs::status(path, ec);
+    if (!fs::exists(status))
+        return status.type() == fs::file_type::not_found;
+    if (!fs::is_regular_file(status))
+        return false;
     CFilePtr file(std::fopen(path.c_str(), "rb"), &std::fclose);
     if (!file)
         return false;
@@ -318,7 +323,8 @@ std::string CutToLength(std::string_view text, size_t maxBytes) {
         return std::string(text);
     size_t end = maxBytes;
     size_t start = end;
-    while (start > 0 && end - start < 3 && (static_cast<unsigned char>(text[start - 1]) & 0xC0) == 0x80)
+    while (start > 0 && end - start < 3 &&
+           (static_cast<unsigned char>(text[start - 1]) & 0xC0) == 0x80)
         --start;
     if (start > 0) {
         const auto lead = static_cast<unsigned char>(text[start - 1]);

@@ -44,11 +44,14 @@ TEST_F(ProfileStoreTest, IntegerIsTheLeadingSignedNumberCutTo16Bits) {
         const char* value;
         int16_t expected;
     } cases[] = {
-        {"42", 42},      {"-7", -7},         {"+5", 5},          {"12abc", 12},
-        {"12 34", 12},   {"abc", 0},         {"-", 0},           {"- 3", 0},
-        {"0x1F", 0},     {"65535", -1},      {"32768", -32768},  {"70000", 4464},
-        {"-32769", 32767}, {"99999999999999999999", static_cast<int16_t>(0xFFFF)},
-        {"", 77}, // an empty value counts as absent
+        {"42", 42},        {"-7", -7},
+        {"+5", 5},         {"12abc", 12},
+        {"12 34", 12},     {"abc", 0},
+        {"-", 0},          {"- 3", 0},
+        {"0x1F", 0},       {"65535", -1},
+        {"32768", -32768}, {"70000", 4464},
+        {"-32769", 32767}, {"99999999999999999999", -1}, // 10^20 - 1 modulo 2^16
+        {"", 77},                                        // an empty value counts as absent
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.value);
@@ -219,10 +222,9 @@ TEST_F(ProfileStoreTest, EntriesThatWouldNotReadBackAreRefused) {
     const struct {
         std::string section, key, value;
     } cases[] = {
-        {"S", "k", "two\nlines"},  {"S", "k", "cr\r"},       {"S", "k", "nul\0"s},
-        {"S", "a=b", "1"},         {"S]", "k", "1"},         {"S\n[T", "k", "1"},
-        {"S", "", "1"},            {"S", "  ", "1"},         {"S", ";k", "1"},
-        {"S", "[T]", "1"},
+        {"S", "k", "two\nlines"}, {"S", "k", "cr\r"},  {"S", "k", "nul\0"s}, {"S", "a=b", "1"},
+        {"S]", "k", "1"},         {"S\n[T", "k", "1"}, {"S", "", "1"},       {"S", "  ", "1"},
+        {"S", ";k", "1"},         {"S", "[T]", "1"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.section + "/" + c.key + "/" + c.value);
@@ -315,9 +317,9 @@ TEST(ProfileLocation, FollowsTheEnvironment) {
 TEST(CutToLength, NeverEndsInsideAUtf8Sequence) {
     EXPECT_EQ(CutToLength("abcdef", 4), "abcd");
     EXPECT_EQ(CutToLength("abc", 4), "abc");
-    EXPECT_EQ(CutToLength("ab\xC3\xA9", 3), "ab");                // é cut after its lead byte
-    EXPECT_EQ(CutToLength("a\xE2\x82\xAC" "b", 3), "a");          // € cut after two of three
-    EXPECT_EQ(CutToLength("a\xE2\x82\xAC" "b", 4), "a\xE2\x82\xAC");
+    EXPECT_EQ(CutToLength("abé", 3), "ab"); // cut after the lead byte
+    EXPECT_EQ(CutToLength("a€b", 3), "a");  // cut after two of three bytes
+    EXPECT_EQ(CutToLength("a€b", 4), "a€");
     EXPECT_EQ(CutToLength("\xFF\xFF\xFF\xFF\xFF", 3), "\xFF\xFF\xFF"); // not UTF-8: plain bytes
 }
 

@@ -1,0 +1,74 @@
+#include "settings/RecommendedIntake.h"
+
+#include "core/ReferenceIntake.h"
+#include "settings/ProfileStore.h"
+
+#include "TempFolder.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+class RecommendedIntakeTest : public testing::Test {
+protected:
+    CTempFolder m_folder;
+    std::string m_strPath = m_folder.File("PLN.INI");
+    CProfileStore m_store{m_strPath};
+    int m_nAsked = 0;
+
+    CNutrients IntakeWithoutAsking() {
+        return GetRecommendedIntake(m_store, [this] {
+            ++m_nAsked;
+            FAIL() << "asked although age and ideal weight are stored";
+        });
+    }
+};
+
+TEST_F(RecommendedIntakeTest, StoredInputsGiveTheIntakeWithoutAsking) {
+    // The caloric need dialog's own condition is not the one the stored intake uses.
+    WriteBytes(m_strPath,
+               "[Caloric Need]\nAge=40\nWeight=150\nIdeal Weight=180\nActivity=5\nSex=2\n"
+               "[Recommended Weight]\nSex=1\n");
+    const CNutrients intake = IntakeWithoutAsking();
+    EXPECT_EQ(intake, ComputeRecommendedIntake(40, 180, 5, CONDITION_FEMALE));
+    EXPECT_EQ(intake[NUTRIENT_ENERGY], 2649);
+    EXPECT_EQ(m_nAsked, 0);
+}
+
+TEST_F(RecommendedIntakeTest, AsksUntilAgeAndIdealWeightAreStored) {
+    WriteBytes(m_strPath, "[Caloric Need]\nAge=40\n");
+    const CNutrients intake = GetRecommendedIntake(m_store, [this] {
+        // The first time the user cancels.
+        if (++m_nAsked == 2) {
+            m_store.WriteProfileInt("Caloric Need", "Ideal Weight", 150);
+            m_store.WriteProfileInt("Caloric Need", "Activity", 5);
+        }
+    });
+    EXPECT_EQ(m_nAsked, 2);
+    EXPECT_EQ(intake[NUTRIENT_ENERGY], 2183);
+    EXPECT_EQ(intake[NUTRIENT_PROTEIN], 54);
+}
+
+TEST_F(RecommendedIntakeTest, HandEditedInputsAreTakenInRange) {
+    const struct {
+        const char* profile;
+        int32_t energy;
+    } cases[] = {
+        {"Age=70\nIdeal Weight=180\nActivity=5\n", 2399},
+        {"Age=-5\nIdeal Weight=180\nActivity=5\n", 2849},
+        {"Age=40\nIdeal Weight=65535\nActivity=5\n", 1405}, // reads -1
+        {"Age=40\nIdeal Weight=20000\nActivity=5\n", 4516},
+        {"Age=40\nIdeal Weight=180\n", 2010}, // activity 0 reads 1
+        {"Age=40\nIdeal Weight=180\nActivity=99\n", 3449},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.profile);
+        WriteBytes(m_strPath, std::string("[Caloric Need]\n") + c.profile);
+        EXPECT_EQ(IntakeWithoutAsking()[NUTRIENT_ENERGY], c.energy);
+    }
+    WriteBytes(m_strPath, "[Caloric Need]\nAge=40\nIdeal Weight=180\nActivity=5\n"
+                          "[Recommended Weight]\nSex=9\n");
+    EXPECT_EQ(IntakeWithoutAsking(), ComputeRecommendedIntake(40, 180, 5, CONDITION_MALE));
+}
+
+} // namespace
