@@ -1,0 +1,233 @@
+#!/usr/bin/env python3
+"""Regenerates resources/foods.csv from tools/foods-curation.txt and the USDA SR21 files.
+
+Usage: build-foods.py USDA_DIR [CURATION] [OUTPUT]
+
+The rules this applies (household measures, pyramid servings, menu amounts) are written down
+in tools/foods-rules.md; the curation file says, food by food, what they are applied to.
+"""
+import csv
+import io
+import sys
+from decimal import ROUND_HALF_UP, Decimal
+from fractions import Fraction
+from pathlib import Path
+
+HEADER = ("number,name,portion_g,energy_x10,protein_x100,carbohydrate_x100,fat_x100,"
+          "serv_fats_sweets,serv_milk,serv_meat,serv_vegetable,serv_fruit,serv_bread,"
+          "menu_class0,menu_class1,menu_class23,source")
+PYRAMID_GROUPS = ("sweets", "milk", "meat", "veg", "fruit", "bread")
+FOOD_COUNT = 643
+# Shares of a composed dish are written with three decimals, so the CSV alone recomputes it.
+SHARE_PLACES = Decimal("0.001")
+
+
+class CurationError(Exception):
+    pass
+
+
+def RoundHalfUp(value):
+    return int(Decimal(value).quantize(Decimal(1), rounding=ROUND_HALF_UP))
+
+
+def ReadCaretFile(path):
+    """SR21 text files: fields split by '^', text wrapped in '~', Latin-1, CR LF."""
+    with open(path, encoding="latin-1", newline="") as file:
+        for line in file:
+            line = line.rstrip("\r\n")
+            if line:
+                yield [field.strip("~") for field in line.split("^")]
+
+
+class Usda:
+    def __init__(self, folder):
+        folder = Path(folder)
+        self.nutrients = {}
+        self.measures = {}
+        for row in ReadCaretFile(folder / "ABBREV.txt"):
+            # Energy kcal, protein, carbohydrate and fat per 100 g; a blank value is 0.
+            self.nutrients[row[0]] = tuple(Decimal(row[i] or "0") for i in (3, 4, 7, 5))
+            for grams, text in ((row[46], row[47]), (row[48], row[49])):
+                if grams and text:
+                    amount, unit = SplitMeasure(text)
+                    self.AddMeasure(row[0], amount, unit, Decimal(grams))
+        for row in ReadCaretFile(folder / "WEIGHT.txt"):
+            self.AddMeasure(row[0], Fraction(row[2]), NormalUnit(row[3]), Decimal(row[4]))
+
+    def AddMeasure(self, ndb, amount, unit, grams):
+        self.measures.setdefault(ndb, {}).setdefault(unit, (amount, grams))
+
+    def Nutrients(self, ndb):
+        if ndb not in self.nutrients:
+            raise CurationError(f"no USDA food {ndb}")
+        return self.nutrients[ndb]
+
+    def Grams(self, ndb, measure):
+        """Weight of a measure like '2 slice' or '1 cup, chopped' of food ndb, or 'N g'."""
+        amount, unit = SplitMeasure(measure)
+        if unit == "g":
+            return Decimal(amount.numerator) / Decimal(amount.denominator)
+        known = self.measures.get(ndb, {})
+        if unit not in known:
+            raise CurationError(f"food {ndb} has no measure '{unit}'; it has: "
+                                + "; ".join(f"{a} {u}" for u, (a, _) in known.items()))
+        base, grams = known[unit]
+        scale = amount / base
+        return grams * Decimal(scale.numerator) / Decimal(scale.denominator)
+
+
+def NormalUnit(text):
+    return " ".join(text.lower().split())
+
+
+def SplitMeasure(text):
+    """'1/2 cup' -> (1/2, 'cup'); '.5 cup' -> (1/2, 'cup'); '1 cup, diced' -> (1, 'cup, diced')."""
+    head, _, rest = text.strip().partition(" ")
+    try:
+        amount = Fraction(head)
+    except ValueError as error:
+        raise CurationError(f"measure '{text}' does not start with an amount") from error
+    return amount, NormalUnit(rest)
+
+
+def ParseIngredients(text):
+    """'sr21:18069 2 slice + sr21:16098 2 tbsp' -> [('18069', '2 slice'), ('16098', '2 tbsp')]."""
+    items = []
+    for part in text.split("+"):
+        part = part.strip()
+        ref, _, measure = part.partition(" ")
+        if not ref.startswith("sr21:") or len(ref) != 10:
+            raise CurationError(f"'{part}' does not name a USDA food as sr21:NNNNN")
+        items.append((ref[5:], measure.strip()))
+    return items
+
+
+def Shares(weights):
+    """Weight shares rounded to SHARE_PLACES that add up to exactly 1."""
+    total = sum(weights)
+    shares = [(w / total).quantize(SHARE_PLACES, rounding=ROUND_HALF_UP) for w in weights]
+    largest = max(range(len(shares)), key=lambda i: weights[i])
+    shares[largest] += Decimal(1) - sum(shares)
+    return shares
+
+
+def MixNutrients(usda, parts):
+    """Per-100 g values of a mixture of (ndb, share): kcal x10, then protein, carb, fat x100."""
+    sums = [Decimal(0)] * 4
+    for ndb, share in parts:
+        for i, value in enumerate(usda.Nutrients(ndb)):
+            sums[i] += share * value
+    return [RoundHalfUp(sums[0] * 10)] + [RoundHalfUp(v * 100) for v in sums[1:]]
+
+
+def ParseServings(text, portion):
+    """'meat 1.2, bread 2' -> grams per serving of each pyramid group (0: not in that group)."""
+    grams = [0] * len(PYRAMID_GROUPS)
+    if text.strip() == "none":
+        return grams
+    for item in text.split(","):
+        group, _, count = item.strip().partition(" ")
+        if group not in PYRAMID_GROUPS:
+            raise CurationError(f"unknown pyramid group '{group}'")
+        count = Decimal(count)
+        if count <= 0:
+            raise CurationError(f"'{item.strip()}': a serving count is positive")
+        grams[PYRAMID_GROUPS.index(group)] = max(1, RoundHalfUp(portion / count))
+    return grams
+
+
+def MenuAmounts(portion):
+    """Suggested grams for the menu calorie classes 0, 1 and 2-3; see tools/foods-rules.md."""
+    if portion >= 100:
+        return [RoundHalfUp(Decimal(portion) / 2), RoundHalfUp(Decimal(portion) * 3 / 4), portion]
+    if portion >= 40:
+        return [portion, portion, RoundHalfUp(Decimal(portion) * 3 / 2)]
+    return [portion, portion, 2 * portion]
+
+
+def ParseNumbers(text, count):
+    values = [int(v) for v in text.replace(" ", "").split(",")]
+    if len(values) != count:
+        raise CurationError(f"expected {count} numbers in '{text}'")
+    return values
+
+
+def BuildRow(usda, fields):
+    number, name, source = int(fields[0]), fields[1], fields[2]
+    if source == "given":
+        nutrients = ParseNumbers(fields[3], 5)
+        return [number, name, *nutrients, *ParseNumbers(fields[4], 6),
+                *ParseNumbers(fields[5], 3), "given"]
+    portion_text, servings_text = fields[3], fields[4]
+    ingredients = ParseIngredients(source)
+    if len(ingredients) == 1 and not ingredients[0][1]:
+        ndb = ingredients[0][0]
+        values = MixNutrients(usda, [(ndb, Decimal(1))])
+        portion = RoundHalfUp(usda.Grams(ndb, portion_text))
+        written_source = f"sr21:{ndb}"
+    else:
+        weights = [usda.Grams(ndb, measure) for ndb, measure in ingredients]
+        shares = Shares(weights)
+        values = MixNutrients(usda, [(ndb, s) for (ndb, _), s in zip(ingredients, shares)])
+        divisor = 1
+        if portion_text != "recipe":
+            if not portion_text.startswith("recipe/"):
+                raise CurationError("a composed dish's portion is 'recipe' or 'recipe/N'")
+            divisor = int(portion_text[len("recipe/"):])
+        portion = RoundHalfUp(sum(weights) / divisor)
+        written_source = "+".join(f"sr21:{ndb}*{s}" for (ndb, _), s in zip(ingredients, shares))
+    portion = max(1, portion)
+    servings = ParseServings(servings_text, portion)
+    menu = MenuAmounts(portion)
+    for extra in fields[5:]:
+        key, _, value = extra.partition(" ")
+        if key != "menu":
+            raise CurationError(f"unknown field '{extra}'")
+        menu = ParseNumbers(value, 3)
+    return [number, name, portion, *values, *servings, *menu, written_source]
+
+
+def ReadCuration(path):
+    with open(path, encoding="utf-8") as file:
+        for line_no, line in enumerate(file, 1):
+            line = line.strip()
+            if line and not line.startswith("#"):
+                yield line_no, [field.strip() for field in line.split("|")]
+
+
+def Build(usda_dir, curation_path):
+    usda = Usda(usda_dir)
+    rows = {}
+    names = set()
+    for line_no, fields in ReadCuration(curation_path):
+        try:
+            row = BuildRow(usda, fields)
+        except (CurationError, ValueError, IndexError) as error:
+            raise SystemExit(f"{curation_path}:{line_no}: {error}") from error
+        if row[0] in rows or row[1] in names:
+            raise SystemExit(f"{curation_path}:{line_no}: food {row[0]} or its name repeats")
+        rows[row[0]] = row
+        names.add(row[1])
+    missing = [n for n in range(FOOD_COUNT) if n not in rows]
+    if missing:
+        print(f"warning: {len(missing)} foods not curated yet, first {missing[0]}", file=sys.stderr)
+    out = io.StringIO()
+    writer = csv.writer(out, lineterminator="\n")
+    out.write(HEADER + "\n")
+    for number in sorted(rows):
+        writer.writerow(rows[number])
+    return out.getvalue()
+
+
+def main(argv):
+    if len(argv) < 2 or len(argv) > 4:
+        raise SystemExit(__doc__)
+    tools = Path(__file__).resolve().parent
+    curation = argv[2] if len(argv) > 2 else tools / "foods-curation.txt"
+    output = argv[3] if len(argv) > 3 else tools.parent / "resources" / "foods.csv"
+    text = Build(argv[1], curation)
+    Path(output).write_bytes(text.encode("utf-8"))
+
+
+if __name__ == "__main__":
+    main(sys.argv)
