@@ -1,0 +1,358 @@
+#include "core/DayArchive.h"
+#include "core/DayFile.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <climits>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <memory>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace {
+
+using Bytes = std::vector<uint8_t>;
+
+const std::string EXAMPLE_FIXTURE = std::string(MEALWISE_FIXTURES) + "/breakfast-and-lunch.mw4";
+const std::string DISK_FULL = "Destination disk drive is full.";
+
+bool IsRoot() {
+    return geteuid() == 0;
+}
+
+Bytes ReadBytes(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    return Bytes(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+void WriteBytes(const std::string& path, const Bytes& bytes) {
+    std::ofstream out(path, std::ios::binary | std::ios::trunc);
+    out.write(reinterpret_cast<const char*>(bytes.data()),
+              static_cast<std::streamsize>(bytes.size()));
+}
+
+mode_t ModeOf(const std::string& path) {
+    struct stat st {};
+    stat(path.c_str(), &st);
+    return st.st_mode & 07777;
+}
+
+ino_t InodeOf(const std::string& path) {
+    struct stat st {};
+    stat(path.c_str(), &st);
+    return st.st_ino;
+}
+
+// Four entries over three meals: longer than the example file, so a save of it must grow a file.
+CPlnDoc NewDay() {
+    CPlnDoc doc;
+    doc.GetMeal(0).Add({12, 30});
+    doc.GetMeal(3).Add({643, 0});
+    doc.GetMeal(3).Add({5, 250});
+    doc.GetMeal(5).Add({600, 80});
+    return doc;
+}
+
+Bytes BytesOf(const CPlnDoc& doc) {
+    return WriteDayArchive(doc.GetMeals()).value();
+}
+
+// Writes pass through until `budget` bytes are written, as on a disk that fills up there; then
+// every write fails with `err`, or only the first one when `failOnce` is set.
+CDayFileOps FailWritesAfter(size_t budget, int err, bool failOnce = false) {
+    struct CState {
+        size_t nLeft;
+        bool bFailed = false;
+    };
+    auto state = std::make_shared<CState>(CState{budget});
+    CDayFileOps ops;
+    ops.Write = [=](int fd, const void* data, size_t size) -> ssize_t {
+        if (state->bFailed && failOnce)
+            return ::write(fd, data, size);
+        if (state->nLeft == 0) {
+            state->bFailed = true;
+            errno = err;
+            return -1;
+        }
+        const ssize_t put = ::write(fd, data, std::min(size, state->nLeft));
+        if (put > 0)
+            state->nLeft -= static_cast<size_t>(put);
+        return put;
+    };
+    return ops;
+}
+
+template <typename Function> Function FailingWith(int err) {
+    return [err](auto...) {
+        errno = err;
+        return -1;
+    };
+}
+
+class DayFile : public testing::Test {
+protected:
+    void SetUp() override {
+        std::string pattern = (std::filesystem::temp_directory_path() / "dayfile-XXXXXX").string();
+        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
+        m_strFolder = pattern;
+        m_strDay = m_strFolder + "/day.mw4";
+    }
+
+    void TearDown() override {
+        chmod(m_strFolder.c_str(), 0700);
+        std::filesystem::remove_all(m_strFolder);
+    }
+
+    std::vector<std::string> FolderNames() const {
+        std::vector<std::string> names;
+        for (const auto& entry : std::filesystem::directory_iterator(m_strFolder))
+            names.push_back(entry.path().filename().string());
+        std::sort(names.begin(), names.end());
+        return names;
+    }
+
+    // The day file holds exactly `bytes` and nothing was left beside it.
+    void ExpectOnlyDay(const Bytes& bytes) const {
+        EXPECT_EQ(ReadBytes(m_strDay), bytes);
+        EXPECT_EQ(FolderNames(), std::vector<std::string>{"day.mw4"});
+    }
+
+    std::string ReadOnlyMessage() const {
+        return "Unable to write to " + m_strDay + ", it is read-only or opened by someone else.";
+    }
+
+    std::string m_strFolder;
+    std::string m_strDay;
+};
+
+} // namespace
+
+TEST_F(DayFile, LoadReplacesTheMealsWithTheFilesEntries) {
+    CPlnDoc doc = NewDay();
+    const CDayFileResult result = LoadDayFile(EXAMPLE_FIXTURE, doc);
+    EXPECT_TRUE(result.bOk) << result.strMessage;
+    EXPECT_EQ(doc.GetMeals(), ReadDayArchive(ReadBytes(EXAMPLE_FIXTURE)).value());
+    EXPECT_EQ(doc.GetEntryCount(), 3);
+}
+
+TEST_F(DayFile, LoadFailureNamesTheProblemAndLeavesTheDocument) {
+    WriteBytes(m_strDay, {0x01, 0x00, 0x01, 0x80});
+    const std::string missing = m_strFolder + "/missing.mw4";
+    const std::pair<std::string, std::string> cases[] = {
+        {missing, missing + " was not found."},
+        {m_strFolder, "An unexpected error occurred while reading " + m_strFolder + "."},
+        {m_strDay, "Unexpected file format."},
+    };
+    for (const auto& [path, message] : cases) {
+        CPlnDoc doc = NewDay();
+        const CDayFileResult result = LoadDayFile(path, doc);
+        EXPECT_FALSE(result.bOk) << path;
+        EXPECT_EQ(result.strMessage, message);
+        EXPECT_EQ(doc.GetMeals(), NewDay().GetMeals()) << path;
+    }
+}
+
+TEST_F(DayFile, LoadOfAnUnreadableFileIsDenied) {
+    if (IsRoot())
+        GTEST_SKIP() << "root reads any file";
+    WriteBytes(m_strDay, BytesOf(NewDay()));
+    chmod(m_strDay.c_str(), 0200);
+    CPlnDoc doc;
+    EXPECT_EQ(LoadDayFile(m_strDay, doc).strMessage, "Access to " + m_strDay + " was denied.");
+}
+
+TEST_F(DayFile, LoadIgnoresAnyLengthAfterTheDay) {
+    Bytes bytes = ReadBytes(EXAMPLE_FIXTURE);
+    bytes.resize(bytes.size() + MAX_DAY_ARCHIVE_SIZE, 0xFF);
+    WriteBytes(m_strDay, bytes);
+    CPlnDoc doc;
+    EXPECT_TRUE(LoadDayFile(m_strDay, doc).bOk);
+    EXPECT_EQ(doc.GetEntryCount(), 3);
+}
+
+TEST_F(DayFile, SaveOfANewDayUsesTheUmask) {
+    const mode_t old = umask(027);
+    const CDayFileResult result = SaveDayFile(m_strDay, NewDay());
+    umask(old);
+    EXPECT_TRUE(result.bOk) << result.strMessage;
+    ExpectOnlyDay(BytesOf(NewDay()));
+    EXPECT_EQ(ModeOf(m_strDay), 0640u);
+}
+
+TEST_F(DayFile, SaveReplacesTheOldFileAndKeepsItsPermissions) {
+    Bytes old = ReadBytes(EXAMPLE_FIXTURE);
+    old.insert(old.end(), {0xAB, 0xCD});
+    WriteBytes(m_strDay, old);
+    chmod(m_strDay.c_str(), 0604);
+    CPlnDoc doc;
+    doc.GetMeal(1).Add({1, 1});
+    EXPECT_TRUE(SaveDayFile(m_strDay, doc).bOk);
+    ExpectOnlyDay(BytesOf(doc));
+    EXPECT_EQ(ModeOf(m_strDay), 0604u);
+}
+
+TEST_F(DayFile, SaveOfADayNamedAtTheLengthLimit) {
+    const std::string name = std::string(NAME_MAX - 4, 'd') + ".mw4";
+    EXPECT_TRUE(SaveDayFile(m_strFolder + "/" + name, NewDay()).bOk);
+    EXPECT_EQ(FolderNames(), std::vector<std::string>{name});
+}
+
+TEST_F(DayFile, SaveThroughALinkReplacesTheLinkedFile) {
+    const std::string link = m_strFolder + "/link.mw4";
+    WriteBytes(m_strDay, ReadBytes(EXAMPLE_FIXTURE));
+    std::filesystem::create_symlink("day.mw4", link);
+    EXPECT_TRUE(SaveDayFile(link, NewDay()).bOk);
+    EXPECT_TRUE(std::filesystem::is_symlink(link));
+    EXPECT_EQ(ReadBytes(m_strDay), BytesOf(NewDay()));
+    EXPECT_EQ(FolderNames(), (std::vector<std::string>{"day.mw4", "link.mw4"}));
+}
+
+TEST_F(DayFile, SaveRefusesAFileWithoutAnyWriteBit) {
+    const Bytes old = ReadBytes(EXAMPLE_FIXTURE);
+    WriteBytes(m_strDay, old);
+    chmod(m_strDay.c_str(), 0444);
+    const CDayFileResult result = SaveDayFile(m_strDay, NewDay());
+    EXPECT_FALSE(result.bOk);
+    EXPECT_EQ(result.strMessage, ReadOnlyMessage());
+    ExpectOnlyDay(old);
+}
+
+TEST_F(DayFile, SaveRefusesAFileTheUserMayNotWrite) {
+    const Bytes old = ReadBytes(EXAMPLE_FIXTURE);
+    WriteBytes(m_strDay, old);
+    CDayFileOps ops;
+    ops.Access = FailingWith<decltype(ops.Access)>(EACCES);
+    EXPECT_EQ(SaveDayFile(m_strDay, NewDay(), ops).strMessage, ReadOnlyMessage());
+    ExpectOnlyDay(old);
+}
+
+TEST_F(DayFile, SaveRefusesAFileWritableOnlyByOthers) {
+    if (IsRoot())
+        GTEST_SKIP() << "root may write any file; the injected access() covers it";
+    const Bytes old = ReadBytes(EXAMPLE_FIXTURE);
+    WriteBytes(m_strDay, old);
+    chmod(m_strDay.c_str(), 0466);
+    EXPECT_EQ(SaveDayFile(m_strDay, NewDay()).strMessage, ReadOnlyMessage());
+    ExpectOnlyDay(old);
+}
+
+TEST_F(DayFile, SaveRefusesADayTooLargeForTheArchive) {
+    const Bytes old = ReadBytes(EXAMPLE_FIXTURE);
+    WriteBytes(m_strDay, old);
+    CPlnDoc doc;
+    for (int i = 0; i <= MAX_DAY_ENTRIES; ++i)
+        doc.GetMeal(i % MEAL_COUNT).Add(CFood());
+    const CDayFileResult result = SaveDayFile(m_strDay, doc);
+    EXPECT_FALSE(result.bOk);
+    EXPECT_EQ(result.strMessage, m_strDay + " holds more than 32764 foods and cannot be saved. "
+                                            "Remove some foods and save again.");
+    ExpectOnlyDay(old);
+}
+
+TEST_F(DayFile, ShortAndInterruptedWritesAreContinued) {
+    CDayFileOps ops;
+    auto calls = std::make_shared<int>(0);
+    ops.Write = [calls](int fd, const void* data, size_t size) -> ssize_t {
+        if ((*calls)++ == 0) {
+            errno = EINTR;
+            return -1;
+        }
+        return ::write(fd, data, std::min<size_t>(size, 3));
+    };
+    EXPECT_TRUE(SaveDayFile(m_strDay, NewDay(), ops).bOk);
+    ExpectOnlyDay(BytesOf(NewDay()));
+}
+
+TEST_F(DayFile, FailedSyncOrRenameKeepsTheOldDay) {
+    const Bytes old = ReadBytes(EXAMPLE_FIXTURE);
+    WriteBytes(m_strDay, old);
+    CDayFileOps failingSync;
+    failingSync.Sync = FailingWith<decltype(failingSync.Sync)>(EIO);
+    CDayFileOps failingRename;
+    failingRename.Rename = FailingWith<decltype(failingRename.Rename)>(EXDEV);
+    for (const CDayFileOps& ops : {failingSync, failingRename}) {
+        EXPECT_EQ(SaveDayFile(m_strDay, NewDay(), ops).strMessage,
+                  "An unexpected error occurred while writing " + m_strDay + ".");
+        ExpectOnlyDay(old);
+    }
+}
+
+TEST_F(DayFile, FolderWithoutNewFilesIsWrittenInPlace) {
+    Bytes old = ReadBytes(EXAMPLE_FIXTURE);
+    old.insert(old.end(), 20, 0xEE);
+    WriteBytes(m_strDay, old);
+    const ino_t inode = InodeOf(m_strDay);
+    CDayFileOps ops;
+    ops.MakeTemp = FailingWith<decltype(ops.MakeTemp)>(EACCES);
+    EXPECT_TRUE(SaveDayFile(m_strDay, NewDay(), ops).bOk);
+    ExpectOnlyDay(BytesOf(NewDay()));
+    EXPECT_EQ(InodeOf(m_strDay), inode);
+
+    const std::string other = m_strFolder + "/other.mw4";
+    EXPECT_EQ(SaveDayFile(other, NewDay(), ops).strMessage, "Access to " + other + " was denied.");
+    ExpectOnlyDay(BytesOf(NewDay()));
+}
+
+TEST_F(DayFile, UnwritableFolderTakesTheDayInPlace) {
+    if (IsRoot())
+        GTEST_SKIP() << "root may add files to any folder; the injected mkstemp() covers it";
+    WriteBytes(m_strDay, ReadBytes(EXAMPLE_FIXTURE));
+    chmod(m_strFolder.c_str(), 0555);
+    EXPECT_TRUE(SaveDayFile(m_strDay, NewDay()).bOk);
+    EXPECT_FALSE(SaveDayFile(m_strFolder + "/other.mw4", NewDay()).bOk);
+    chmod(m_strFolder.c_str(), 0700);
+    ExpectOnlyDay(BytesOf(NewDay()));
+}
+
+TEST_F(DayFile, InPlaceSaveInterruptedAtAnyByteRestoresTheOldDay) {
+    const Bytes old = ReadBytes(EXAMPLE_FIXTURE);
+    const size_t length = BytesOf(NewDay()).size();
+    ASSERT_GT(length, old.size());
+    for (size_t cut = 0; cut < length; ++cut) {
+        WriteBytes(m_strDay, old);
+        CDayFileOps ops = FailWritesAfter(cut, ENOSPC, true);
+        ops.MakeTemp = FailingWith<decltype(ops.MakeTemp)>(EROFS);
+        EXPECT_EQ(SaveDayFile(m_strDay, NewDay(), ops).strMessage, DISK_FULL) << cut;
+        ExpectOnlyDay(old);
+    }
+}
+
+struct CWriteFault {
+    const char* pszName;
+    int nErrno;
+    const char* pszMessage; // %s is the path
+};
+
+void PrintTo(const CWriteFault& fault, std::ostream* out) {
+    *out << fault.pszName;
+}
+
+class DayFileFault : public DayFile, public testing::WithParamInterface<CWriteFault> {};
+
+TEST_P(DayFileFault, SaveInterruptedAtAnyByteKeepsTheOldDay) {
+    const Bytes old = ReadBytes(EXAMPLE_FIXTURE);
+    WriteBytes(m_strDay, old);
+    std::string message = GetParam().pszMessage;
+    if (const size_t at = message.find("%s"); at != std::string::npos)
+        message.replace(at, 2, m_strDay);
+    const size_t length = BytesOf(NewDay()).size();
+    for (size_t cut = 0; cut < length; ++cut) {
+        const CDayFileResult result =
+            SaveDayFile(m_strDay, NewDay(), FailWritesAfter(cut, GetParam().nErrno));
+        EXPECT_FALSE(result.bOk);
+        EXPECT_EQ(result.strMessage, message) << cut;
+        ExpectOnlyDay(old);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Errors, DayFileFault,
+    testing::Values(CWriteFault{"DiskFull", ENOSPC, "Destination disk drive is full."},
+                    CWriteFault{"QuotaExceeded", EDQUOT, "Destination disk drive is full."},
+                    CWriteFault{"InputOutput", EIO,
+                                "An unexpected error occurred while writing %s."}),
+    [](const testing::TestParamInfo<CWriteFault>& info) { return info.param.pszName; });
