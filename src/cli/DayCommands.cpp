@@ -4,7 +4,7 @@
 #include "core/Amounts.h"
 #include "core/DayFile.h"
 #include "core/Foods.h"
-#include "core/PersonalFoodFile.h"
+#include "core/PersonalFoodScope.h"
 #include "core/Strings.h"
 
 #include <sys/stat.h>
@@ -119,6 +119,7 @@ void RunShowCommand(const std::vector<std::string>& args, std::ostream& out) {
     if (line.Has("--json") && line.Has("--csv"))
         throw CUsageError("--json and --csv exclude each other");
     const CPlnDoc doc = LoadDay(line.At(0));
+    const CPersonalFoodScope scope;
     if (line.Has("--csv"))
         ShowCsv(doc, out);
     else if (line.Has("--json"))

@@ -1,7 +1,7 @@
 #include "core/FoodSearch.h"
 
 #include "core/Foods.h"
-#include "core/PersonalFoodFile.h"
+#include "core/PersonalFoodScope.h"
 
 #include <algorithm>
 
@@ -49,6 +49,7 @@ std::string LocalSearchCandidate(std::string_view line) {
 }
 
 std::vector<std::string> SearchAllFoods(const CSearchPattern& pattern) {
+    const CPersonalFoodScope scope;
     std::vector<std::string> lines;
     for (uint16_t food = 0; food < BUILTIN_FOOD_COUNT; ++food) {
         std::string name = GetFoodName(food);

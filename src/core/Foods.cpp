@@ -64,7 +64,7 @@ CNutrients GetFoodNutrients(uint16_t food, uint16_t grams) {
         return result;
     }
     case FoodRange::Personal: {
-        const CNutrients perPortion = PersonalFoods().GetEntryValues(PersonalEntry(food));
+        const CNutrients perPortion = PersonalFoods().GetEntry(PersonalEntry(food)).m_values;
         const int64_t portion = perPortion[NUTRIENT_WEIGHT];
         const int64_t weight = grams != 0 ? grams : portion;
         result[NUTRIENT_WEIGHT] = static_cast<int32_t>(weight);
@@ -83,8 +83,8 @@ double GetFoodPortions(const CFood& entry) {
     case FoodRange::BuiltIn:
         return entry.m_nGrams / double(g_foodRows[entry.m_nFood].nutrient[NUTRIENT_WEIGHT]);
     case FoodRange::Personal: {
-        const CNutrients perPortion = PersonalFoods().GetEntryValues(PersonalEntry(entry.m_nFood));
-        return entry.m_nGrams / double(perPortion[NUTRIENT_WEIGHT]);
+        const CPersonalFoodEntry personal = PersonalFoods().GetEntry(PersonalEntry(entry.m_nFood));
+        return entry.m_nGrams / double(personal.m_values[NUTRIENT_WEIGHT]);
     }
     case FoodRange::Unlisted:
         break;
@@ -104,12 +104,10 @@ CPyramidServings GetFoodServings(uint16_t food, uint16_t grams) {
         break;
     }
     case FoodRange::Personal: {
-        CPersonalFoodFile& list = PersonalFoods();
-        const int group = list.GetEntryGroup(PersonalEntry(food));
-        if (group >= 1 && group <= PYRAMID_GROUP_COUNT) {
-            const CNutrients perPortion = list.GetEntryValues(PersonalEntry(food));
-            servings[group - 1] = static_cast<float>(grams / double(perPortion[NUTRIENT_WEIGHT]));
-        }
+        const CPersonalFoodEntry personal = PersonalFoods().GetEntry(PersonalEntry(food));
+        const int group = personal.m_nGroup;
+        if (group >= 1 && group <= PYRAMID_GROUP_COUNT)
+            servings[group - 1] = static_cast<float>(grams / double(personal.m_values[NUTRIENT_WEIGHT]));
         break;
     }
     case FoodRange::Unlisted:
