@@ -1,4 +1,4 @@
-// Build-time generator: compiles resources/foods.csv and resources/strings.tsv into C++ tables.
+// Build-time generator: compiles resources/foods.csv and the string tables into C++ tables.
 // A malformed resource stops the build with the file, line and reason.
 #include <algorithm>
 #include <cstdint>
@@ -163,7 +163,7 @@ int EmbedFoods(const std::string& in, const std::string& out) {
     return 0;
 }
 
-// strings.tsv: "number<TAB>text" per line; '#' starts a comment line. In the text, \t, \n and
+// String tables: "number<TAB>text" per line; '#' starts a comment line. In the text, \t, \n and
 // \\ stand for a tab, a line feed and a backslash; a text may be empty.
 std::string UnescapeText(const std::string& text, const std::string& file, int lineNo) {
     std::string out;
@@ -184,11 +184,10 @@ std::string UnescapeText(const std::string& text, const std::string& file, int l
     return out;
 }
 
-int EmbedStrings(const std::string& in, const std::string& out) {
+void ReadStrings(const std::string& in, std::map<unsigned, std::string>& strings) {
     std::ifstream file(in, std::ios::binary);
     if (!file)
         Fail(in, 0, "cannot open");
-    std::map<unsigned, std::string> strings;
     std::string line;
     int lineNo = 0;
     while (std::getline(file, line)) {
@@ -204,8 +203,15 @@ int EmbedStrings(const std::string& in, const std::string& out) {
             Fail(in, lineNo, "string " + std::to_string(id) + " appears twice");
         strings[id] = UnescapeText(line.substr(tab + 1), in, lineNo);
     }
+}
+
+// The string numbers are unique across all the tables.
+int EmbedStrings(const std::vector<std::string>& inputs, const std::string& out) {
+    std::map<unsigned, std::string> strings;
+    for (const std::string& in : inputs)
+        ReadStrings(in, strings);
     std::ostringstream code;
-    code << "// Generated from resources/strings.tsv by mealwise-embed; edit the table instead.\n"
+    code << "// Generated from resources/strings/*.tsv by mealwise-embed; edit the tables instead.\n"
          << "#include \"core/StringTableData.h\"\n\n"
          << "const CStringEntry g_stringTable[] = {\n";
     for (const auto& [id, text] : strings)
@@ -219,15 +225,16 @@ int EmbedStrings(const std::string& in, const std::string& out) {
 } // namespace
 
 int main(int argc, char** argv) {
-    if (argc != 4) {
-        std::cerr << "usage: mealwise-embed foods|strings INPUT OUTPUT.cpp\n";
+    if (argc < 4) {
+        std::cerr << "usage: mealwise-embed foods FOODS.csv OUTPUT.cpp\n"
+                     "       mealwise-embed strings OUTPUT.cpp TABLE.tsv...\n";
         return 2;
     }
     std::string kind = argv[1];
-    if (kind == "foods")
+    if (kind == "foods" && argc == 4)
         return EmbedFoods(argv[2], argv[3]);
     if (kind == "strings")
-        return EmbedStrings(argv[2], argv[3]);
+        return EmbedStrings(std::vector<std::string>(argv + 3, argv + argc), argv[2]);
     std::cerr << "unknown kind: " << kind << "\n";
     return 2;
 }

@@ -8,6 +8,6 @@ struct CStringEntry {
     const char* pszText;
 };
 
-// Sorted by number; compiled from resources/strings.tsv.
+// Sorted by number; compiled from the tables in resources/strings/.
 extern const CStringEntry g_stringTable[];
 extern const std::size_t g_stringTableSize;
