@@ -1,0 +1,70 @@
+#pragma once
+
+// Every command keeps its fixed number: menus, keys, tool bar buttons, prompts (the string of the
+// same number) and routing all use these.
+enum CommandId : int {
+    ID_NONE = 0,
+
+    ID_DESIRABLE_WEIGHT = 32768,
+    ID_CALORIC_NEED = 32769,
+    ID_SEARCH_FOOD = 32772,
+    ID_SHOW_GROUPS = 32773,
+    ID_PERSONAL_FOODS = 32777,
+    ID_PRINTER_FONT = 32778,
+    ID_FAT_WARNING = 32782,
+    ID_SCREEN_COLOR = 32793,
+    ID_INTAKE_PREFERENCE = 32794,
+    ID_FIND_LOWEST = 32936,
+    ID_FIND_HIGHEST = 32937,
+    ID_REVERSE_GROUPS = 32941,
+    ID_FOOD_PYRAMID = 32942,
+    ID_MOUSE_OPTION = 32947,
+    ID_PREPARE_MENU = 32950,
+    ID_MEALWISE_OPTIONS = 32952,
+
+    // Status messages that go straight to the main frame, never through the routing chain.
+    ID_CALORIC_EQUIVALENCE_MESSAGE = 32939,
+    ID_MENU_GENERATION_MESSAGE = 32951,
+
+    // Popup menus of the day view hand their choice straight to the view; these ranges overlap
+    // ordinary commands (the find menu's 32939-32942 among them).
+    ID_SORT_FIRST = 32836, // 32835 + nutrient 1..4
+    ID_SORT_LAST = 32839,
+    ID_FIND_NUTRIENT_FIRST = 32939, // 32938 + nutrient 1..4
+    ID_FIND_NUTRIENT_LAST = 32942,
+    ID_POPUP_INERT = 65535,
+
+    ID_FILE_NEW = 57600,
+    ID_FILE_OPEN = 57601,
+    ID_FILE_CLOSE = 57602,
+    ID_FILE_SAVE = 57603,
+    ID_FILE_SAVE_AS = 57604,
+    ID_FILE_PRINT_SETUP = 57606,
+    ID_FILE_PRINT = 57607,
+    ID_FILE_MRU_FIRST = 57616, // to 57619
+    ID_FILE_MRU_LAST = 57619,
+    ID_EDIT_CLEAR = 57633,
+    ID_EDIT_COPY = 57634,
+    ID_EDIT_CUT = 57635,
+    ID_EDIT_PASTE = 57637,
+    ID_EDIT_UNDO = 57643,
+    ID_WINDOW_ARRANGE = 57649,
+    ID_WINDOW_CASCADE = 57650,
+    ID_WINDOW_TILE = 57651,
+    ID_APP_ABOUT = 57664,
+    ID_APP_EXIT = 57665,
+    ID_HELP_INDEX = 57666,
+    ID_HELP_USING = 57667,
+    ID_CONTEXT_HELP = 57668,
+    ID_HELP = 57669,
+    ID_DEFAULT_HELP = 57670,
+    ID_NEXT_PANE = 57680,
+    ID_PREV_PANE = 57681,
+};
+
+// Strings of the shell.
+constexpr int IDS_MAIN_TITLE = 2;          // "Mealwise Calorie Counter"
+constexpr int IDS_DOCUMENT_TYPE = 4;       // the day document's fields, separated by line feeds
+constexpr int IDS_APP_TITLE = 57344;       // caption of every message box
+constexpr int IDS_IDLE_MESSAGE = 57345;    // "For Help, press F1"
+constexpr int IDS_INDICATOR_CAPS = 59137;  // "CAP", then "NUM" and "SCRL"

@@ -1,0 +1,13 @@
+#pragma once
+
+// One link of the routing chain: the active day view, its document, the main frame and the
+// application are asked in this order, and the first that has a handler for a command runs it
+// and decides whether it is enabled. A command nobody handles is disabled.
+class CCommandTarget {
+public:
+    virtual ~CCommandTarget() = default;
+
+    virtual bool HasCommand(int id) const = 0;
+    virtual bool IsCommandEnabled(int id) const { return id != 0; }
+    virtual void OnCommand(int id) = 0;
+};

@@ -1,0 +1,5 @@
+#include "ui/qt/Images.h"
+
+QPixmap LoadImage(const QString& name) {
+    return QPixmap(QStringLiteral(":/images/") + name);
+}
