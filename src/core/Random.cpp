@@ -10,3 +10,8 @@ uint32_t StartupSeed(uint32_t millisecondsSinceStart, int64_t calendarSeconds) {
     const uint32_t seconds = static_cast<uint32_t>(calendarSeconds) & 0xFFFF;
     return (ms + seconds) & 0xFFFF;
 }
+
+CRandom& ProgramRandom() {
+    static CRandom random;
+    return random;
+}

@@ -20,3 +20,6 @@ constexpr int RANDOM_MAX = 32767;
 // The seed of a run: milliseconds since system start plus calendar seconds, each cut to its low
 // 16 bits, the sum kept modulo 65536.
 uint32_t StartupSeed(uint32_t millisecondsSinceStart, int64_t calendarSeconds);
+
+// The program's one source, seeded at start-up.
+CRandom& ProgramRandom();
