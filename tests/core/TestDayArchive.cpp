@@ -38,7 +38,8 @@ Bytes ReadFixture(const std::string& name) {
 }
 
 Bytes Patched(Bytes bytes, size_t offset, const Bytes& patch) {
-    std::copy(patch.begin(), patch.end(), bytes.begin() + static_cast<std::ptrdiff_t>(offset));
+    for (size_t i = 0; i < patch.size(); ++i)
+        bytes.at(offset + i) = patch[i];
     return bytes;
 }
 
