@@ -1,0 +1,43 @@
+#include "ui/view/BitmapButton.h"
+
+#include "ui/qt/Images.h"
+
+#include <QPainter>
+
+namespace {
+
+QPixmap LoadFace(int number) {
+    return LoadImage(QStringLiteral("faces/%1.xpm").arg(number));
+}
+
+} // namespace
+
+CBitmapButton::CBitmapButton(const QString& text, QWidget* parent) : QAbstractButton(parent) {
+    setText(text);
+    setShortcut(QKeySequence());
+    setFocusPolicy(Qt::NoFocus);
+}
+
+void CBitmapButton::LoadFaces(int inactive, int active) {
+    m_inactiveFace = LoadFace(inactive);
+    m_activeFace = LoadFace(active);
+    resize(GetFace().size());
+    update();
+}
+
+void CBitmapButton::SetActive(bool active) {
+    m_bActive = active;
+    resize(GetFace().size());
+    update();
+}
+
+QSize CBitmapButton::sizeHint() const {
+    return GetFace().size();
+}
+
+// A pressed button shows its face one pixel down and to the right.
+void CBitmapButton::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    const int offset = isDown() ? 1 : 0;
+    painter.drawPixmap(offset, offset, GetFace());
+}

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <QAbstractButton>
+#include <QPixmap>
+
+// A button that shows one face image and is exactly as large as it. Its text is never drawn:
+// it only supplies the Alt mnemonic, which the day view handles itself, so the button takes
+// no shortcut of its own and is no tab stop.
+class CBitmapButton : public QAbstractButton {
+    Q_OBJECT
+
+public:
+    CBitmapButton(const QString& text, QWidget* parent);
+
+    // Faces by bitmap number; a button with one face passes it twice.
+    void LoadFaces(int inactive, int active);
+    void SetActive(bool active);
+    bool IsActive() const { return m_bActive; }
+    const QPixmap& GetFace() const { return m_bActive ? m_activeFace : m_inactiveFace; }
+
+    QSize sizeHint() const override;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    QPixmap m_inactiveFace;
+    QPixmap m_activeFace;
+    bool m_bActive = false;
+};

@@ -1,0 +1,6 @@
+#include "ui/view/ViewState.h"
+
+CViewState& ViewState() {
+    static CViewState state;
+    return state;
+}
