@@ -181,8 +181,9 @@ int OverwriteInPlace(const std::string& target, std::span<const uint8_t> bytes,
 CDayFileOps::CDayFileOps()
     : MakeTemp(::mkstemp), Write(::write), Sync(::fsync), Rename(::rename), Access(::access) {}
 
+// Without O_NONBLOCK a named pipe given as a day would wait for a writer for ever.
 CDayFileResult LoadDayFile(const std::string& path, CPlnDoc& doc) {
-    const int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    const int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
     if (fd < 0)
         return Failure(ReadErrorMessage(errno), path);
     std::vector<uint8_t> bytes;

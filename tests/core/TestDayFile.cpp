@@ -156,6 +156,12 @@ TEST_F(DayFile, LoadFailureNamesTheProblemAndLeavesTheDocument) {
     }
 }
 
+TEST_F(DayFile, NamedPipeIsRefusedWithoutWaiting) {
+    ASSERT_EQ(mkfifo(m_strDay.c_str(), 0600), 0);
+    CPlnDoc doc;
+    EXPECT_EQ(LoadDayFile(m_strDay, doc).strMessage, "Unexpected file format.");
+}
+
 TEST_F(DayFile, LoadOfAnUnreadableFileIsDenied) {
     if (IsRoot())
         GTEST_SKIP() << "root reads any file";
