@@ -11,5 +11,6 @@ void RunGroupCommand(const std::vector<std::string>& args, std::ostream& out);
 void RunSearchCommand(const std::vector<std::string>& args, std::ostream& out);
 void RunShowCommand(const std::vector<std::string>& args, std::ostream& out);
 void RunAddCommand(const std::vector<std::string>& args, std::ostream& out);
+void RunMenuCommand(const std::vector<std::string>& args, std::ostream& out);
 void RunIntakeCommand(const std::vector<std::string>& args, std::ostream& out);
 void RunWeightCommand(const std::vector<std::string>& args, std::ostream& out);

@@ -1,5 +1,6 @@
 #include "cli/CommandLine.h"
 #include "cli/Commands.h"
+#include "cli/DayJson.h"
 #include "cli/Output.h"
 #include "core/Amounts.h"
 #include "core/DayFile.h"
@@ -76,30 +77,8 @@ void ShowText(const CPlnDoc& doc, std::ostream& out) {
 
 void ShowJson(const CPlnDoc& doc, std::ostream& out) {
     CJsonWriter json;
-    json.BeginObject().Key("meals").BeginArray();
-    for (int m = 0; m < MEAL_COUNT; ++m) {
-        const CMeal& meal = doc.GetMeal(m);
-        json.BeginObject().Key("meal").Value(int64_t{m}).Key("name").Value(MealName(m));
-        json.Key("entries").BeginArray();
-        for (const CFood& entry : meal.GetEntries()) {
-            json.BeginObject().Key("food").Value(int64_t{entry.m_nFood});
-            json.Key("grams").Value(int64_t{entry.m_nGrams});
-            json.Key("name").Value(DisplayName(GetFoodName(entry.m_nFood))).Key("nutrients");
-            WriteNutrientArray(json, GetFoodNutrients(entry.m_nFood, entry.m_nGrams));
-            json.EndObject();
-        }
-        const CNutrients totals = meal.GetNutrients();
-        json.EndArray().Key("totals");
-        WriteNutrientArray(json, totals);
-        json.Key("fat_percent").Value(int64_t{totals.FatPercent()}).EndObject();
-    }
-    const CNutrients day = doc.GetDayNutrients();
-    json.EndArray().Key("day").BeginObject().Key("totals");
-    WriteNutrientArray(json, day);
-    json.Key("fat_percent").Value(int64_t{day.FatPercent()});
-    json.Key("protein_percent").Value(int64_t{day.ProteinPercent()});
-    json.Key("carbohydrate_percent").Value(int64_t{day.CarbohydratePercent()});
-    out << json.EndObject().EndObject().Text();
+    WriteDayJson(json, doc);
+    out << json.Text();
 }
 
 bool IsListedFood(uint16_t food) {

@@ -45,6 +45,13 @@ const CSubcommand SUBCOMMANDS[] = {
      "Without GRAMS the entry is one portion; GRAMS lies between 1 and 10000.\n"
      "JSON keys: meal, food, grams, name, entries.",
      RunAddCommand},
+    {"menu", "menu [--calories N] [--seed S] FILE.mw4 [--json]",
+     "Fills the day with a generated well-balanced menu of about N calories, N from\n"
+     "800 to 3000, replacing what the day held and creating the file when it does not\n"
+     "exist; without --calories the target is a random 1400 to 1599. --seed S, 0 to\n"
+     "4294967295, starts the random source from state S, so the same seed and target\n"
+     "give the same day. JSON keys: target, class, day [as show --json].",
+     RunMenuCommand},
     {"intake", "intake AGE WEIGHT ACTIVITY CONDITION [--json]",
      "The recommended daily intake for an age of 20 to 65 years, an ideal weight of\n"
      "100 to 300 lb, an activity level of 1 (sedentary) to 10 (strenuous) and a\n"

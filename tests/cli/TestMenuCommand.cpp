@@ -1,0 +1,128 @@
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <regex>
+#include <sys/wait.h>
+#include <unistd.h>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+struct CMenuRunResult {
+    int nStatus;
+    std::string strOut;
+    std::string strErr;
+};
+
+// Runs mealwise-cli in a folder of the test's own.
+class MenuCli : public testing::Test {
+protected:
+    void SetUp() override {
+        m_dir = fs::temp_directory_path() /
+                ("mealwise-menu-" + std::to_string(getpid()) + "-" +
+                 testing::UnitTest::GetInstance()->current_test_info()->name());
+        fs::remove_all(m_dir);
+        fs::create_directories(m_dir);
+    }
+    void TearDown() override { fs::remove_all(m_dir); }
+
+    CMenuRunResult Run(const std::string& arguments) const {
+        const std::string err = (m_dir / "stderr").string();
+        const std::string command =
+            "cd '" + m_dir.string() + "' && '" MEALWISE_CLI "' " + arguments + " 2>'" + err + "'";
+        CMenuRunResult run{};
+        FILE* pipe = popen(command.c_str(), "r");
+        std::array<char, 4096> buffer;
+        size_t read = 0;
+        while ((read = fread(buffer.data(), 1, buffer.size(), pipe)) > 0)
+            run.strOut.append(buffer.data(), read);
+        run.nStatus = WEXITSTATUS(pclose(pipe));
+        run.strErr = Slurp(m_dir / "stderr");
+        return run;
+    }
+
+    std::string Slurp(const fs::path& name) const {
+        std::ifstream file(m_dir / name, std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(file), {});
+    }
+
+    fs::path m_dir;
+};
+
+// The day's energy from `show --json` or the day object of `menu --json`.
+int DayEnergy(const std::string& json) {
+    std::smatch match;
+    const std::regex totals("\"day\":\\{\"totals\":\\[\\d+,(\\d+),");
+    return std::regex_search(json, match, totals) ? std::stoi(match[1]) : -1;
+}
+
+TEST_F(MenuCli, SameSeedAndTargetWriteTheSameDay) {
+    ASSERT_EQ(Run("add first.mw4 1 0").nStatus, 0);
+    const CMenuRunResult run = Run("menu --calories 1800 --seed 12345 first.mw4");
+    EXPECT_EQ(run.nStatus, 0) << run.strErr;
+    EXPECT_EQ(run.strOut.rfind("A 1800-calorie menu of menu calorie class 1 in first.mw4: ", 0), 0u)
+        << run.strOut;
+    ASSERT_EQ(Run("menu second.mw4 --seed 12345 --calories 1800").nStatus, 0);
+    EXPECT_EQ(Slurp("first.mw4"), Slurp("second.mw4"));
+    ASSERT_EQ(Run("menu --calories 1800 --seed 54321 third.mw4").nStatus, 0);
+    EXPECT_NE(Slurp("first.mw4"), Slurp("third.mw4"));
+
+    // What the day held before is gone: the day reaches its target and no more.
+    const int energy = DayEnergy(Run("show first.mw4 --json").strOut);
+    EXPECT_GE(energy, 1790);
+    EXPECT_LE(energy, 1820);
+}
+
+TEST_F(MenuCli, JsonNamesTargetAndClassAndHoldsTheDayAsShowWritesIt) {
+    const CMenuRunResult menu = Run("menu --calories 2400 --seed 9 day.mw4 --json");
+    ASSERT_EQ(menu.nStatus, 0) << menu.strErr;
+    const std::string prefix = "{\"target\":2400,\"class\":3,\"day\":";
+    ASSERT_EQ(menu.strOut.rfind(prefix, 0), 0u) << menu.strOut;
+    std::string show = Run("show day.mw4 --json").strOut;
+    show.pop_back(); // the closing line feed
+    EXPECT_EQ(menu.strOut, prefix + show + "}\n");
+}
+
+TEST_F(MenuCli, WithoutCaloriesTheTargetIsRandom) {
+    for (const char* seed : {"--seed 0", "--seed 4294967295", ""}) {
+        const CMenuRunResult run = Run(std::string("menu day.mw4 --json ") + seed);
+        ASSERT_EQ(run.nStatus, 0) << seed << run.strErr;
+        std::smatch match;
+        ASSERT_TRUE(std::regex_search(run.strOut, match, std::regex("^\\{\"target\":(\\d+),")));
+        const int target = std::stoi(match[1]);
+        EXPECT_GE(target, 1400) << seed;
+        EXPECT_LT(target, 1600) << seed;
+        EXPECT_EQ(run.strOut.find("\"class\":1,"), match[0].length()) << seed;
+        EXPECT_LE(target - DayEnergy(run.strOut), 10) << seed;
+    }
+}
+
+TEST_F(MenuCli, BadInputWritesNothing) {
+    const std::pair<const char*, int> cases[] = {
+        {"menu --calories 799 day.mw4", 1},    {"menu --calories 3001 day.mw4", 1},
+        {"menu --calories 1e3 day.mw4", 1},    {"menu --seed -1 day.mw4", 1},
+        {"menu --seed 4294967296 day.mw4", 1}, {"menu day.mw4 --calories", 2},
+        {"menu --seed 1 --seed 2 day.mw4", 2}, {"menu", 2},
+        {"menu day.mw4 other.mw4", 2},         {"menu day.mw4 --csv", 2},
+    };
+    for (const auto& [arguments, status] : cases) {
+        const CMenuRunResult run = Run(arguments);
+        EXPECT_EQ(run.nStatus, status) << arguments;
+        EXPECT_FALSE(run.strErr.empty()) << arguments;
+        EXPECT_FALSE(fs::exists(m_dir / "day.mw4")) << arguments;
+    }
+}
+
+TEST_F(MenuCli, FileThatIsNotADayIsKept) {
+    std::ofstream(m_dir / "notes.mw4", std::ios::binary) << "shopping list";
+    const CMenuRunResult run = Run("menu --calories 1500 notes.mw4");
+    EXPECT_EQ(run.nStatus, 1);
+    EXPECT_NE(run.strErr.find("Unexpected file format."), std::string::npos) << run.strErr;
+    EXPECT_EQ(Slurp("notes.mw4"), "shopping list");
+}
+
+} // namespace
