@@ -6,6 +6,7 @@
 #include <memory>
 
 class QLocalServer;
+class QLocalSocket;
 
 // One running program per user: a second start hands its files to the first and ends. The
 // channel is a local socket that only the same user can reach.
@@ -17,16 +18,25 @@ public:
     ~CSingleInstance() override;
 
     // True when a running program took the files (absolute paths; may be empty, which only
-    // brings that program forward): this start should then end.
+    // brings that program forward): this start should then end. Runs a local event loop for at
+    // most a few seconds while it waits for the answer, so call it before any window exists.
     bool HandOver(const QStringList& files);
     // Starts answering later starts; a socket left behind by a program that was killed is
     // removed first. False when the channel cannot be opened (the program runs on alone).
     bool Listen();
 
+    // The socket both sides use: in $XDG_RUNTIME_DIR, else in a folder of this user's own below
+    // the temporary folder; empty when neither is private to the user.
+    static QString SocketPath();
+
 signals:
     // Files another start handed over, to open as days; an empty list asks to come forward.
+    // Emitted after the sender has its answer, so a slot may show modal windows.
     void filesReceived(const QStringList& files);
 
 private:
+    void AcceptConnections();
+    void Serve(QLocalSocket* socket);
+
     std::unique_ptr<QLocalServer> m_pServer;
 };

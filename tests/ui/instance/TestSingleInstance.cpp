@@ -1,0 +1,324 @@
+#include "ui/app/SingleInstance.h"
+
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QFileInfo>
+#include <QLocalSocket>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QtEndian>
+
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/un.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstring>
+#include <memory>
+
+namespace {
+
+QByteArray Number(quint32 value) {
+    char bytes[4];
+    qToBigEndian(value, bytes);
+    return QByteArray(bytes, 4);
+}
+
+QByteArray Message(const QList<QByteArray>& paths) {
+    QByteArray bytes = QByteArrayLiteral("MWHO") + Number(static_cast<quint32>(paths.size()));
+    for (const QByteArray& path : paths)
+        bytes += Number(static_cast<quint32>(path.size())) + path;
+    return bytes;
+}
+
+// What a program killed by a signal leaves behind: a socket file with nobody listening.
+void LeaveStaleSocket(const QString& path) {
+    const QByteArray name = QFile::encodeName(path);
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    std::memcpy(address.sun_path, name.constData(), name.size());
+    const int fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
+    QVERIFY(fd >= 0);
+    QCOMPARE(::bind(fd, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
+    ::close(fd);
+    QVERIFY(QFileInfo::exists(path));
+}
+
+} // namespace
+
+class TestSingleInstance : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void handsFilesToTheRunningProgram_data();
+    void handsFilesToTheRunningProgram();
+    void handOverFailsQuicklyWhenNobodyListens_data();
+    void handOverFailsQuicklyWhenNobodyListens();
+    void listenReplacesAStaleSocket();
+    void listenLeavesARunningProgramAlone();
+    void malformedMessagesAreIgnored_data();
+    void malformedMessagesAreIgnored();
+    void aStalledSenderIsDroppedWhileOthersAreServed();
+    void socketIsPrivateToTheUser_data();
+    void socketIsPrivateToTheUser();
+    void otherUsersAreTurnedAway();
+
+private:
+    QTemporaryDir m_profileFolder;
+    std::unique_ptr<QTemporaryDir> m_pRuntime;
+};
+
+void TestSingleInstance::initTestCase() {
+    QVERIFY(m_profileFolder.isValid());
+    qputenv("MEALWISE_PROFILE",
+            QFile::encodeName(m_profileFolder.filePath(QStringLiteral("PLN.INI"))));
+}
+
+// Each case gets a runtime folder of its own, so no socket outlives it and no other test
+// program running at the same time can answer.
+void TestSingleInstance::init() {
+    m_pRuntime = std::make_unique<QTemporaryDir>();
+    QVERIFY(m_pRuntime->isValid());
+    qputenv("XDG_RUNTIME_DIR", QFile::encodeName(m_pRuntime->path()));
+}
+
+void TestSingleInstance::cleanup() {
+    m_pRuntime.reset();
+}
+
+void TestSingleInstance::handsFilesToTheRunningProgram_data() {
+    QTest::addColumn<QStringList>("sent");
+    QTest::addColumn<QStringList>("received");
+
+    QTest::newRow("two days") << QStringList{QStringLiteral("/home/a/Monday.mw4"),
+                                             QStringLiteral("/home/a/Große Woche/Dienstag.mw4")}
+                              << QStringList{QStringLiteral("/home/a/Monday.mw4"),
+                                             QStringLiteral("/home/a/Große Woche/Dienstag.mw4")};
+    QTest::newRow("nothing: come forward") << QStringList{} << QStringList{};
+    QTest::newRow("relative to the sender's folder")
+        << QStringList{QStringLiteral("days/Friday.mw4")}
+        << QStringList{QDir::currentPath() + QStringLiteral("/days/Friday.mw4")};
+}
+
+void TestSingleInstance::handsFilesToTheRunningProgram() {
+    QFETCH(QStringList, sent);
+    QFETCH(QStringList, received);
+
+    CSingleInstance first;
+    QVERIFY(first.Listen());
+    QSignalSpy spy(&first, &CSingleInstance::filesReceived);
+
+    CSingleInstance second;
+    QVERIFY(second.HandOver(sent));
+    QTRY_COMPARE(spy.count(), 1);
+    QCOMPARE(spy.at(0).at(0).toStringList(), received);
+}
+
+void TestSingleInstance::handOverFailsQuicklyWhenNobodyListens_data() {
+    QTest::addColumn<bool>("staleSocket");
+    QTest::newRow("no socket") << false;
+    QTest::newRow("stale socket") << true;
+}
+
+void TestSingleInstance::handOverFailsQuicklyWhenNobodyListens() {
+    QFETCH(bool, staleSocket);
+    if (staleSocket)
+        LeaveStaleSocket(CSingleInstance::SocketPath());
+
+    QElapsedTimer clock;
+    clock.start();
+    CSingleInstance alone;
+    QVERIFY(!alone.HandOver({QStringLiteral("/home/a/Monday.mw4")}));
+    QVERIFY2(clock.elapsed() < 500, qPrintable(QString::number(clock.elapsed())));
+}
+
+void TestSingleInstance::listenReplacesAStaleSocket() {
+    LeaveStaleSocket(CSingleInstance::SocketPath());
+
+    CSingleInstance first;
+    QVERIFY(first.Listen());
+    QSignalSpy spy(&first, &CSingleInstance::filesReceived);
+    QVERIFY(CSingleInstance().HandOver({QStringLiteral("/home/a/Monday.mw4")}));
+    QTRY_COMPARE(spy.count(), 1);
+}
+
+void TestSingleInstance::listenLeavesARunningProgramAlone() {
+    CSingleInstance first;
+    QVERIFY(first.Listen());
+    QSignalSpy spy(&first, &CSingleInstance::filesReceived);
+
+    CSingleInstance second;
+    QVERIFY(!second.Listen());
+    QVERIFY(CSingleInstance().HandOver({QStringLiteral("/home/a/Monday.mw4")}));
+    QTRY_COMPARE(spy.count(), 1);
+}
+
+void TestSingleInstance::malformedMessagesAreIgnored_data() {
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<bool>("refusedAtOnce");
+
+    const QByteArray monday = QByteArrayLiteral("/home/a/Monday.mw4");
+    const QByteArray good = Message({monday});
+    QTest::newRow("garbage") << QByteArrayLiteral("GET / HTTP/1.0\r\n\r\n") << true;
+    QTest::newRow("absurd count") << QByteArrayLiteral("MWHO") + Number(0xFFFFFFFF) << true;
+    QTest::newRow("absurd length")
+        << QByteArrayLiteral("MWHO") + Number(1) + Number(0x7FFFFFFF) << true;
+    QTest::newRow("empty path") << Message({QByteArray()}) << true;
+    QTest::newRow("relative path") << Message({QByteArrayLiteral("Monday.mw4")}) << true;
+    QTest::newRow("not UTF-8") << Message({QByteArrayLiteral("/home/a/\xFF\xFE.mw4")}) << true;
+    QTest::newRow("NUL in path") << Message({QByteArray("/home/a\0/x.mw4", 14)}) << true;
+    QTest::newRow("bytes after the message") << good + QByteArrayLiteral("MWHO") << true;
+    QTest::newRow("cut off") << good.first(good.size() - 3) << false;
+}
+
+// The program takes nothing from such bytes and goes on answering the next start; what it can
+// already tell is wrong it hangs up on without waiting for more.
+void TestSingleInstance::malformedMessagesAreIgnored() {
+    QFETCH(QByteArray, bytes);
+    QFETCH(bool, refusedAtOnce);
+
+    CSingleInstance first;
+    QVERIFY(first.Listen());
+    QSignalSpy spy(&first, &CSingleInstance::filesReceived);
+
+    QLocalSocket sender;
+    sender.connectToServer(CSingleInstance::SocketPath());
+    QVERIFY(sender.waitForConnected(1000));
+    sender.write(bytes);
+    QVERIFY(sender.waitForBytesWritten(1000));
+    if (refusedAtOnce)
+        QTRY_COMPARE_WITH_TIMEOUT(sender.state(), QLocalSocket::UnconnectedState, 1000);
+    else
+        QTest::qWait(50);
+    QCOMPARE(sender.readAll(), QByteArray());
+    sender.disconnectFromServer();
+
+    QVERIFY(CSingleInstance().HandOver({QStringLiteral("/home/a/Tuesday.mw4")}));
+    QTRY_COMPARE(spy.count(), 1);
+    QCOMPARE(spy.at(0).at(0).toStringList(), QStringList{QStringLiteral("/home/a/Tuesday.mw4")});
+}
+
+void TestSingleInstance::aStalledSenderIsDroppedWhileOthersAreServed() {
+    CSingleInstance first;
+    QVERIFY(first.Listen());
+    QSignalSpy spy(&first, &CSingleInstance::filesReceived);
+
+    QLocalSocket stalled;
+    stalled.connectToServer(CSingleInstance::SocketPath());
+    QVERIFY(stalled.waitForConnected(1000));
+    stalled.write(QByteArrayLiteral("MWHO") + Number(1));
+
+    QVERIFY(CSingleInstance().HandOver({QStringLiteral("/home/a/Monday.mw4")}));
+    QTRY_COMPARE(spy.count(), 1);
+    QTRY_COMPARE_WITH_TIMEOUT(stalled.state(), QLocalSocket::UnconnectedState, 5000);
+    QCOMPARE(spy.count(), 1);
+}
+
+void TestSingleInstance::socketIsPrivateToTheUser_data() {
+    QTest::addColumn<QByteArray>("runtimeMode");
+    QTest::addColumn<bool>("ownFolderOpenToOthers");
+    QTest::addColumn<QString>("folder");
+
+    QTest::newRow("runtime folder")
+        << QByteArrayLiteral("0700") << false << QStringLiteral("runtime");
+    QTest::newRow("runtime folder unset") << QByteArray() << false << QStringLiteral("own");
+    QTest::newRow("runtime folder open to others")
+        << QByteArrayLiteral("0755") << false << QStringLiteral("own");
+    QTest::newRow("own folder open to others") << QByteArray() << true << QString();
+}
+
+void TestSingleInstance::socketIsPrivateToTheUser() {
+    QFETCH(QByteArray, runtimeMode);
+    QFETCH(bool, ownFolderOpenToOthers);
+    QFETCH(QString, folder);
+
+    const QByteArray savedTemp = qgetenv("TMPDIR");
+    QTemporaryDir temp;
+    QVERIFY(temp.isValid());
+    qputenv("TMPDIR", QFile::encodeName(temp.path()));
+    const auto restore = qScopeGuard([&] { qputenv("TMPDIR", savedTemp); });
+
+    const QString uid = QString::number(::getuid());
+    const QString own = temp.filePath(QStringLiteral("mealwise-") + uid);
+    if (runtimeMode.isEmpty())
+        qunsetenv("XDG_RUNTIME_DIR");
+    else
+        QCOMPARE(::chmod(QFile::encodeName(m_pRuntime->path()).constData(),
+                         static_cast<mode_t>(runtimeMode.toUInt(nullptr, 8))),
+                 0);
+    if (ownFolderOpenToOthers)
+        QCOMPARE(::mkdir(QFile::encodeName(own).constData(), 0755), 0);
+
+    const QString path = CSingleInstance::SocketPath();
+    CSingleInstance first;
+    if (folder.isEmpty()) {
+        QCOMPARE(path, QString());
+        QVERIFY(!first.Listen());
+        QVERIFY(!CSingleInstance().HandOver({}));
+        return;
+    }
+
+    const QString expected = folder == QStringLiteral("runtime") ? m_pRuntime->path() : own;
+    QCOMPARE(path, expected + QStringLiteral("/mealwise-") + uid + QStringLiteral(".socket"));
+    QVERIFY(first.Listen());
+    struct stat info {};
+    QCOMPARE(::stat(QFile::encodeName(expected).constData(), &info), 0);
+    QCOMPARE(info.st_mode & 0077, 0u);
+    QCOMPARE(::stat(QFile::encodeName(path).constData(), &info), 0);
+    QVERIFY(S_ISSOCK(info.st_mode));
+    QCOMPARE(info.st_mode & 0077, 0u);
+    QVERIFY(CSingleInstance().HandOver({}));
+}
+
+// Only root can speak as another user; the folder and socket are opened up so that the check
+// on the connection itself is what turns the stranger away.
+void TestSingleInstance::otherUsersAreTurnedAway() {
+    if (::getuid() != 0)
+        QSKIP("needs root to connect as another user");
+
+    CSingleInstance first;
+    QVERIFY(first.Listen());
+    QSignalSpy spy(&first, &CSingleInstance::filesReceived);
+    const QByteArray path = QFile::encodeName(CSingleInstance::SocketPath());
+    QCOMPARE(::chmod(QFile::encodeName(m_pRuntime->path()).constData(), 0711), 0);
+    QCOMPARE(::chmod(path.constData(), 0777), 0);
+
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    std::memcpy(address.sun_path, path.constData(), path.size());
+    const QByteArray message = Message({QByteArrayLiteral("/home/a/Monday.mw4")});
+
+    const pid_t child = ::fork();
+    if (child == 0) {
+        // Exit 0 when the program hung up without answering.
+        if (::setgid(65534) != 0 || ::setuid(65534) != 0)
+            ::_exit(3);
+        const int fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
+        if (::connect(fd, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0)
+            ::_exit(4);
+        if (::write(fd, message.constData(), message.size()) != message.size())
+            ::_exit(5);
+        char reply[4];
+        ::_exit(::read(fd, reply, sizeof reply) > 0 ? 1 : 0);
+    }
+    QVERIFY(child > 0);
+
+    int status = 0;
+    bool ended = false;
+    const auto reap = [&] { return ended = ended || ::waitpid(child, &status, WNOHANG) == child; };
+    QTRY_VERIFY_WITH_TIMEOUT(reap(), 5000);
+    QVERIFY(WIFEXITED(status));
+    QCOMPARE(WEXITSTATUS(status), 0);
+    QTest::qWait(50);
+    QCOMPARE(spy.count(), 0);
+}
+
+QTEST_GUILESS_MAIN(TestSingleInstance)
+#include "TestSingleInstance.moc"
