@@ -1,3 +1,10 @@
-int main() {
-    return 0;
+#include "ui/app/PlnApp.h"
+
+int main(int argc, char* argv[]) {
+    CPlnApp app(argc, argv);
+    const QStringList arguments = app.arguments().mid(1);
+    if (app.HandOverToRunningProgram(arguments))
+        return 0;
+    app.InitInstance(arguments);
+    return app.exec();
 }

@@ -1,0 +1,138 @@
+#include "ui/app/ChildFrame.h"
+
+#include "core/DayFile.h"
+#include "core/FrameworkStrings.h"
+#include "core/PlnDoc.h"
+#include "core/Strings.h"
+#include "ui/app/CommandIds.h"
+#include "ui/app/DocTemplate.h"
+#include "ui/qt/FileDialog.h"
+#include "ui/qt/Icons.h"
+#include "ui/qt/MessageBox.h"
+#include "ui/qt/QtStrings.h"
+#include "ui/view/PlnView.h"
+
+#include <QCloseEvent>
+#include <QFile>
+#include <QFileInfo>
+
+CChildFrame::CChildFrame(std::unique_ptr<CPlnDoc> doc, const CDocTemplate& docTemplate)
+    : m_pDoc(std::move(doc)), m_pView(new CPlnView(*m_pDoc)), m_docTemplate(docTemplate) {
+    setObjectName(QStringLiteral("dayWindow"));
+    setAttribute(Qt::WA_DeleteOnClose);
+    setWindowIcon(LoadIcon(QStringLiteral("day")));
+    setWidget(m_pView);
+    connect(m_pView, &CPlnView::documentModified, this, &CChildFrame::UpdateModifiedMark);
+    UpdateTitle();
+}
+
+// The view refers to the document to its end, so it must go first.
+CChildFrame::~CChildFrame() {
+    delete m_pView;
+}
+
+QString CChildFrame::GetPathName() const {
+    return QFile::decodeName(QByteArray::fromStdString(m_pDoc->GetPathName()));
+}
+
+QString CChildFrame::GetTitle() const {
+    return FromUtf8(m_pDoc->GetTitle());
+}
+
+bool CChildFrame::MaybeSave() {
+    if (!m_pDoc->IsModified())
+        return true;
+    const QString prompt = FromUtf8(FormatString(IDS_SAVE_CHANGES, {m_pDoc->GetTitle()}));
+    switch (CMessageBox::Show(this, prompt,
+                              QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel,
+                              QMessageBox::Yes)) {
+    case QMessageBox::Yes:
+        return Save();
+    case QMessageBox::No:
+        return true;
+    default:
+        return false;
+    }
+}
+
+bool CChildFrame::Save() {
+    if (m_pDoc->GetPathName().empty())
+        return SaveAs();
+    return SaveTo(GetPathName());
+}
+
+bool CChildFrame::SaveAs() {
+    const QString extension = FromUtf8(m_docTemplate.GetDefaultExtension());
+    const QString suggested = m_pDoc->GetPathName().empty() ? GetTitle() + extension : GetPathName();
+    QString path = CFileDialog::GetSaveFileName(this, suggested, FromUtf8(m_docTemplate.GetFilter()));
+    if (path.isEmpty())
+        return false;
+    if (QFileInfo(path).suffix().isEmpty())
+        path += extension;
+    path = QFileInfo(path).absoluteFilePath();
+    if (!SaveTo(path))
+        return false;
+    m_pDoc->SetPathName(QFile::encodeName(path).toStdString());
+    m_pDoc->SetTitle(ToUtf8(QFileInfo(path).fileName()));
+    UpdateTitle();
+    emit pathNamed(path);
+    return true;
+}
+
+// A failed save reports why and leaves the modified mark as it was.
+bool CChildFrame::SaveTo(const QString& path) {
+    const CDayFileResult result = SaveDayFile(QFile::encodeName(path).toStdString(), *m_pDoc);
+    if (!result.bOk) {
+        CMessageBox::Show(this, FromUtf8(result.strMessage));
+        return false;
+    }
+    m_pDoc->SetModifiedFlag(false);
+    UpdateModifiedMark();
+    return true;
+}
+
+void CChildFrame::CloseConfirmed() {
+    m_bCloseConfirmed = true;
+    close();
+}
+
+bool CChildFrame::HasCommand(int id) const {
+    return id == ID_FILE_CLOSE || id == ID_FILE_SAVE || id == ID_FILE_SAVE_AS;
+}
+
+void CChildFrame::OnCommand(int id) {
+    switch (id) {
+    case ID_FILE_CLOSE:
+        close();
+        break;
+    case ID_FILE_SAVE:
+        Save();
+        break;
+    case ID_FILE_SAVE_AS:
+        SaveAs();
+        break;
+    default:
+        break;
+    }
+}
+
+void CChildFrame::closeEvent(QCloseEvent* event) {
+    if (!m_bCloseConfirmed && !MaybeSave()) {
+        event->ignore();
+        return;
+    }
+    QMdiSubWindow::closeEvent(event);
+    if (event->isAccepted())
+        emit dayClosed();
+    else
+        m_bCloseConfirmed = false;
+}
+
+void CChildFrame::UpdateTitle() {
+    setWindowTitle(GetTitle() + QStringLiteral("[*]"));
+    UpdateModifiedMark();
+}
+
+void CChildFrame::UpdateModifiedMark() {
+    setWindowModified(m_pDoc->IsModified());
+}

@@ -1,0 +1,57 @@
+#pragma once
+
+#include "ui/app/CommandTarget.h"
+
+#include <QMdiSubWindow>
+
+#include <memory>
+
+class CDocTemplate;
+class CPlnDoc;
+class CPlnView;
+
+// The window of one day: it owns the day's document and shows it in a day view. It is the
+// document's link of the command chain (Close, Save, Save As).
+class CChildFrame : public QMdiSubWindow, public CCommandTarget {
+    Q_OBJECT
+
+public:
+    CChildFrame(std::unique_ptr<CPlnDoc> doc, const CDocTemplate& docTemplate);
+    ~CChildFrame() override;
+
+    CPlnDoc& GetDocument() const { return *m_pDoc; }
+    CPlnView& GetView() const { return *m_pView; }
+    // The file the day was loaded from or saved to, empty for a new day.
+    QString GetPathName() const;
+    QString GetTitle() const;
+
+    // Asks "Save Changes to ...?" for a modified day: false when the user cancels or the save
+    // fails, so the day must stay open.
+    bool MaybeSave();
+    bool Save();
+    bool SaveAs();
+    // Closes without asking: the caller has asked already.
+    void CloseConfirmed();
+
+    bool HasCommand(int id) const override;
+    void OnCommand(int id) override;
+
+signals:
+    // The day now has this file, after a Save As: for the recent-file list.
+    void pathNamed(const QString& path);
+    // The window has closed and left the MDI area; it is deleted later.
+    void dayClosed();
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    bool SaveTo(const QString& path);
+    void UpdateTitle();
+    void UpdateModifiedMark();
+
+    std::unique_ptr<CPlnDoc> m_pDoc;
+    CPlnView* m_pView;
+    const CDocTemplate& m_docTemplate;
+    bool m_bCloseConfirmed = false;
+};

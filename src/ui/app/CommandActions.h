@@ -1,0 +1,26 @@
+#pragma once
+
+#include <QObject>
+
+#include <map>
+
+class QAction;
+
+// One action per command number, shared by the menus, the keys and the tool bar: its menu text,
+// its keys, and its prompt (the string of the same number) as status tip. Triggering any of them
+// reports the number.
+class CCommandActions : public QObject {
+    Q_OBJECT
+
+public:
+    explicit CCommandActions(QObject* parent = nullptr);
+
+    QAction* Get(int command) const;
+    const std::map<int, QAction*>& All() const { return m_actions; }
+
+signals:
+    void commandTriggered(int command);
+
+private:
+    std::map<int, QAction*> m_actions;
+};

@@ -1,0 +1,407 @@
+#include "ui/app/MainFrame.h"
+
+#include "core/CaloricEquivalence.h"
+#include "core/Strings.h"
+#include "settings/ProfileStore.h"
+#include "settings/ProgramState.h"
+#include "ui/app/ChildFrame.h"
+#include "ui/app/CommandActions.h"
+#include "ui/app/CommandIds.h"
+#include "ui/app/MainStatusBar.h"
+#include "ui/app/Menus.h"
+#include "ui/app/PlnApp.h"
+#include "ui/app/RecentFileList.h"
+#include "ui/app/ToolBarLayout.h"
+#include "ui/qt/Images.h"
+#include "ui/qt/KeyboardLocks.h"
+#include "ui/qt/QtStrings.h"
+#include "ui/view/PlnView.h"
+
+#include <QAction>
+#include <QCloseEvent>
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QMdiArea>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMimeData>
+#include <QScreen>
+#include <QStatusTipEvent>
+#include <QToolBar>
+#include <QToolButton>
+#include <QUrl>
+
+#include <algorithm>
+#include <array>
+
+namespace {
+
+constexpr uint16_t IDS_FRAME_TITLE_WITH_DAY = 21600; // %1 - %2
+constexpr uint16_t IDS_NUMBERED_ENTRY = 21601;       // &%1 %2
+constexpr uint16_t IDS_GENERATING_MENU = 21602;      // N-calorie menu
+constexpr uint16_t IDS_GENERATING_RANDOM_MENU = 21603;
+
+// Commands the frame answers with handlers that do nothing; no menu, key or button sends them.
+constexpr std::array<int, 11> INERT_COMMANDS{32776, 32779, 32780, 32790, 32909, 32943,
+                                             32944, 32945, 32948, 32949, 32954};
+
+// The window list offers the first nine windows, each under its digit.
+constexpr int WINDOW_LIST_MAX = 9;
+
+bool IsWindowCommand(int id) {
+    return id == ID_WINDOW_ARRANGE || id == ID_WINDOW_CASCADE || id == ID_WINDOW_TILE;
+}
+
+QString NumberedEntry(int number, QString text) {
+    return FromUtf8(FormatString(IDS_NUMBERED_ENTRY, {std::to_string(number),
+                                                      ToUtf8(text.replace(u'&', QStringLiteral("&&")))}));
+}
+
+QStringList LocalFiles(const QMimeData* data) {
+    QStringList files;
+    for (const QUrl& url : data->urls()) {
+        if (url.isLocalFile())
+            files.append(url.toLocalFile());
+    }
+    return files;
+}
+
+} // namespace
+
+CMainFrame::CMainFrame(CPlnApp& app)
+    : m_app(app), m_pActions(new CCommandActions(this)), m_pMdiArea(new QMdiArea(this)),
+      m_pStatusBar(new CMainStatusBar(this)), m_strTitle(LoadString(IDS_MAIN_TITLE)) {
+    setObjectName(QStringLiteral("mainFrame"));
+    m_pMdiArea->setObjectName(QStringLiteral("mdiArea"));
+    setCentralWidget(m_pMdiArea);
+    setStatusBar(m_pStatusBar);
+    setAcceptDrops(true);
+    // Keys work whichever menu is shown, as the frame's own accelerators.
+    for (const auto& [command, action] : m_pActions->All())
+        addAction(action);
+    connect(m_pActions, &CCommandActions::commandTriggered, this, [this](int command) {
+        GetCommandChain().Route(command);
+        UpdateCommandStates();
+    });
+    connect(m_pMdiArea, &QMdiArea::subWindowActivated, this, &CMainFrame::UpdateFrameState);
+    CreateMenus();
+    CreateToolBar();
+    qApp->installEventFilter(this);
+    UpdateKeyIndicators();
+    UpdateFrameState();
+}
+
+// Hiding the area on the way out would report to a frame that is no longer one.
+CMainFrame::~CMainFrame() {
+    qApp->removeEventFilter(this);
+    m_pMdiArea->disconnect(this);
+}
+
+void CMainFrame::CreateMenus() {
+    const auto build = [this](const std::vector<CMenuPopup>& popups, std::vector<QMenu*>& menus) {
+        for (const CMenuPopup& popup : popups) {
+            QMenu* menu = new QMenu(LoadString(popup.nTitle), this);
+            for (int command : popup.commands) {
+                if (command == ID_NONE) {
+                    menu->addSeparator();
+                } else if (command == ID_FILE_MRU_FIRST) {
+                    for (int recent = ID_FILE_MRU_FIRST; recent <= ID_FILE_MRU_LAST; ++recent)
+                        menu->addAction(m_pActions->Get(recent));
+                } else {
+                    menu->addAction(m_pActions->Get(command));
+                }
+            }
+            connect(menu, &QMenu::aboutToShow, this, &CMainFrame::UpdateCommandStates);
+            if (std::find(popup.commands.begin(), popup.commands.end(), ID_WINDOW_CASCADE) !=
+                popup.commands.end())
+                m_pWindowMenu = menu;
+            menus.push_back(menu);
+        }
+    };
+    build(NoDayMenus(), m_noDayMenus);
+    build(DayMenus(), m_dayMenus);
+    connect(m_pWindowMenu, &QMenu::aboutToShow, this, &CMainFrame::UpdateWindowList);
+}
+
+void CMainFrame::CreateToolBar() {
+    const CToolBarLayout layout = ChooseToolBarLayout(QGuiApplication::primaryScreen()->size().height());
+    m_pToolBar = new QToolBar(this);
+    m_pToolBar->setObjectName(QStringLiteral("toolBar"));
+    m_pToolBar->setMovable(false);
+    m_pToolBar->setFloatable(false);
+    m_pToolBar->setContextMenuPolicy(Qt::PreventContextMenu);
+    m_pToolBar->setIconSize(QSize(layout.nImageWidth, layout.nImageHeight));
+    for (const CToolBarEntry& entry : layout.entries) {
+        if (entry.IsSeparator()) {
+            m_pToolBar->addSeparator();
+            continue;
+        }
+        QAction* action = m_pActions->Get(entry.nCommand);
+        action->setIcon(LoadImage(QStringLiteral("toolbar/%1.xpm").arg(entry.nImage, 2, 10, QLatin1Char('0'))));
+        m_pToolBar->addAction(action);
+        m_pToolBar->widgetForAction(action)->setFixedSize(layout.nButtonWidth, layout.nButtonHeight);
+    }
+    addToolBar(Qt::TopToolBarArea, m_pToolBar);
+}
+
+void CMainFrame::AddDayWindow(CChildFrame* child) {
+    const CChildFrame* active = GetActiveDayWindow();
+    const bool maximised = !active || active->isMaximized();
+    m_pMdiArea->addSubWindow(child);
+    connect(&child->GetView(), &CPlnView::commandStatesChanged, this, &CMainFrame::UpdateCommandStates);
+    connect(&child->GetView(), &CPlnView::frameMessage, this, &CMainFrame::ShowStatusMessage);
+    connect(child, &QWidget::windowTitleChanged, this, &CMainFrame::UpdateFrameTitle);
+    connect(child, &CChildFrame::dayClosed, this, &CMainFrame::UpdateFrameState);
+    if (maximised)
+        child->showMaximized();
+    else
+        child->show();
+    m_pMdiArea->setActiveSubWindow(child);
+    child->GetView().OnInitialUpdate();
+    UpdateFrameState();
+}
+
+QList<CChildFrame*> CMainFrame::GetDayWindows() const {
+    QList<CChildFrame*> days;
+    for (QMdiSubWindow* window : m_pMdiArea->subWindowList(QMdiArea::CreationOrder)) {
+        if (auto* child = qobject_cast<CChildFrame*>(window))
+            days.append(child);
+    }
+    return days;
+}
+
+// The current window rather than the active one: the area has no active window while another
+// program has the focus, and the day must stay the routing target all the same.
+CChildFrame* CMainFrame::GetActiveDayWindow() const {
+    return qobject_cast<CChildFrame*>(m_pMdiArea->currentSubWindow());
+}
+
+bool CMainFrame::CloseAllDays() {
+    const QList<CChildFrame*> days = GetDayWindows();
+    for (CChildFrame* child : days) {
+        if (!child->MaybeSave())
+            return false;
+    }
+    for (CChildFrame* child : days)
+        child->CloseConfirmed();
+    return true;
+}
+
+CCommandChain CMainFrame::GetCommandChain() const {
+    CChildFrame* child = GetActiveDayWindow();
+    return CCommandChain{child ? &child->GetView() : nullptr, child,
+                         const_cast<CMainFrame*>(this), &m_app};
+}
+
+void CMainFrame::UpdateCommandStates() {
+    const CCommandChain chain = GetCommandChain();
+    for (const auto& [command, action] : m_pActions->All())
+        action->setEnabled(chain.IsEnabled(command));
+}
+
+void CMainFrame::ShowRecentFiles(const CRecentFileList& files) {
+    for (int i = 0; i < RECENT_FILE_COUNT; ++i) {
+        QAction* action = m_pActions->Get(ID_FILE_MRU_FIRST + i);
+        const bool listed = i < files.GetCount();
+        if (listed)
+            action->setText(NumberedEntry(i + 1, QFile::decodeName(QByteArray::fromStdString(files.GetAt(i)))));
+        else if (i == 0)
+            action->setText(FromUtf8(GetString(MenuTextOf(ID_FILE_MRU_FIRST))));
+        // The first item stands in, disabled, for an empty list.
+        action->setVisible(listed || i == 0);
+    }
+    UpdateCommandStates();
+}
+
+void CMainFrame::ShowStatusMessage(int id) {
+    if (id == ID_CALORIC_EQUIVALENCE_MESSAGE)
+        ShowCaloricEquivalence();
+    else if (id == ID_MENU_GENERATION_MESSAGE)
+        ShowMenuGeneration();
+}
+
+void CMainFrame::ShowCaloricEquivalence() {
+    const CProfileStore& profile = Profile();
+    const std::string text = CaloricEquivalenceText(
+        ProgramState().GetCurrentEnergy(), profile.GetProfileInt("CalExp", "Current Weight", SETTING_ABSENT),
+        profile.GetProfileInt("CalExp", "Favorite Activity", SETTING_ABSENT));
+    m_pStatusBar->SetPaneText(CMainStatusBar::PANE_MESSAGE, FromUtf8(text));
+}
+
+// The generator runs to its end without returning to the event loop, so the bar is painted now.
+void CMainFrame::ShowMenuGeneration() {
+    const int calories = ProgramState().GetMenuCalorieOption();
+    const std::string number = std::to_string(calories);
+    const std::string text = calories == 0 ? std::string(GetString(IDS_GENERATING_RANDOM_MENU))
+                                           : FormatString(IDS_GENERATING_MENU, {number});
+    m_pStatusBar->SetPaneText(CMainStatusBar::PANE_MESSAGE, FromUtf8(text));
+    m_pStatusBar->SetPaneText(CMainStatusBar::PANE_NUM, FromUtf8(number));
+    m_pStatusBar->repaint();
+}
+
+bool CMainFrame::HasCommand(int id) const {
+    return IsWindowCommand(id) || std::find(INERT_COMMANDS.begin(), INERT_COMMANDS.end(), id) != INERT_COMMANDS.end();
+}
+
+bool CMainFrame::IsCommandEnabled(int id) const {
+    return !IsWindowCommand(id) || GetActiveDayWindow();
+}
+
+void CMainFrame::OnCommand(int id) {
+    switch (id) {
+    case ID_WINDOW_CASCADE:
+        m_pMdiArea->cascadeSubWindows();
+        break;
+    case ID_WINDOW_TILE:
+        m_pMdiArea->tileSubWindows();
+        break;
+    case ID_WINDOW_ARRANGE:
+        ArrangeIcons();
+        break;
+    default:
+        break;
+    }
+}
+
+// Minimised day windows line up from the bottom left corner, a new row above when one is full.
+void CMainFrame::ArrangeIcons() {
+    const QSize area = m_pMdiArea->viewport()->size();
+    int x = 0;
+    int bottom = area.height();
+    int rowHeight = 0;
+    for (CChildFrame* child : GetDayWindows()) {
+        if (!child->isMinimized())
+            continue;
+        const QSize size = child->size();
+        if (x > 0 && x + size.width() > area.width()) {
+            x = 0;
+            bottom -= rowHeight;
+            rowHeight = 0;
+        }
+        child->move(x, bottom - size.height());
+        x += size.width();
+        rowHeight = std::max(rowHeight, size.height());
+    }
+}
+
+void CMainFrame::UpdateFrameState() {
+    ShowMenus(GetDayWindows().isEmpty() ? m_noDayMenus : m_dayMenus);
+    UpdateFrameTitle();
+    UpdateWindowList();
+    UpdateCommandStates();
+}
+
+void CMainFrame::ShowMenus(const std::vector<QMenu*>& menus) {
+    if (m_pShownMenus == &menus)
+        return;
+    menuBar()->clear();
+    for (QMenu* menu : menus)
+        menuBar()->addMenu(menu);
+    m_pShownMenus = &menus;
+}
+
+void CMainFrame::UpdateFrameTitle() {
+    const CChildFrame* child = GetActiveDayWindow();
+    const QString title = LoadString(IDS_MAIN_TITLE);
+    m_strTitle = child ? FromUtf8(FormatString(IDS_FRAME_TITLE_WITH_DAY, {ToUtf8(title), ToUtf8(child->GetTitle())}))
+                       : title;
+    setWindowTitle(m_strTitle);
+}
+
+void CMainFrame::UpdateWindowList() {
+    for (QAction* action : m_windowListActions)
+        delete action;
+    m_windowListActions.clear();
+    const QList<CChildFrame*> days = GetDayWindows();
+    if (days.isEmpty())
+        return;
+    m_windowListActions.append(m_pWindowMenu->addSeparator());
+    const CChildFrame* active = GetActiveDayWindow();
+    for (int i = 0; i < std::min<int>(static_cast<int>(days.size()), WINDOW_LIST_MAX); ++i) {
+        CChildFrame* child = days[i];
+        QAction* action = m_pWindowMenu->addAction(NumberedEntry(i + 1, child->GetTitle()));
+        action->setCheckable(true);
+        action->setChecked(child == active);
+        connect(action, &QAction::triggered, this, [this, child] { m_pMdiArea->setActiveSubWindow(child); });
+        m_windowListActions.append(action);
+    }
+}
+
+void CMainFrame::UpdateKeyIndicators() {
+    const CKeyboardLocks locks = ReadKeyboardLocks().value_or(CKeyboardLocks());
+    m_pStatusBar->SetIndicatorLit(CMainStatusBar::PANE_CAPS, locks.bCapsLock);
+    m_pStatusBar->SetIndicatorLit(CMainStatusBar::PANE_NUM, locks.bNumLock);
+    m_pStatusBar->SetIndicatorLit(CMainStatusBar::PANE_SCROLL, locks.bScrollLock);
+}
+
+// Menus and tool bar buttons send the prompt of the item under the pointer, and an empty one
+// when it leaves.
+bool CMainFrame::event(QEvent* event) {
+    if (event->type() == QEvent::StatusTip) {
+        const QString tip = static_cast<QStatusTipEvent*>(event)->tip();
+        if (tip.isEmpty())
+            m_pStatusBar->ShowIdleMessage();
+        else
+            m_pStatusBar->SetPaneText(CMainStatusBar::PANE_MESSAGE, tip);
+        return true;
+    }
+    return QMainWindow::event(event);
+}
+
+// The frame's keys come before the focused control, so that Ctrl+C in an edit field of a day
+// copies the meal, not the field's text; and every key may have switched a lock.
+bool CMainFrame::eventFilter(QObject* watched, QEvent* event) {
+    switch (event->type()) {
+    case QEvent::ShortcutOverride:
+        if (IsAcceleratorFor(watched, event)) {
+            event->ignore();
+            return true;
+        }
+        break;
+    case QEvent::KeyPress:
+    case QEvent::KeyRelease:
+    case QEvent::ApplicationActivate:
+        UpdateKeyIndicators();
+        break;
+    default:
+        break;
+    }
+    return QMainWindow::eventFilter(watched, event);
+}
+
+bool CMainFrame::IsAcceleratorFor(QObject* watched, const QEvent* event) const {
+    if (!watched->isWidgetType() || static_cast<QWidget*>(watched)->window() != this)
+        return false;
+    const QKeyCombination key = static_cast<const QKeyEvent*>(event)->keyCombination();
+    const auto accelerators = Accelerators();
+    return std::any_of(accelerators.begin(), accelerators.end(),
+                       [key](const CAccelerator& accelerator) { return accelerator.key == key; });
+}
+
+// A maximised day window would write its own title into the frame's.
+void CMainFrame::changeEvent(QEvent* event) {
+    QMainWindow::changeEvent(event);
+    if (event->type() == QEvent::WindowTitleChange && windowTitle() != m_strTitle)
+        setWindowTitle(m_strTitle);
+}
+
+void CMainFrame::closeEvent(QCloseEvent* event) {
+    if (CloseAllDays())
+        event->accept();
+    else
+        event->ignore();
+}
+
+void CMainFrame::dragEnterEvent(QDragEnterEvent* event) {
+    if (!LocalFiles(event->mimeData()).isEmpty())
+        event->acceptProposedAction();
+}
+
+void CMainFrame::dropEvent(QDropEvent* event) {
+    const QStringList files = LocalFiles(event->mimeData());
+    event->acceptProposedAction();
+    for (const QString& file : files)
+        m_app.OpenDocumentFile(file);
+}

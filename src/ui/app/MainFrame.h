@@ -1,0 +1,87 @@
+#pragma once
+
+#include "ui/app/CommandChain.h"
+#include "ui/app/CommandTarget.h"
+
+#include <QList>
+#include <QMainWindow>
+
+#include <vector>
+
+class CChildFrame;
+class CCommandActions;
+class CMainStatusBar;
+class CPlnApp;
+class CRecentFileList;
+class QMdiArea;
+class QMenu;
+class QToolBar;
+
+// The main window: menus, tool bar and status bar around the area that holds the day windows.
+// It routes every command of its actions through the active day's view and document, itself and
+// the application, and keeps the actions' enabled states in step with that chain.
+class CMainFrame : public QMainWindow, public CCommandTarget {
+    Q_OBJECT
+
+public:
+    explicit CMainFrame(CPlnApp& app);
+    ~CMainFrame() override;
+
+    // Shows a new day window (maximised when it is the only one or the active one is) and runs
+    // its view's initial update.
+    void AddDayWindow(CChildFrame* child);
+    QList<CChildFrame*> GetDayWindows() const;
+    CChildFrame* GetActiveDayWindow() const;
+    // Asks about every modified day, then closes them all; false, with every day still open,
+    // when the user cancels or a save fails.
+    bool CloseAllDays();
+
+    CCommandChain GetCommandChain() const;
+    void UpdateCommandStates();
+    void ShowRecentFiles(const CRecentFileList& files);
+    // The status messages the day view sends straight to the frame: caloric equivalence and
+    // menu generation.
+    void ShowStatusMessage(int id);
+
+    CCommandActions& GetActions() const { return *m_pActions; }
+    CMainStatusBar& GetStatusBar() const { return *m_pStatusBar; }
+    QMdiArea& GetMdiArea() const { return *m_pMdiArea; }
+    QToolBar& GetToolBar() const { return *m_pToolBar; }
+
+    bool HasCommand(int id) const override;
+    bool IsCommandEnabled(int id) const override;
+    void OnCommand(int id) override;
+
+protected:
+    bool event(QEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void changeEvent(QEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
+
+private:
+    void CreateMenus();
+    void CreateToolBar();
+    void ShowMenus(const std::vector<QMenu*>& menus);
+    void UpdateFrameState();
+    void UpdateFrameTitle();
+    void UpdateWindowList();
+    void UpdateKeyIndicators();
+    void ArrangeIcons();
+    void ShowCaloricEquivalence();
+    void ShowMenuGeneration();
+    bool IsAcceleratorFor(QObject* watched, const QEvent* event) const;
+
+    CPlnApp& m_app;
+    CCommandActions* m_pActions;
+    QMdiArea* m_pMdiArea;
+    CMainStatusBar* m_pStatusBar;
+    QToolBar* m_pToolBar = nullptr;
+    std::vector<QMenu*> m_noDayMenus;
+    std::vector<QMenu*> m_dayMenus;
+    const std::vector<QMenu*>* m_pShownMenus = nullptr;
+    QMenu* m_pWindowMenu = nullptr;
+    QList<QAction*> m_windowListActions;
+    QString m_strTitle;
+};

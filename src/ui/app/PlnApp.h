@@ -1,0 +1,61 @@
+#pragma once
+
+#include "ui/app/CommandTarget.h"
+
+#include <QApplication>
+#include <QStringList>
+
+#include <memory>
+
+class CChildFrame;
+class CDocTemplate;
+class CMainFrame;
+class CRecentFileList;
+class CSingleInstance;
+
+// The program: starts up, owns the main frame, the day document type and the recent-file list,
+// and is the last link of the command chain (New, Open, the recent files, Exit).
+class CPlnApp : public QApplication, public CCommandTarget {
+    Q_OBJECT
+
+public:
+    CPlnApp(int& argc, char** argv);
+    ~CPlnApp() override;
+
+    // When another start of the program runs, hands it the files of the command line and
+    // returns true: this start should end. Otherwise listens for later starts.
+    bool HandOverToRunningProgram(const QStringList& arguments);
+    // Everything from seeding the random source to opening the command line's days; the
+    // arguments are the command line without the program name. Calling it again starts afresh
+    // with a new frame, as tests do.
+    void InitInstance(const QStringList& arguments);
+
+    CMainFrame* GetMainFrame() const { return m_pMainFrame.get(); }
+    const CRecentFileList& GetRecentFiles() const { return *m_pRecentFiles; }
+    int GetPreviewPages() const { return m_nPreviewPages; }
+
+    CChildFrame* NewDocument();
+    // Opens a day file in a new window, or brings forward the window that has it already; null,
+    // after a message, when the file cannot be read.
+    CChildFrame* OpenDocumentFile(const QString& path);
+    // Files another start handed over: each opens as a day and the frame comes forward.
+    void OpenHandedOverFiles(const QStringList& files);
+
+    bool HasCommand(int id) const override;
+    void OnCommand(int id) override;
+
+private:
+    void SetDialogColours();
+    void LoadStdProfileSettings();
+    void ProcessCommandLine(const QStringList& arguments);
+    void OnFileOpen();
+    void OpenRecentFile(int index);
+    void AddToRecentFileList(const QString& path);
+    CChildFrame* FindDayWindow(const QString& path) const;
+
+    std::unique_ptr<CSingleInstance> m_pSingleInstance;
+    std::unique_ptr<CRecentFileList> m_pRecentFiles;
+    std::unique_ptr<CDocTemplate> m_pDocTemplate;
+    std::unique_ptr<CMainFrame> m_pMainFrame;
+    int m_nPreviewPages = 0;
+};

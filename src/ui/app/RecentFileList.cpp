@@ -1,0 +1,44 @@
+#include "ui/app/RecentFileList.h"
+
+#include "settings/ProfileStore.h"
+
+#include <algorithm>
+
+namespace {
+
+constexpr const char* SECTION = "Recent File List";
+
+std::string KeyOf(int index) {
+    return "File" + std::to_string(index + 1);
+}
+
+} // namespace
+
+void CRecentFileList::ReadList() {
+    m_files.clear();
+    for (int i = 0; i < RECENT_FILE_COUNT; ++i) {
+        std::string path = m_store.GetProfileString(SECTION, KeyOf(i), "");
+        if (!path.empty() && std::find(m_files.begin(), m_files.end(), path) == m_files.end())
+            m_files.push_back(std::move(path));
+    }
+}
+
+void CRecentFileList::Add(const std::string& path) {
+    std::erase(m_files, path);
+    m_files.insert(m_files.begin(), path);
+    if (GetCount() > RECENT_FILE_COUNT)
+        m_files.resize(RECENT_FILE_COUNT);
+    WriteList();
+}
+
+void CRecentFileList::Remove(int index) {
+    m_files.erase(m_files.begin() + index);
+    WriteList();
+}
+
+// Keys past the end are written empty, so that an entry removed here does not come back at the
+// next start.
+void CRecentFileList::WriteList() {
+    for (int i = 0; i < RECENT_FILE_COUNT; ++i)
+        m_store.WriteProfileString(SECTION, KeyOf(i), i < GetCount() ? m_files[i] : "");
+}

@@ -1,0 +1,177 @@
+#include "app/ShellTest.h"
+
+#include "core/Food.h"
+#include "core/PlnDoc.h"
+#include "ui/app/ChildFrame.h"
+#include "ui/app/CommandIds.h"
+#include "ui/app/RecentFileList.h"
+#include "ui/qt/FileDialog.h"
+#include "ui/qt/MessageBox.h"
+#include "ui/view/PlnView.h"
+
+namespace {
+
+// Breakfast: milk 244 g and food 46 100 g; lunch: food 300 as one portion (0 g).
+const QByteArray EXAMPLE_DAY = QByteArray::fromHex("0200ffff0000050043466f6f640000f40001802e0064000000"
+                                                   "010001802c010000000000000000");
+
+CChildFrame& ActiveDay() {
+    return *Frame().GetActiveDayWindow();
+}
+
+// What the view does when the user eats: the entries change, the mark is set, the view says so.
+void EatExampleDay(CChildFrame& child) {
+    CPlnDoc& doc = child.GetDocument();
+    doc.GetMeal(0).Add(CFood{0, 244});
+    doc.GetMeal(0).Add(CFood{46, 100});
+    doc.GetMeal(2).Add(CFood{300, 0});
+    doc.SetModifiedFlag();
+    emit child.GetView().documentModified();
+}
+
+QString ReadOnlyFile(const QString& name) {
+    const QString path = ShellTestPath(name);
+    WriteTestFile(path, QByteArray(12, '\0'));
+    QFile::setPermissions(path, QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther);
+    return path;
+}
+
+} // namespace
+
+class TestChildFrame : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+    void SavedDayReadsBackTheSame();
+    void CancelledSaveAsChangesNothing();
+    void FailedSaveKeepsTheDayModified_data();
+    void FailedSaveKeepsTheDayModified();
+    void CloseAsksToSaveAModifiedDay_data();
+    void CloseAsksToSaveAModifiedDay();
+};
+
+void TestChildFrame::init() {
+    ResetProfile();
+    App().InitInstance({});
+}
+
+void TestChildFrame::cleanup() {
+    QVERIFY(CMessageBox::TakeShownTexts().isEmpty());
+}
+
+void TestChildFrame::SavedDayReadsBackTheSame() {
+    EatExampleDay(ActiveDay());
+    QVERIFY(ActiveDay().isWindowModified());
+    QCOMPARE(ActiveDay().windowTitle(), QStringLiteral("MW1[*]"));
+
+    // The default extension is added to a name given without one.
+    CFileDialog::SetNextFileName(ShellTestPath(QStringLiteral("saved")));
+    Trigger(ID_FILE_SAVE);
+    const QString path = ShellTestPath(QStringLiteral("saved.mw4"));
+    QCOMPARE(ReadTestFile(path), EXAMPLE_DAY);
+    QVERIFY(!ActiveDay().isWindowModified());
+    QCOMPARE(ActiveDay().GetTitle(), QStringLiteral("saved.mw4"));
+    QCOMPARE(Frame().windowTitle(), QStringLiteral("Mealwise Calorie Counter - saved.mw4"));
+    QCOMPARE(App().GetRecentFiles().GetAt(0), path.toStdString());
+
+    // A second save goes to the same file without asking for a name.
+    ActiveDay().GetDocument().GetMeal(5).Add(CFood{7, 50});
+    ActiveDay().GetDocument().SetModifiedFlag();
+    Trigger(ID_FILE_SAVE);
+    const std::array<CMeal, MEAL_COUNT> saved = ActiveDay().GetDocument().GetMeals();
+
+    Trigger(ID_FILE_CLOSE);
+    DeleteClosedWindows();
+    QVERIFY(Frame().GetDayWindows().isEmpty());
+    Trigger(ID_FILE_MRU_FIRST);
+    QCOMPARE(ActiveDay().GetTitle(), QStringLiteral("saved.mw4"));
+    QVERIFY(ActiveDay().GetDocument().GetMeals() == saved);
+}
+
+void TestChildFrame::CancelledSaveAsChangesNothing() {
+    EatExampleDay(ActiveDay());
+    CFileDialog::SetNextFileName(QString());
+    Trigger(ID_FILE_SAVE_AS);
+    QVERIFY(ActiveDay().isWindowModified());
+    QCOMPARE(ActiveDay().GetTitle(), QStringLiteral("MW1"));
+    QVERIFY(ActiveDay().GetPathName().isEmpty());
+}
+
+void TestChildFrame::FailedSaveKeepsTheDayModified_data() {
+    QTest::addColumn<QString>("target");
+    QTest::addColumn<QString>("message");
+    const QString readOnly = ReadOnlyFile(QStringLiteral("read-only.mw4"));
+    QTest::newRow("read-only file")
+        << readOnly << readOnly + QStringLiteral(", it is read-only or opened by someone else.");
+    const QString noFolder = ShellTestPath(QStringLiteral("no such folder/day.mw4"));
+    QTest::newRow("missing folder")
+        << noFolder << QStringLiteral("An unexpected error occurred while writing ") + noFolder + u'.';
+}
+
+void TestChildFrame::FailedSaveKeepsTheDayModified() {
+    QFETCH(QString, target);
+    QFETCH(QString, message);
+    EatExampleDay(ActiveDay());
+    CFileDialog::SetNextFileName(target);
+    CMessageBox::SetNextAnswer(QMessageBox::Ok);
+    Trigger(ID_FILE_SAVE_AS);
+    const QStringList shown = CMessageBox::TakeShownTexts();
+    QCOMPARE(shown.size(), 1);
+    QVERIFY2(shown.first().endsWith(message), qPrintable(shown.first()));
+    QVERIFY(ActiveDay().isWindowModified());
+    QCOMPARE(ActiveDay().GetTitle(), QStringLiteral("MW1"));
+    QVERIFY(ActiveDay().GetPathName().isEmpty());
+    QCOMPARE(App().GetRecentFiles().GetCount(), 0);
+}
+
+void TestChildFrame::CloseAsksToSaveAModifiedDay_data() {
+    QTest::addColumn<bool>("modified");
+    QTest::addColumn<int>("answer");
+    QTest::addColumn<QString>("saveAs");
+    QTest::addColumn<bool>("closed");
+    QTest::addColumn<bool>("saved");
+    QTest::addColumn<bool>("saveFails");
+
+    const QString kept = ShellTestPath(QStringLiteral("kept.mw4"));
+    QTest::newRow("unmodified") << false << 0 << QString() << true << false << false;
+    QTest::newRow("yes") << true << int(QMessageBox::Yes) << kept << true << true << false;
+    QTest::newRow("no") << true << int(QMessageBox::No) << QString() << true << false << false;
+    QTest::newRow("cancel") << true << int(QMessageBox::Cancel) << QString() << false << false << false;
+    QTest::newRow("yes, save fails") << true << int(QMessageBox::Yes)
+                                     << ReadOnlyFile(QStringLiteral("locked.mw4")) << false << false << true;
+}
+
+void TestChildFrame::CloseAsksToSaveAModifiedDay() {
+    QFETCH(bool, modified);
+    QFETCH(int, answer);
+    QFETCH(QString, saveAs);
+    QFETCH(bool, closed);
+    QFETCH(bool, saved);
+    QFETCH(bool, saveFails);
+    QFile::remove(ShellTestPath(QStringLiteral("kept.mw4")));
+    if (modified)
+        EatExampleDay(ActiveDay());
+    if (answer != 0)
+        CMessageBox::SetNextAnswer(static_cast<QMessageBox::StandardButton>(answer));
+    if (!saveAs.isEmpty())
+        CFileDialog::SetNextFileName(saveAs);
+    if (saveFails)
+        CMessageBox::SetNextAnswer(QMessageBox::Ok);
+
+    Trigger(ID_FILE_CLOSE);
+    const QStringList shown = CMessageBox::TakeShownTexts();
+    QCOMPARE(shown.isEmpty(), !modified);
+    if (modified)
+        QCOMPARE(shown.first(), QStringLiteral("Save Changes to MW1?"));
+    QCOMPARE(shown.size(), modified ? (saveFails ? 2 : 1) : 0);
+    QCOMPARE(Frame().GetDayWindows().isEmpty(), closed);
+    QCOMPARE(QFile::exists(ShellTestPath(QStringLiteral("kept.mw4"))), saved);
+    if (!closed)
+        QVERIFY(ActiveDay().isWindowModified());
+    QCOMPARE(MenuBarTitles().size(), closed ? 3 : 6);
+}
+
+MEALWISE_SHELL_TEST_MAIN(TestChildFrame)
+#include "TestChildFrame.moc"

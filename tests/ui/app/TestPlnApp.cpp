@@ -1,0 +1,242 @@
+#include "app/ShellTest.h"
+
+#include "core/Food.h"
+#include "core/PlnDoc.h"
+#include "ui/app/ChildFrame.h"
+#include "ui/app/CommandIds.h"
+#include "ui/app/RecentFileList.h"
+#include "ui/qt/FileDialog.h"
+#include "ui/qt/MessageBox.h"
+
+#include <QMdiArea>
+
+namespace {
+
+// Breakfast: milk 244 g and food 46 100 g; lunch: food 300 as one portion (0 g).
+const QByteArray EXAMPLE_DAY = QByteArray::fromHex("0200ffff0000050043466f6f640000f40001802e0064000000"
+                                                   "010001802c010000000000000000");
+
+QString DayFile(const QString& name, const QByteArray& bytes = EXAMPLE_DAY) {
+    const QString path = ShellTestPath(name);
+    WriteTestFile(path, bytes);
+    return path;
+}
+
+QStringList Titles() {
+    QStringList titles;
+    for (const CChildFrame* child : Frame().GetDayWindows())
+        titles.append(child->GetTitle());
+    return titles;
+}
+
+QString ActiveTitle() {
+    const CChildFrame* child = Frame().GetActiveDayWindow();
+    return child ? child->GetTitle() : QString();
+}
+
+QString ProfileText() {
+    return QString::fromUtf8(ReadTestFile(ShellTestPath(QStringLiteral("PLN.INI"))));
+}
+
+} // namespace
+
+class TestPlnApp : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+    void StartsWithOneNewDayInAMaximisedFrame();
+    void CommandLineOpensItsFiles_data();
+    void CommandLineOpensItsFiles();
+    void NewDaysAreNumberedOnceEach();
+    void OpenShowsTheFilesDay();
+    void UnreadableFileOpensNoWindow_data();
+    void UnreadableFileOpensNoWindow();
+    void OpenFileComesForwardInsteadOfOpeningTwice();
+    void RecentFilesKeepTheLastFourInTheProfile();
+    void RecentFileThatNoLongerOpensLeavesTheList();
+    void ExitAsksAboutEveryModifiedDay();
+};
+
+void TestPlnApp::init() {
+    ResetProfile();
+    CMessageBox::TakeShownTexts();
+}
+
+void TestPlnApp::cleanup() {
+    QVERIFY(CMessageBox::TakeShownTexts().isEmpty());
+}
+
+void TestPlnApp::StartsWithOneNewDayInAMaximisedFrame() {
+    App().InitInstance({});
+    QCOMPARE(Titles(), QStringList{QStringLiteral("MW1")});
+    QCOMPARE(Frame().windowTitle(), QStringLiteral("Mealwise Calorie Counter - MW1"));
+    QVERIFY(Frame().windowState() & Qt::WindowMaximized);
+    QVERIFY(Frame().GetActiveDayWindow()->isMaximized());
+    QVERIFY(!Frame().GetActiveDayWindow()->isWindowModified());
+}
+
+void TestPlnApp::CommandLineOpensItsFiles_data() {
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QStringList>("titles");
+    QTest::addColumn<QStringList>("messages");
+
+    const QString first = DayFile(QStringLiteral("first.mw4"));
+    const QString second = DayFile(QStringLiteral("second.mw4"));
+    const QString missing = ShellTestPath(QStringLiteral("missing.mw4"));
+    // The shell's own form, started to be handed a file afterwards.
+    QTest::newRow("-e") << QStringList{QStringLiteral("-e")} << QStringList() << QStringList();
+    QTest::newRow("-E") << QStringList{QStringLiteral("-E")} << QStringList() << QStringList();
+    // Only the whole argument is the shell's form.
+    QTest::newRow("file named -e") << QStringList{DayFile(QStringLiteral("-e.mw4"))}
+                                   << QStringList{QStringLiteral("-e.mw4")} << QStringList();
+    QTest::newRow("two files") << QStringList{first, second}
+                               << QStringList{QStringLiteral("first.mw4"), QStringLiteral("second.mw4")}
+                               << QStringList();
+    QTest::newRow("missing file") << QStringList{missing, first} << QStringList{QStringLiteral("first.mw4")}
+                                  << QStringList{missing + QStringLiteral(" was not found.")};
+}
+
+void TestPlnApp::CommandLineOpensItsFiles() {
+    QFETCH(QStringList, arguments);
+    QFETCH(QStringList, titles);
+    QFETCH(QStringList, messages);
+    for (qsizetype i = 0; i < messages.size(); ++i)
+        CMessageBox::SetNextAnswer(QMessageBox::Ok);
+    App().InitInstance(arguments);
+    QCOMPARE(Titles(), titles);
+    QCOMPARE(CMessageBox::TakeShownTexts(), messages);
+    const QString expected = titles.isEmpty() ? QStringLiteral("Mealwise Calorie Counter")
+                                              : QStringLiteral("Mealwise Calorie Counter - ") + titles.last();
+    QCOMPARE(Frame().windowTitle(), expected);
+}
+
+void TestPlnApp::NewDaysAreNumberedOnceEach() {
+    App().InitInstance({});
+    Trigger(ID_FILE_NEW);
+    QCOMPARE(Titles(), (QStringList{QStringLiteral("MW1"), QStringLiteral("MW2")}));
+    QCOMPARE(ActiveTitle(), QStringLiteral("MW2"));
+    Trigger(ID_FILE_CLOSE);
+    DeleteClosedWindows();
+    Trigger(ID_FILE_NEW);
+    QCOMPARE(Titles(), (QStringList{QStringLiteral("MW1"), QStringLiteral("MW3")}));
+    QCOMPARE(Frame().windowTitle(), QStringLiteral("Mealwise Calorie Counter - MW3"));
+}
+
+void TestPlnApp::OpenShowsTheFilesDay() {
+    const QString path = DayFile(QStringLiteral("example.mw4"));
+    App().InitInstance({QStringLiteral("-e")});
+    CFileDialog::SetNextFileName(path);
+    Trigger(ID_FILE_OPEN);
+
+    const CChildFrame* child = Frame().GetActiveDayWindow();
+    QVERIFY(child);
+    QCOMPARE(child->GetTitle(), QStringLiteral("example.mw4"));
+    QCOMPARE(child->GetPathName(), path);
+    QVERIFY(!child->isWindowModified());
+    const CPlnDoc& doc = child->GetDocument();
+    QCOMPARE(doc.GetEntryCount(), 3);
+    QCOMPARE(doc.GetMeal(0).GetAt(1).m_nFood, 46);
+    QCOMPARE(doc.GetMeal(2).GetAt(0).m_nGrams, 0);
+    QCOMPARE(MenuBarTitles().size(), 6);
+}
+
+void TestPlnApp::UnreadableFileOpensNoWindow_data() {
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::newRow("not a day") << QByteArray("Hello, world! This is no day file.");
+    QTest::newRow("cut off in an entry") << EXAMPLE_DAY.left(20);
+    QByteArray otherClass = EXAMPLE_DAY;
+    otherClass[8] = 'X';
+    QTest::newRow("other class") << otherClass;
+}
+
+void TestPlnApp::UnreadableFileOpensNoWindow() {
+    QFETCH(QByteArray, bytes);
+    const QString path = DayFile(QStringLiteral("bad.mw4"), bytes);
+    App().InitInstance({});
+    CFileDialog::SetNextFileName(path);
+    CMessageBox::SetNextAnswer(QMessageBox::Ok);
+    Trigger(ID_FILE_OPEN);
+    QCOMPARE(CMessageBox::TakeShownTexts(), QStringList{QStringLiteral("Unexpected file format.")});
+    QCOMPARE(Titles(), QStringList{QStringLiteral("MW1")});
+    QCOMPARE(App().GetRecentFiles().GetCount(), 0);
+}
+
+void TestPlnApp::OpenFileComesForwardInsteadOfOpeningTwice() {
+    const QString first = DayFile(QStringLiteral("first.mw4"));
+    const QString second = DayFile(QStringLiteral("second.mw4"));
+    App().InitInstance({first, second});
+    QCOMPARE(ActiveTitle(), QStringLiteral("second.mw4"));
+    // The same file by another spelling of its path.
+    CFileDialog::SetNextFileName(ShellTestPath(QStringLiteral("./first.mw4")));
+    Trigger(ID_FILE_OPEN);
+    QCOMPARE(Titles().size(), 2);
+    QCOMPARE(ActiveTitle(), QStringLiteral("first.mw4"));
+}
+
+void TestPlnApp::RecentFilesKeepTheLastFourInTheProfile() {
+    QStringList paths;
+    for (int i = 1; i <= 5; ++i)
+        paths.append(DayFile(QStringLiteral("day%1.mw4").arg(i)));
+    App().InitInstance(paths);
+    QMenu* file = MenuBarMenu(QStringLiteral("&File"));
+    const auto recentItems = [file] { return MenuItems(file).mid(9, 4); };
+    QCOMPARE(recentItems(), (QStringList{QStringLiteral("&1 ") + paths[4], QStringLiteral("&2 ") + paths[3],
+                                         QStringLiteral("&3 ") + paths[2], QStringLiteral("&4 ") + paths[1]}));
+    for (int i = 0; i < 4; ++i)
+        QVERIFY(ProfileText().contains(QStringLiteral("File%1=%2\n").arg(i + 1).arg(paths[4 - i])));
+
+    // Opening a listed file, here the one already open, moves it to the top.
+    Trigger(ID_FILE_MRU_FIRST + 2);
+    QCOMPARE(ActiveTitle(), QStringLiteral("day3.mw4"));
+    QVERIFY(ProfileText().contains(QStringLiteral("File1=") + paths[2]));
+    QVERIFY(ProfileText().contains(QStringLiteral("File2=") + paths[4]));
+
+    // The next start reads the list back.
+    App().InitInstance({QStringLiteral("-e")});
+    file = MenuBarMenu(QStringLiteral("&File"));
+    QCOMPARE(MenuItems(file).mid(5, 4), (QStringList{QStringLiteral("&1 ") + paths[2], QStringLiteral("&2 ") + paths[4],
+                                                     QStringLiteral("&3 ") + paths[3], QStringLiteral("&4 ") + paths[1]}));
+}
+
+void TestPlnApp::RecentFileThatNoLongerOpensLeavesTheList() {
+    const QString path = DayFile(QStringLiteral("gone.mw4"));
+    App().InitInstance({path});
+    Trigger(ID_FILE_CLOSE);
+    QVERIFY(QFile::remove(path));
+    CMessageBox::SetNextAnswer(QMessageBox::Ok);
+    Trigger(ID_FILE_MRU_FIRST);
+    QCOMPARE(CMessageBox::TakeShownTexts(), QStringList{path + QStringLiteral(" was not found.")});
+    QCOMPARE(App().GetRecentFiles().GetCount(), 0);
+    QCOMPARE(Action(ID_FILE_MRU_FIRST)->text(), QStringLiteral("Recent File"));
+    QVERIFY(!Action(ID_FILE_MRU_FIRST)->isEnabled());
+    QVERIFY(!ProfileText().contains(path));
+}
+
+void TestPlnApp::ExitAsksAboutEveryModifiedDay() {
+    App().InitInstance({});
+    Trigger(ID_FILE_NEW);
+    for (CChildFrame* child : Frame().GetDayWindows()) {
+        child->GetDocument().GetMeal(0).Add(CFood());
+        child->GetDocument().SetModifiedFlag();
+    }
+
+    CMessageBox::SetNextAnswer(QMessageBox::No);
+    CMessageBox::SetNextAnswer(QMessageBox::Cancel);
+    Trigger(ID_APP_EXIT);
+    QCOMPARE(CMessageBox::TakeShownTexts(),
+             (QStringList{QStringLiteral("Save Changes to MW1?"), QStringLiteral("Save Changes to MW2?")}));
+    QVERIFY(Frame().isVisible());
+    QCOMPARE(Titles().size(), 2);
+
+    CMessageBox::SetNextAnswer(QMessageBox::No);
+    CMessageBox::SetNextAnswer(QMessageBox::No);
+    Trigger(ID_APP_EXIT);
+    QCOMPARE(CMessageBox::TakeShownTexts().size(), 2);
+    QVERIFY(!Frame().isVisible());
+    QVERIFY(Titles().isEmpty());
+}
+
+MEALWISE_SHELL_TEST_MAIN(TestPlnApp)
+#include "TestPlnApp.moc"
