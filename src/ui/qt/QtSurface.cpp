@@ -111,7 +111,8 @@ QRect ToQRect(const CRect& rect) {
     return QRect(rect.left, rect.top, rect.Width(), rect.Height());
 }
 
-CQtSurface::CQtSurface(QPainter& painter, const QFont& font) : m_painter(painter), m_baseFont(font) {
+CQtSurface::CQtSurface(QPainter& painter, const QFont& font)
+    : m_painter(painter), m_baseFont(font) {
     m_painter.save();
     m_painter.setRenderHint(QPainter::Antialiasing, false);
     m_painter.setFont(m_baseFont);
@@ -194,8 +195,8 @@ void CQtSurface::DrawText(std::string_view text, const CRect& rect, unsigned for
 CSize CQtSurface::MeasureText(std::string_view text, unsigned format, int wrapWidth) {
     const QFontMetrics metrics(m_painter.font(), m_painter.device());
     const bool wrap = (format & TEXT_WORD_WRAP) && !(format & TEXT_SINGLE_LINE);
-    const QRect bounds = metrics.boundingRect(QRect(0, 0, wrap ? wrapWidth : 0, 0),
-                                              ToQtTextFlags(format) & ~Qt::AlignVCenter,
-                                              FromUtf8(text));
+    const QRect bounds =
+        metrics.boundingRect(QRect(0, 0, wrap ? wrapWidth : 0, 0),
+                             ToQtTextFlags(format) & ~Qt::AlignVCenter, FromUtf8(text));
     return {bounds.width(), bounds.height()};
 }

@@ -15,7 +15,8 @@ CFieldWidthValidator::CFieldWidthValidator(QLineEdit* edit) : QValidator(edit), 
 
 QValidator::State CFieldWidthValidator::validate(QString& input, int&) const {
     const QMargins margins = m_pEdit->textMargins();
-    const int frame = m_pEdit->hasFrame() ? m_pEdit->style()->pixelMetric(QStyle::PM_DefaultFrameWidth) : 0;
+    const int frame =
+        m_pEdit->hasFrame() ? m_pEdit->style()->pixelMetric(QStyle::PM_DefaultFrameWidth) : 0;
     const int room = m_pEdit->contentsRect().width() - 2 * frame - margins.left() -
                      margins.right() - 2 * LINE_EDIT_TEXT_MARGIN - CURSOR_WIDTH;
     return m_pEdit->fontMetrics().horizontalAdvance(input) <= room ? Acceptable : Invalid;

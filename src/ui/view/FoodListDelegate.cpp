@@ -4,7 +4,8 @@
 
 #include <QPainter>
 
-CFoodListDelegate::CFoodListDelegate(CFoodListBox* list) : QStyledItemDelegate(list), m_pList(list) {}
+CFoodListDelegate::CFoodListDelegate(CFoodListBox* list)
+    : QStyledItemDelegate(list), m_pList(list) {}
 
 void CFoodListDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option,
                               const QModelIndex& index) const {
@@ -15,12 +16,12 @@ void CFoodListDelegate::paint(QPainter* painter, const QStyleOptionViewItem& opt
     painter->setFont(option.font);
     painter->setPen(selected ? QColor(255, 0, 0) : QColor(0, 0, 255));
     painter->drawText(text, FOOD_LINE_TEXT_FLAGS, FoodListLineText(index.data().toString()));
-    painter->restore();
+    // A dotted outline on the line's edge pixels, like the platform's focus rectangle; the
+    // style's own focus frame would fill the line and look like a highlight.
     if (option.state & QStyle::State_HasFocus) {
-        QStyleOptionFocusRect focus;
-        focus.initFrom(m_pList);
-        focus.rect = option.rect;
-        focus.state |= QStyle::State_KeyboardFocusChange;
-        m_pList->style()->drawPrimitive(QStyle::PE_FrameFocusRect, &focus, painter, m_pList);
+        painter->setPen(QPen(Qt::black, 0, Qt::DotLine));
+        painter->setBrush(Qt::NoBrush);
+        painter->drawRect(option.rect.adjusted(0, 0, -1, -1));
     }
+    painter->restore();
 }

@@ -202,7 +202,8 @@ bool CPlnView::focusNextPrevChild(bool next) {
     for (int step = 0; step < count; ++step) {
         index = ((next ? index + 1 : index - 1) + count) % count;
         QWidget* control = m_controls[index];
-        if (control->isVisible() && control->isEnabled() && (control->focusPolicy() & Qt::TabFocus)) {
+        if (control->isVisible() && control->isEnabled() &&
+            (control->focusPolicy() & Qt::TabFocus)) {
             control->setFocus(next ? Qt::TabFocusReason : Qt::BacktabFocusReason);
             return true;
         }
@@ -291,7 +292,8 @@ void CPlnView::CreateControls() {
 
     m_mealCombo = adopt(new QComboBox(this), QStringLiteral("mealCombo"), IDC_MEAL_SELECTOR, true);
     PlaceSelector(m_mealCombo, layout.mealSelector, lineHeight);
-    m_groupCombo = adopt(new QComboBox(this), QStringLiteral("groupCombo"), IDC_GROUP_SELECTOR, true);
+    m_groupCombo =
+        adopt(new QComboBox(this), QStringLiteral("groupCombo"), IDC_GROUP_SELECTOR, true);
     PlaceSelector(m_groupCombo, layout.groupSelector, lineHeight);
     m_mealList = adopt(new CFoodListBox(this), QStringLiteral("mealList"), IDC_MEAL_LIST, true);
     m_mealList->setGeometry(ToQRect(layout.mealList));
@@ -299,18 +301,20 @@ void CPlnView::CreateControls() {
     m_foodList->setGeometry(ToQRect(layout.foodList));
     m_deleteButton = adopt(pushButton(IDS_DELETE_BUTTON, layout.deleteButton),
                            QStringLiteral("deleteButton"), IDC_DELETE, true);
-    m_searchEdit = adopt(lineEdit(layout.searchEdit), QStringLiteral("searchEdit"), IDC_SEARCH, false);
+    m_searchEdit =
+        adopt(lineEdit(layout.searchEdit), QStringLiteral("searchEdit"), IDC_SEARCH, false);
     m_eatButton = adopt(pushButton(IDS_EAT_BUTTON, layout.eatButton), QStringLiteral("eatButton"),
                         IDC_EAT, true);
-    m_amountEdit = adopt(lineEdit(layout.amountEdit), QStringLiteral("amountEdit"), IDC_AMOUNT, true);
+    m_amountEdit =
+        adopt(lineEdit(layout.amountEdit), QStringLiteral("amountEdit"), IDC_AMOUNT, true);
     m_amountOkButton = adopt(pushButton(IDS_AMOUNT_OK_BUTTON, layout.amountOkButton),
                              QStringLiteral("amountOkButton"), IDC_AMOUNT_OK, true);
-    m_globalButton = adopt(bitmapButton(IDS_GLOBAL_BUTTON, {faces.nGlobal, faces.nGlobal},
-                                        layout.normalButton),
-                           QStringLiteral("globalButton"), IDC_GLOBAL, false);
-    m_localButton = adopt(bitmapButton(IDS_LOCAL_BUTTON, {faces.nLocal, faces.nLocal},
-                                       layout.reverseButton),
-                          QStringLiteral("localButton"), IDC_LOCAL, false);
+    m_globalButton =
+        adopt(bitmapButton(IDS_GLOBAL_BUTTON, {faces.nGlobal, faces.nGlobal}, layout.normalButton),
+              QStringLiteral("globalButton"), IDC_GLOBAL, false);
+    m_localButton =
+        adopt(bitmapButton(IDS_LOCAL_BUTTON, {faces.nLocal, faces.nLocal}, layout.reverseButton),
+              QStringLiteral("localButton"), IDC_LOCAL, false);
     m_normalButton = adopt(bitmapButton(IDS_NORMAL_BUTTON, faces.normal, layout.normalButton),
                            QStringLiteral("normalButton"), IDC_NORMAL, true);
     m_normalButton->SetActive(true);
@@ -395,7 +399,8 @@ void CPlnView::RefreshReferenceIntakes() {
 // The whole column of value rectangles, which the amount label of the Food column is part of.
 void CPlnView::RedrawNutrientColumn(int column) {
     const CPanelLayout& panel = Panel();
-    update(ToQRect(Union(panel.valueRect[0][column], panel.valueRect[PANEL_ROW_COUNT - 1][column])));
+    update(
+        ToQRect(Union(panel.valueRect[0][column], panel.valueRect[PANEL_ROW_COUNT - 1][column])));
 }
 
 // The % RDA column's body holds the bars and their texts.
@@ -427,9 +432,9 @@ void CPlnView::ChooseScreenColor() {
     if (dialog.exec() != QDialog::Accepted)
         return;
     const QColor chosen = dialog.selectedColor();
-    WriteViewBackground(Profile(), {static_cast<uint8_t>(chosen.red()),
-                                    static_cast<uint8_t>(chosen.green()),
-                                    static_cast<uint8_t>(chosen.blue())});
+    WriteViewBackground(Profile(),
+                        {static_cast<uint8_t>(chosen.red()), static_cast<uint8_t>(chosen.green()),
+                         static_cast<uint8_t>(chosen.blue())});
     for (QWidget* widget : QApplication::allWidgets()) {
         if (auto* view = qobject_cast<CPlnView*>(widget))
             view->update();

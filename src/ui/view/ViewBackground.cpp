@@ -23,7 +23,9 @@ CColor ReadViewBackground(const CProfileStore& store) {
 
 bool WriteViewBackground(CProfileStore& store, CColor color) {
     const uint32_t value = uint32_t{color.r} | uint32_t{color.g} << 8 | uint32_t{color.b} << 16;
-    const bool high = store.WriteProfileInt(SECTION_COLOR, KEY_HIGH_WORD, static_cast<int>(value >> 16));
-    const bool low = store.WriteProfileInt(SECTION_COLOR, KEY_LOW_WORD, static_cast<int>(value & 0xFFFF));
+    const bool high =
+        store.WriteProfileInt(SECTION_COLOR, KEY_HIGH_WORD, static_cast<int>(value >> 16));
+    const bool low =
+        store.WriteProfileInt(SECTION_COLOR, KEY_LOW_WORD, static_cast<int>(value & 0xFFFF));
     return high && low;
 }

@@ -1,0 +1,102 @@
+#include "ui/view/FoodListBox.h"
+
+#include <QFontMetrics>
+#include <QImage>
+#include <QTest>
+
+class TestFoodListBox : public QObject {
+    Q_OBJECT
+
+private slots:
+    void LineShowsTheNameAfterADash_data();
+    void LineShowsTheNameAfterADash();
+    void LongNamesWrapIntoTallerLines();
+    void LinesAreBlueAndTheSelectedOneRed();
+    void EmptyListDrawsNoLine();
+};
+
+namespace {
+
+// The darkest pixel inside `area`: the core of the glyphs, free of antialiasing.
+QRgb DarkestPixel(const QImage& image, const QRect& area) {
+    QRgb darkest = qRgb(255, 255, 255);
+    for (int y = area.top(); y <= area.bottom(); ++y) {
+        for (int x = area.left(); x <= area.right(); ++x) {
+            const QRgb p = image.pixel(x, y);
+            if (qRed(p) + qGreen(p) + qBlue(p) < qRed(darkest) + qGreen(darkest) + qBlue(darkest))
+                darkest = p;
+        }
+    }
+    return darkest;
+}
+
+} // namespace
+
+void TestFoodListBox::LineShowsTheNameAfterADash_data() {
+    QTest::addColumn<QString>("nameString");
+    QTest::addColumn<QString>("shown");
+    QTest::newRow("built-in") << QStringLiteral("7;Yogurt, plain [1 cup]")
+                              << QStringLiteral("- Yogurt, plain [1 cup]");
+    QTest::newRow("personal") << QStringLiteral("643;Granny's soup")
+                              << QStringLiteral("- Granny's soup");
+    QTest::newRow("second semicolon kept")
+        << QStringLiteral("12;Chili; with beans") << QStringLiteral("- Chili; with beans");
+    QTest::newRow("ampersand") << QStringLiteral("11;Sour cream, half & half [1 cup]")
+                               << QStringLiteral("- Sour cream, half & half [1 cup]");
+    QTest::newRow("no semicolon") << QStringLiteral("Milk") << QStringLiteral("Milk");
+}
+
+void TestFoodListBox::LineShowsTheNameAfterADash() {
+    QFETCH(QString, nameString);
+    QTEST(FoodListLineText(nameString), "shown");
+}
+
+void TestFoodListBox::LongNamesWrapIntoTallerLines() {
+    CFoodListBox list(nullptr);
+    list.resize(160, 200);
+    list.AddLine(QStringLiteral("7;Yogurt, plain [1 cup]"));
+    list.AddLine(QStringLiteral(
+        "643;A very long personal food name that cannot possibly fit on one line of the list"));
+    const int lineHeight = QFontMetrics(list.font()).height();
+    QCOMPARE(list.item(0)->sizeHint().height(), lineHeight);
+    QVERIFY(list.item(1)->sizeHint().height() >= 3 * lineHeight);
+    QCOMPARE(list.GetLineText(1).left(4), QStringLiteral("643;"));
+    // The height is the list's own wrapping of the shown text, dash included.
+    const QRect wrapped =
+        QFontMetrics(list.font())
+            .boundingRect(QRect(0, 0, list.GetTextWidth(), 0), FOOD_LINE_TEXT_FLAGS,
+                          FoodListLineText(list.GetLineText(1)));
+    QCOMPARE(list.item(1)->sizeHint().height(), wrapped.height());
+}
+
+void TestFoodListBox::LinesAreBlueAndTheSelectedOneRed() {
+    CFoodListBox list(nullptr);
+    list.resize(240, 120);
+    list.AddLine(QStringLiteral("7;Yogurt, plain [1 cup]"));
+    list.AddLine(QStringLiteral("8;Cream [1 fl oz]"));
+    list.SelectLine(1);
+    QCOMPARE(list.GetSelectedLine(), 1);
+    list.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&list));
+    const QImage image = list.viewport()->grab().toImage();
+    // Inside the focus rectangle, which the current line may carry.
+    const QRect first = list.visualItemRect(list.item(0)).adjusted(1, 1, -1, -1);
+    const QRect second = list.visualItemRect(list.item(1)).adjusted(1, 1, -1, -1);
+    QCOMPARE(DarkestPixel(image, first), qRgb(0, 0, 255));
+    QCOMPARE(DarkestPixel(image, second), qRgb(255, 0, 0));
+    // No highlight: right of the short text the selected line keeps the list's background.
+    QCOMPARE(image.pixel(second.right() - 2, second.center().y()),
+             image.pixel(second.right() - 2, first.center().y()));
+}
+
+void TestFoodListBox::EmptyListDrawsNoLine() {
+    CFoodListBox list(nullptr);
+    list.resize(120, 60);
+    list.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&list));
+    const QImage image = list.viewport()->grab().toImage();
+    QCOMPARE(DarkestPixel(image, image.rect()), image.pixel(0, 0));
+}
+
+QTEST_MAIN(TestFoodListBox)
+#include "TestFoodListBox.moc"
