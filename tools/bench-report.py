@@ -1,0 +1,54 @@
+#!/usr/bin/env python3
+"""Prints the benchmark figures of one run with their baselines and budgets; exit 1 on a miss."""
+import json
+import sys
+
+# (figure, baseline, what the ratio must be, budget in ms or None)
+CHECKS = [
+    ("BM_PersonalFill", "BM_PersonalFillReread/iterations:1", "baseline/figure >= 100", None),
+    ("BM_PersonalFill", "BM_PersonalFillArray", "figure/baseline <= 10", None),
+    ("BM_GlobalSearch/0", "BM_GlobalSearchArray/0", None, 5.0),
+    ("BM_GlobalSearch/1", "BM_GlobalSearchArray/1", None, 5.0),
+    ("BM_SortList/1", "BM_SortArray", None, 5.0),
+    ("BM_SortList/2", "BM_SortArray", None, 5.0),
+    ("BM_SortList/3", "BM_SortArray", None, 5.0),
+    ("BM_SortList/4", "BM_SortArray", None, 5.0),
+    ("BM_DayFileRoundTrip", "BM_DayFileRawBytes", None, 10.0),
+    ("BM_GenerateMenu/0", "BM_FillDayDirectly", None, 1.0),
+    ("BM_GenerateMenu/1", "BM_FillDayDirectly", None, 1.0),
+    ("BM_GenerateMenu/2", "BM_FillDayDirectly", None, 1.0),
+    ("BM_GenerateMenu/3", "BM_FillDayDirectly", None, 1.0),
+    ("BM_PrintLayout", "BM_PrintLayoutFloor", None, 50.0),
+]
+
+UNIT_MS = {"ns": 1e-6, "us": 1e-3, "ms": 1.0, "s": 1e3}
+
+
+def main(path):
+    with open(path) as f:
+        run = json.load(f)
+    times = {b["name"]: b["real_time"] * UNIT_MS[b["time_unit"]] for b in run["benchmarks"]}
+    missed = False
+    print(f"{'figure':34} {'ms':>10} {'baseline':34} {'ms':>10} {'ratio':>8}  budget")
+    for figure, baseline, rule, budget in CHECKS:
+        if figure not in times or baseline not in times:
+            continue
+        value, base = times[figure], times[baseline]
+        ratio = value / base
+        verdict = []
+        if rule:
+            side = base / value if rule.startswith("baseline") else ratio
+            limit = float(rule.split()[-1])
+            ok = side >= limit if ">=" in rule else side <= limit
+            verdict.append(f"{rule} ({side:.1f}) {'met' if ok else 'MISSED'}")
+            missed |= not ok
+        if budget is not None:
+            ok = value <= budget
+            verdict.append(f"<= {budget:g} ms {'met' if ok else 'MISSED'}")
+            missed |= not ok
+        print(f"{figure:34} {value:10.3f} {baseline:34} {base:10.3f} {ratio:8.2f}  {'; '.join(verdict)}")
+    return 1 if missed else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main(sys.argv[1]))
