@@ -43,9 +43,8 @@ bool CChildFrame::MaybeSave() {
     if (!m_pDoc->IsModified())
         return true;
     const QString prompt = FromUtf8(FormatString(IDS_SAVE_CHANGES, {m_pDoc->GetTitle()}));
-    switch (CMessageBox::Show(this, prompt,
-                              QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel,
-                              QMessageBox::Yes)) {
+    switch (CMessageBox::Show(
+        this, prompt, QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, QMessageBox::Yes)) {
     case QMessageBox::Yes:
         return Save();
     case QMessageBox::No:
@@ -63,8 +62,10 @@ bool CChildFrame::Save() {
 
 bool CChildFrame::SaveAs() {
     const QString extension = FromUtf8(m_docTemplate.GetDefaultExtension());
-    const QString suggested = m_pDoc->GetPathName().empty() ? GetTitle() + extension : GetPathName();
-    QString path = CFileDialog::GetSaveFileName(this, suggested, FromUtf8(m_docTemplate.GetFilter()));
+    const QString suggested =
+        m_pDoc->GetPathName().empty() ? GetTitle() + extension : GetPathName();
+    QString path =
+        CFileDialog::GetSaveFileName(this, suggested, FromUtf8(m_docTemplate.GetFilter()));
     if (path.isEmpty())
         return false;
     if (QFileInfo(path).suffix().isEmpty())

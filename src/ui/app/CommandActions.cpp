@@ -34,7 +34,8 @@ CCommandActions::CCommandActions(QObject* parent) : QObject(parent) {
         if (HasString(static_cast<uint16_t>(command)))
             action->setStatusTip(LoadString(static_cast<uint16_t>(command)));
         action->setIconVisibleInMenu(false);
-        connect(action, &QAction::triggered, this, [this, command] { emit commandTriggered(command); });
+        connect(action, &QAction::triggered, this,
+                [this, command] { emit commandTriggered(command); });
         m_actions[command] = action;
     }
 }

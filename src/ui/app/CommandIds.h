@@ -63,8 +63,8 @@ enum CommandId : int {
 };
 
 // Strings of the shell.
-constexpr int IDS_MAIN_TITLE = 2;          // "Mealwise Calorie Counter"
-constexpr int IDS_DOCUMENT_TYPE = 4;       // the day document's fields, separated by line feeds
-constexpr int IDS_APP_TITLE = 57344;       // caption of every message box
-constexpr int IDS_IDLE_MESSAGE = 57345;    // "For Help, press F1"
-constexpr int IDS_INDICATOR_CAPS = 59137;  // "CAP", then "NUM" and "SCRL"
+constexpr int IDS_MAIN_TITLE = 2;         // "Mealwise Calorie Counter"
+constexpr int IDS_DOCUMENT_TYPE = 4;      // the day document's fields, separated by line feeds
+constexpr int IDS_APP_TITLE = 57344;      // caption of every message box
+constexpr int IDS_IDLE_MESSAGE = 57345;   // "For Help, press F1"
+constexpr int IDS_INDICATOR_CAPS = 59137; // "CAP", then "NUM" and "SCRL"

@@ -2,7 +2,13 @@
 
 namespace {
 
-enum DocField { FIELD_WINDOW_TITLE, FIELD_BASE_NAME, FIELD_NEW_NAME, FIELD_FILTER, FIELD_EXTENSION };
+enum DocField {
+    FIELD_WINDOW_TITLE,
+    FIELD_BASE_NAME,
+    FIELD_NEW_NAME,
+    FIELD_FILTER,
+    FIELD_EXTENSION
+};
 
 std::string Field(std::string_view description, int index) {
     for (int i = 0; i < index; ++i) {

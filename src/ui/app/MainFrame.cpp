@@ -55,8 +55,9 @@ bool IsWindowCommand(int id) {
 }
 
 QString NumberedEntry(int number, QString text) {
-    return FromUtf8(FormatString(IDS_NUMBERED_ENTRY, {std::to_string(number),
-                                                      ToUtf8(text.replace(u'&', QStringLiteral("&&")))}));
+    return FromUtf8(
+        FormatString(IDS_NUMBERED_ENTRY,
+                     {std::to_string(number), ToUtf8(text.replace(u'&', QStringLiteral("&&")))}));
 }
 
 QStringList LocalFiles(const QMimeData* data) {
@@ -126,7 +127,8 @@ void CMainFrame::CreateMenus() {
 }
 
 void CMainFrame::CreateToolBar() {
-    const CToolBarLayout layout = ChooseToolBarLayout(QGuiApplication::primaryScreen()->size().height());
+    const CToolBarLayout layout =
+        ChooseToolBarLayout(QGuiApplication::primaryScreen()->size().height());
     m_pToolBar = new QToolBar(this);
     m_pToolBar->setObjectName(QStringLiteral("toolBar"));
     m_pToolBar->setMovable(false);
@@ -139,9 +141,11 @@ void CMainFrame::CreateToolBar() {
             continue;
         }
         QAction* action = m_pActions->Get(entry.nCommand);
-        action->setIcon(LoadImage(QStringLiteral("toolbar/%1.xpm").arg(entry.nImage, 2, 10, QLatin1Char('0'))));
+        action->setIcon(
+            LoadImage(QStringLiteral("toolbar/%1.xpm").arg(entry.nImage, 2, 10, QLatin1Char('0'))));
         m_pToolBar->addAction(action);
-        m_pToolBar->widgetForAction(action)->setFixedSize(layout.nButtonWidth, layout.nButtonHeight);
+        m_pToolBar->widgetForAction(action)->setFixedSize(layout.nButtonWidth,
+                                                          layout.nButtonHeight);
     }
     addToolBar(Qt::TopToolBarArea, m_pToolBar);
 }
@@ -150,7 +154,8 @@ void CMainFrame::AddDayWindow(CChildFrame* child) {
     const CChildFrame* active = GetActiveDayWindow();
     const bool maximised = !active || active->isMaximized();
     m_pMdiArea->addSubWindow(child);
-    connect(&child->GetView(), &CPlnView::commandStatesChanged, this, &CMainFrame::UpdateCommandStates);
+    connect(&child->GetView(), &CPlnView::commandStatesChanged, this,
+            &CMainFrame::UpdateCommandStates);
     connect(&child->GetView(), &CPlnView::frameMessage, this, &CMainFrame::ShowStatusMessage);
     connect(child, &QWidget::windowTitleChanged, this, &CMainFrame::UpdateFrameTitle);
     connect(child, &CChildFrame::dayClosed, this, &CMainFrame::UpdateFrameState);
@@ -191,8 +196,8 @@ bool CMainFrame::CloseAllDays() {
 
 CCommandChain CMainFrame::GetCommandChain() const {
     CChildFrame* child = GetActiveDayWindow();
-    return CCommandChain{child ? &child->GetView() : nullptr, child,
-                         const_cast<CMainFrame*>(this), &m_app};
+    return CCommandChain{child ? &child->GetView() : nullptr, child, const_cast<CMainFrame*>(this),
+                         &m_app};
 }
 
 void CMainFrame::UpdateCommandStates() {
@@ -206,7 +211,8 @@ void CMainFrame::ShowRecentFiles(const CRecentFileList& files) {
         QAction* action = m_pActions->Get(ID_FILE_MRU_FIRST + i);
         const bool listed = i < files.GetCount();
         if (listed)
-            action->setText(NumberedEntry(i + 1, QFile::decodeName(QByteArray::fromStdString(files.GetAt(i)))));
+            action->setText(
+                NumberedEntry(i + 1, QFile::decodeName(QByteArray::fromStdString(files.GetAt(i)))));
         else if (i == 0)
             action->setText(FromUtf8(GetString(MenuTextOf(ID_FILE_MRU_FIRST))));
         // The first item stands in, disabled, for an empty list.
@@ -225,7 +231,8 @@ void CMainFrame::ShowStatusMessage(int id) {
 void CMainFrame::ShowCaloricEquivalence() {
     const CProfileStore& profile = Profile();
     const std::string text = CaloricEquivalenceText(
-        ProgramState().GetCurrentEnergy(), profile.GetProfileInt("CalExp", "Current Weight", SETTING_ABSENT),
+        ProgramState().GetCurrentEnergy(),
+        profile.GetProfileInt("CalExp", "Current Weight", SETTING_ABSENT),
         profile.GetProfileInt("CalExp", "Favorite Activity", SETTING_ABSENT));
     m_pStatusBar->SetPaneText(CMainStatusBar::PANE_MESSAGE, FromUtf8(text));
 }
@@ -242,7 +249,8 @@ void CMainFrame::ShowMenuGeneration() {
 }
 
 bool CMainFrame::HasCommand(int id) const {
-    return IsWindowCommand(id) || std::find(INERT_COMMANDS.begin(), INERT_COMMANDS.end(), id) != INERT_COMMANDS.end();
+    return IsWindowCommand(id) ||
+           std::find(INERT_COMMANDS.begin(), INERT_COMMANDS.end(), id) != INERT_COMMANDS.end();
 }
 
 bool CMainFrame::IsCommandEnabled(int id) const {
@@ -305,7 +313,8 @@ void CMainFrame::ShowMenus(const std::vector<QMenu*>& menus) {
 void CMainFrame::UpdateFrameTitle() {
     const CChildFrame* child = GetActiveDayWindow();
     const QString title = LoadString(IDS_MAIN_TITLE);
-    m_strTitle = child ? FromUtf8(FormatString(IDS_FRAME_TITLE_WITH_DAY, {ToUtf8(title), ToUtf8(child->GetTitle())}))
+    m_strTitle = child ? FromUtf8(FormatString(IDS_FRAME_TITLE_WITH_DAY,
+                                               {ToUtf8(title), ToUtf8(child->GetTitle())}))
                        : title;
     setWindowTitle(m_strTitle);
 }
@@ -324,7 +333,8 @@ void CMainFrame::UpdateWindowList() {
         QAction* action = m_pWindowMenu->addAction(NumberedEntry(i + 1, child->GetTitle()));
         action->setCheckable(true);
         action->setChecked(child == active);
-        connect(action, &QAction::triggered, this, [this, child] { m_pMdiArea->setActiveSubWindow(child); });
+        connect(action, &QAction::triggered, this,
+                [this, child] { m_pMdiArea->setActiveSubWindow(child); });
         m_windowListActions.append(action);
     }
 }

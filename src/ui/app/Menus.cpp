@@ -23,39 +23,17 @@ struct CCommandText {
 
 // Item texts, the same in every menu that carries the command.
 constexpr auto COMMAND_TEXTS = std::to_array<CCommandText>({
-    {ID_FILE_NEW, 21510},
-    {ID_FILE_OPEN, 21511},
-    {ID_FILE_CLOSE, 21512},
-    {ID_FILE_SAVE, 21513},
-    {ID_FILE_SAVE_AS, 21514},
-    {ID_FILE_PRINT, 21515},
-    {ID_FILE_PRINT_SETUP, 21516},
-    {ID_FILE_MRU_FIRST, 21517},
-    {ID_APP_EXIT, 21518},
-    {ID_EDIT_CUT, 21520},
-    {ID_EDIT_COPY, 21521},
-    {ID_EDIT_PASTE, 21522},
-    {ID_EDIT_CLEAR, 21523},
-    {ID_DESIRABLE_WEIGHT, 21530},
-    {ID_CALORIC_NEED, 21531},
-    {ID_MEALWISE_OPTIONS, 21540},
-    {ID_PREPARE_MENU, 21541},
-    {ID_FOOD_PYRAMID, 21542},
-    {ID_SEARCH_FOOD, 21543},
-    {ID_SHOW_GROUPS, 21544},
-    {ID_PERSONAL_FOODS, 21545},
-    {ID_REVERSE_GROUPS, 21546},
-    {ID_PRINTER_FONT, 21547},
-    {ID_SCREEN_COLOR, 21548},
-    {ID_FAT_WARNING, 21549},
-    {ID_INTAKE_PREFERENCE, 21550},
-    {ID_MOUSE_OPTION, 21551},
-    {ID_WINDOW_CASCADE, 21560},
-    {ID_WINDOW_TILE, 21561},
-    {ID_WINDOW_ARRANGE, 21562},
-    {ID_HELP_INDEX, 21570},
-    {ID_HELP_USING, 21571},
-    {ID_APP_ABOUT, 21572},
+    {ID_FILE_NEW, 21510},         {ID_FILE_OPEN, 21511},         {ID_FILE_CLOSE, 21512},
+    {ID_FILE_SAVE, 21513},        {ID_FILE_SAVE_AS, 21514},      {ID_FILE_PRINT, 21515},
+    {ID_FILE_PRINT_SETUP, 21516}, {ID_FILE_MRU_FIRST, 21517},    {ID_APP_EXIT, 21518},
+    {ID_EDIT_CUT, 21520},         {ID_EDIT_COPY, 21521},         {ID_EDIT_PASTE, 21522},
+    {ID_EDIT_CLEAR, 21523},       {ID_DESIRABLE_WEIGHT, 21530},  {ID_CALORIC_NEED, 21531},
+    {ID_MEALWISE_OPTIONS, 21540}, {ID_PREPARE_MENU, 21541},      {ID_FOOD_PYRAMID, 21542},
+    {ID_SEARCH_FOOD, 21543},      {ID_SHOW_GROUPS, 21544},       {ID_PERSONAL_FOODS, 21545},
+    {ID_REVERSE_GROUPS, 21546},   {ID_PRINTER_FONT, 21547},      {ID_SCREEN_COLOR, 21548},
+    {ID_FAT_WARNING, 21549},      {ID_INTAKE_PREFERENCE, 21550}, {ID_MOUSE_OPTION, 21551},
+    {ID_WINDOW_CASCADE, 21560},   {ID_WINDOW_TILE, 21561},       {ID_WINDOW_ARRANGE, 21562},
+    {ID_HELP_INDEX, 21570},       {ID_HELP_USING, 21571},        {ID_APP_ABOUT, 21572},
 });
 
 constexpr int SEPARATOR = ID_NONE;
@@ -116,8 +94,9 @@ const std::vector<CMenuPopup>& DayMenus() {
 }
 
 uint16_t MenuTextOf(int command) {
-    const auto it = std::find_if(COMMAND_TEXTS.begin(), COMMAND_TEXTS.end(),
-                                 [command](const CCommandText& text) { return text.nCommand == command; });
+    const auto it =
+        std::find_if(COMMAND_TEXTS.begin(), COMMAND_TEXTS.end(),
+                     [command](const CCommandText& text) { return text.nCommand == command; });
     return it == COMMAND_TEXTS.end() ? 0 : it->nText;
 }
 
@@ -128,7 +107,8 @@ std::span<const CAccelerator> Accelerators() {
 std::vector<int> AllCommands() {
     std::vector<int> commands;
     const auto add = [&commands](int command) {
-        if (command != SEPARATOR && std::find(commands.begin(), commands.end(), command) == commands.end())
+        if (command != SEPARATOR &&
+            std::find(commands.begin(), commands.end(), command) == commands.end())
             commands.push_back(command);
     };
     for (const CCommandText& text : COMMAND_TEXTS)

@@ -41,7 +41,8 @@ QStringList FilesOf(const QStringList& arguments) {
 // The steady clock counts from system start on Linux; only the low 16 bits matter to the seed.
 uint32_t MillisecondsSinceStart() {
     const auto elapsed = std::chrono::steady_clock::now().time_since_epoch();
-    return static_cast<uint32_t>(std::chrono::duration_cast<std::chrono::milliseconds>(elapsed).count());
+    return static_cast<uint32_t>(
+        std::chrono::duration_cast<std::chrono::milliseconds>(elapsed).count());
 }
 
 std::string FileSystemPath(const QString& path) {
@@ -70,7 +71,8 @@ bool CPlnApp::HandOverToRunningProgram(const QStringList& arguments) {
     m_pSingleInstance = std::make_unique<CSingleInstance>();
     if (m_pSingleInstance->HandOver(files))
         return true;
-    connect(m_pSingleInstance.get(), &CSingleInstance::filesReceived, this, &CPlnApp::OpenHandedOverFiles);
+    connect(m_pSingleInstance.get(), &CSingleInstance::filesReceived, this,
+            &CPlnApp::OpenHandedOverFiles);
     m_pSingleInstance->Listen();
     return false;
 }
@@ -149,7 +151,8 @@ CChildFrame* CPlnApp::OpenDocumentFile(const QString& path) {
 void CPlnApp::OpenHandedOverFiles(const QStringList& files) {
     for (const QString& file : files)
         OpenDocumentFile(file);
-    m_pMainFrame->setWindowState((m_pMainFrame->windowState() & ~Qt::WindowMinimized) | Qt::WindowActive);
+    m_pMainFrame->setWindowState((m_pMainFrame->windowState() & ~Qt::WindowMinimized) |
+                                 Qt::WindowActive);
     m_pMainFrame->raise();
     m_pMainFrame->activateWindow();
 }
@@ -190,7 +193,8 @@ void CPlnApp::OnCommand(int id) {
 }
 
 void CPlnApp::OnFileOpen() {
-    const QString path = CFileDialog::GetOpenFileName(m_pMainFrame.get(), FromUtf8(m_pDocTemplate->GetFilter()));
+    const QString path =
+        CFileDialog::GetOpenFileName(m_pMainFrame.get(), FromUtf8(m_pDocTemplate->GetFilter()));
     if (!path.isEmpty())
         OpenDocumentFile(path);
 }

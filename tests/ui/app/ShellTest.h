@@ -114,10 +114,10 @@ inline void DeleteClosedWindows() {
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
-#define MEALWISE_SHELL_TEST_MAIN(TestClass)                                                   \
-    int main(int argc, char** argv) {                                                         \
-        PrepareShellTestEnvironment();                                                        \
-        CPlnApp app(argc, argv);                                                              \
-        TestClass test;                                                                       \
-        return QTest::qExec(&test, argc, argv);                                               \
+#define MEALWISE_SHELL_TEST_MAIN(TestClass)                                                        \
+    int main(int argc, char** argv) {                                                              \
+        PrepareShellTestEnvironment();                                                             \
+        CPlnApp app(argc, argv);                                                                   \
+        TestClass test;                                                                            \
+        return QTest::qExec(&test, argc, argv);                                                    \
     }

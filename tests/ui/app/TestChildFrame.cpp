@@ -12,8 +12,9 @@
 namespace {
 
 // Breakfast: milk 244 g and food 46 100 g; lunch: food 300 as one portion (0 g).
-const QByteArray EXAMPLE_DAY = QByteArray::fromHex("0200ffff0000050043466f6f640000f40001802e0064000000"
-                                                   "010001802c010000000000000000");
+const QByteArray EXAMPLE_DAY =
+    QByteArray::fromHex("0200ffff0000050043466f6f640000f40001802e0064000000"
+                        "010001802c010000000000000000");
 
 CChildFrame& ActiveDay() {
     return *Frame().GetActiveDayWindow();
@@ -107,7 +108,8 @@ void TestChildFrame::FailedSaveKeepsTheDayModified_data() {
         << readOnly << readOnly + QStringLiteral(", it is read-only or opened by someone else.");
     const QString noFolder = ShellTestPath(QStringLiteral("no such folder/day.mw4"));
     QTest::newRow("missing folder")
-        << noFolder << QStringLiteral("An unexpected error occurred while writing ") + noFolder + u'.';
+        << noFolder
+        << QStringLiteral("An unexpected error occurred while writing ") + noFolder + u'.';
 }
 
 void TestChildFrame::FailedSaveKeepsTheDayModified() {
@@ -138,9 +140,11 @@ void TestChildFrame::CloseAsksToSaveAModifiedDay_data() {
     QTest::newRow("unmodified") << false << 0 << QString() << true << false << false;
     QTest::newRow("yes") << true << int(QMessageBox::Yes) << kept << true << true << false;
     QTest::newRow("no") << true << int(QMessageBox::No) << QString() << true << false << false;
-    QTest::newRow("cancel") << true << int(QMessageBox::Cancel) << QString() << false << false << false;
-    QTest::newRow("yes, save fails") << true << int(QMessageBox::Yes)
-                                     << ReadOnlyFile(QStringLiteral("locked.mw4")) << false << false << true;
+    QTest::newRow("cancel") << true << int(QMessageBox::Cancel) << QString() << false << false
+                            << false;
+    QTest::newRow("yes, save fails")
+        << true << int(QMessageBox::Yes) << ReadOnlyFile(QStringLiteral("locked.mw4")) << false
+        << false << true;
 }
 
 void TestChildFrame::CloseAsksToSaveAModifiedDay() {

@@ -12,7 +12,8 @@ namespace {
 class CFakeTarget : public CCommandTarget {
 public:
     CFakeTarget(std::string name, std::set<int> handled, std::set<int> disabled, std::string& log)
-        : m_strName(std::move(name)), m_handled(std::move(handled)), m_disabled(std::move(disabled)), m_log(log) {}
+        : m_strName(std::move(name)), m_handled(std::move(handled)),
+          m_disabled(std::move(disabled)), m_log(log) {}
 
     bool HasCommand(int id) const override { return m_handled.count(id) != 0; }
     bool IsCommandEnabled(int id) const override { return m_disabled.count(id) == 0; }

@@ -23,9 +23,10 @@ namespace {
 
 using Menu = std::pair<QString, QStringList>;
 
-const QStringList TOOLS_MENU{QStringLiteral("&Desirable weight ..."), QStringLiteral("Caloric &need ...")};
-const QStringList HELP_MENU{QStringLiteral("&Index"), QStringLiteral("&Using Help"), QStringLiteral("-"),
-                            QStringLiteral("&About ...")};
+const QStringList TOOLS_MENU{QStringLiteral("&Desirable weight ..."),
+                             QStringLiteral("Caloric &need ...")};
+const QStringList HELP_MENU{QStringLiteral("&Index"), QStringLiteral("&Using Help"),
+                            QStringLiteral("-"), QStringLiteral("&About ...")};
 
 std::vector<Menu> ShownMenus() {
     std::vector<Menu> menus;
@@ -97,26 +98,29 @@ void TestMainFrame::MenusWithDays() {
     Trigger(ID_FILE_NEW);
     const std::vector<Menu> expected{
         {QStringLiteral("&File"),
-         {QStringLiteral("&New\tCtrl+N"), QStringLiteral("&Open...\tCtrl+O"), QStringLiteral("&Close\tF4"),
-          QStringLiteral("&Save\tCtrl+S"), QStringLiteral("Save &As..."), QStringLiteral("-"),
-          QStringLiteral("&Print...\tCtrl+P"), QStringLiteral("P&rint Setup..."), QStringLiteral("-"),
-          QStringLiteral("Recent File"), QStringLiteral("-"), QStringLiteral("E&xit")}},
+         {QStringLiteral("&New\tCtrl+N"), QStringLiteral("&Open...\tCtrl+O"),
+          QStringLiteral("&Close\tF4"), QStringLiteral("&Save\tCtrl+S"),
+          QStringLiteral("Save &As..."), QStringLiteral("-"), QStringLiteral("&Print...\tCtrl+P"),
+          QStringLiteral("P&rint Setup..."), QStringLiteral("-"), QStringLiteral("Recent File"),
+          QStringLiteral("-"), QStringLiteral("E&xit")}},
         {QStringLiteral("&Edit"),
          {QStringLiteral("Cu&t Meal\tCtrl+X"), QStringLiteral("&Copy Meal\tCtrl+C"),
           QStringLiteral("&Paste Meal\tCtrl+V"), QStringLiteral("C&lear Meal")}},
         {QStringLiteral("&Tools"), TOOLS_MENU},
         {QStringLiteral("&Options"),
          {QStringLiteral("Mealwise &Options ..."), QStringLiteral("Wiz, Prepare &Menu!"),
-          QStringLiteral("&Food Pyramid Analysis..."), QStringLiteral("-"), QStringLiteral("&Search Food by Name"),
-          QStringLiteral("Show Food &Groups"), QStringLiteral("&Personal Food Database"), QStringLiteral("-"),
-          QStringLiteral("Re&verse Food Group List"), QStringLiteral("-"), QStringLiteral("Choose Printer &Font ..."),
-          QStringLiteral("Choose Screen &Color ..."), QStringLiteral("-"), QStringLiteral("Set Fat &Warning Level ..."),
+          QStringLiteral("&Food Pyramid Analysis..."), QStringLiteral("-"),
+          QStringLiteral("&Search Food by Name"), QStringLiteral("Show Food &Groups"),
+          QStringLiteral("&Personal Food Database"), QStringLiteral("-"),
+          QStringLiteral("Re&verse Food Group List"), QStringLiteral("-"),
+          QStringLiteral("Choose Printer &Font ..."), QStringLiteral("Choose Screen &Color ..."),
+          QStringLiteral("-"), QStringLiteral("Set Fat &Warning Level ..."),
           QStringLiteral("Set &Nutrient Intake Preference ..."), QStringLiteral("-"),
           QStringLiteral("Set &Mouse Button Input ...")}},
         // The open days follow the window commands, the active one checked.
         {QStringLiteral("&Window"),
-         {QStringLiteral("&Cascade"), QStringLiteral("&Tile"), QStringLiteral("&Arrange Icons"), QStringLiteral("-"),
-          QStringLiteral("&1 MW1"), QStringLiteral("&2 MW2")}},
+         {QStringLiteral("&Cascade"), QStringLiteral("&Tile"), QStringLiteral("&Arrange Icons"),
+          QStringLiteral("-"), QStringLiteral("&1 MW1"), QStringLiteral("&2 MW2")}},
         {QStringLiteral("&Help"), HELP_MENU},
     };
     QCOMPARE(ShownMenus(), expected);
@@ -129,9 +133,11 @@ void TestMainFrame::MenusWithDays() {
 
 void TestMainFrame::MenusFollowWhetherADayIsOpen() {
     App().InitInstance({});
-    const QStringList dayMenus{QStringLiteral("&File"),    QStringLiteral("&Edit"),   QStringLiteral("&Tools"),
-                               QStringLiteral("&Options"), QStringLiteral("&Window"), QStringLiteral("&Help")};
-    const QStringList noDayMenus{QStringLiteral("&File"), QStringLiteral("&Tools"), QStringLiteral("&Help")};
+    const QStringList dayMenus{QStringLiteral("&File"),   QStringLiteral("&Edit"),
+                               QStringLiteral("&Tools"),  QStringLiteral("&Options"),
+                               QStringLiteral("&Window"), QStringLiteral("&Help")};
+    const QStringList noDayMenus{QStringLiteral("&File"), QStringLiteral("&Tools"),
+                                 QStringLiteral("&Help")};
     QCOMPARE(MenuBarTitles(), dayMenus);
     Trigger(ID_FILE_CLOSE);
     QCOMPARE(MenuBarTitles(), noDayMenus);
@@ -160,11 +166,14 @@ void TestMainFrame::EnablingAsksTheSameChain_data() {
     const QList<int> unhandled{ID_EDIT_UNDO, ID_NEXT_PANE, ID_PREV_PANE};
     QTest::newRow("no day") << QStringList{QStringLiteral("-e")}
                             << QList<int>{ID_FILE_NEW, ID_FILE_OPEN, ID_APP_EXIT}
-                            << QList<int>{ID_FILE_SAVE, ID_FILE_SAVE_AS, ID_FILE_CLOSE, ID_WINDOW_CASCADE,
-                                          ID_WINDOW_TILE, ID_WINDOW_ARRANGE, ID_FILE_MRU_FIRST} + unhandled;
+                            << QList<int>{ID_FILE_SAVE,      ID_FILE_SAVE_AS, ID_FILE_CLOSE,
+                                          ID_WINDOW_CASCADE, ID_WINDOW_TILE,  ID_WINDOW_ARRANGE,
+                                          ID_FILE_MRU_FIRST} +
+                                   unhandled;
     QTest::newRow("a day") << QStringList()
-                           << QList<int>{ID_FILE_NEW, ID_FILE_OPEN, ID_APP_EXIT, ID_FILE_SAVE, ID_FILE_SAVE_AS,
-                                         ID_FILE_CLOSE, ID_WINDOW_CASCADE, ID_WINDOW_TILE, ID_WINDOW_ARRANGE,
+                           << QList<int>{ID_FILE_NEW,       ID_FILE_OPEN,    ID_APP_EXIT,
+                                         ID_FILE_SAVE,      ID_FILE_SAVE_AS, ID_FILE_CLOSE,
+                                         ID_WINDOW_CASCADE, ID_WINDOW_TILE,  ID_WINDOW_ARRANGE,
                                          ID_SCREEN_COLOR}
                            << unhandled;
 }
@@ -211,8 +220,10 @@ void TestMainFrame::KeysOfTheFrameComeBeforeEditFields() {
 void TestMainFrame::InertCommandsAreHandledAndDoNothing() {
     App().InitInstance({});
     const CCommandChain chain = Frame().GetCommandChain();
-    for (int command : {32776, 32779, 32780, 32790, 32909, 32943, 32944, 32945, 32948, 32949, 32954}) {
-        QVERIFY(chain.FindHandler(command) == &ActiveView() || chain.FindHandler(command) == &Frame());
+    for (int command :
+         {32776, 32779, 32780, 32790, 32909, 32943, 32944, 32945, 32948, 32949, 32954}) {
+        QVERIFY(chain.FindHandler(command) == &ActiveView() ||
+                chain.FindHandler(command) == &Frame());
         QVERIFY(chain.Route(command));
     }
     QCOMPARE(Frame().GetDayWindows().size(), 1);
@@ -221,7 +232,8 @@ void TestMainFrame::InertCommandsAreHandledAndDoNothing() {
 
 void TestMainFrame::ToolBarFollowsTheScreenLayout() {
     App().InitInstance({});
-    const CToolBarLayout layout = ChooseToolBarLayout(QGuiApplication::primaryScreen()->size().height());
+    const CToolBarLayout layout =
+        ChooseToolBarLayout(QGuiApplication::primaryScreen()->size().height());
     const QList<QAction*> actions = Frame().GetToolBar().actions();
     QCOMPARE(actions.size(), TOOLBAR_ENTRY_COUNT);
     for (int i = 0; i < TOOLBAR_ENTRY_COUNT; ++i) {
@@ -232,7 +244,8 @@ void TestMainFrame::ToolBarFollowsTheScreenLayout() {
         QCOMPARE(actions[i], Action(entry.nCommand));
         QCOMPARE(Frame().GetToolBar().widgetForAction(actions[i])->size(),
                  QSize(layout.nButtonWidth, layout.nButtonHeight));
-        const QPixmap image = LoadImage(QStringLiteral("toolbar/%1.xpm").arg(entry.nImage, 2, 10, QLatin1Char('0')));
+        const QPixmap image =
+            LoadImage(QStringLiteral("toolbar/%1.xpm").arg(entry.nImage, 2, 10, QLatin1Char('0')));
         QCOMPARE(image.size(), QSize(16, 15));
     }
 }
@@ -252,12 +265,14 @@ void TestMainFrame::CaloricEquivalenceMessage_data() {
     QTest::addColumn<int>("energy");
     QTest::addColumn<QByteArray>("calExp");
     QTest::addColumn<QString>("message");
-    const QString choose = QStringLiteral("Please select your favorite exercise from Caloric Expenditure Dialog.");
-    QTest::newRow("no current entry") << -1 << QByteArray("Current Weight=150\nFavorite Activity=2\n") << QString();
+    const QString choose =
+        QStringLiteral("Please select your favorite exercise from Caloric Expenditure Dialog.");
+    QTest::newRow("no current entry")
+        << -1 << QByteArray("Current Weight=150\nFavorite Activity=2\n") << QString();
     QTest::newRow("no weight") << 200 << QByteArray("Favorite Activity=2\n") << QString();
     QTest::newRow("no activity") << 200 << QByteArray("Current Weight=150\n") << choose;
-    QTest::newRow("activity out of range") << 200 << QByteArray("Current Weight=150\nFavorite Activity=10\n")
-                                           << choose;
+    QTest::newRow("activity out of range")
+        << 200 << QByteArray("Current Weight=150\nFavorite Activity=10\n") << choose;
     // 200 kcal x 1100 / (150 lb x 32) = 45.8 minutes of walking.
     QTest::newRow("walking") << 200 << QByteArray("Current Weight=150\nFavorite Activity=2\n")
                              << QStringLiteral("Caloric equivalence: 45 minutes of walking");
@@ -289,7 +304,8 @@ void TestMainFrame::MenuGenerationMessage() {
     ProgramState().SetMenuCalorieOption(static_cast<int16_t>(calories));
     emit ActiveView().frameMessage(ID_MENU_GENERATION_MESSAGE);
     QCOMPARE(MessagePane(), message);
-    QCOMPARE(Frame().GetStatusBar().GetPaneText(CMainStatusBar::PANE_NUM), QString::number(calories));
+    QCOMPARE(Frame().GetStatusBar().GetPaneText(CMainStatusBar::PANE_NUM),
+             QString::number(calories));
 }
 
 void TestMainFrame::TileAndCascadeArrangeTheDays() {

@@ -13,8 +13,9 @@
 namespace {
 
 // Breakfast: milk 244 g and food 46 100 g; lunch: food 300 as one portion (0 g).
-const QByteArray EXAMPLE_DAY = QByteArray::fromHex("0200ffff0000050043466f6f640000f40001802e0064000000"
-                                                   "010001802c010000000000000000");
+const QByteArray EXAMPLE_DAY =
+    QByteArray::fromHex("0200ffff0000050043466f6f640000f40001802e0064000000"
+                        "010001802c010000000000000000");
 
 QString DayFile(const QString& name, const QByteArray& bytes = EXAMPLE_DAY) {
     const QString path = ShellTestPath(name);
@@ -92,9 +93,11 @@ void TestPlnApp::CommandLineOpensItsFiles_data() {
     QTest::newRow("file named -e") << QStringList{DayFile(QStringLiteral("-e.mw4"))}
                                    << QStringList{QStringLiteral("-e.mw4")} << QStringList();
     QTest::newRow("two files") << QStringList{first, second}
-                               << QStringList{QStringLiteral("first.mw4"), QStringLiteral("second.mw4")}
+                               << QStringList{QStringLiteral("first.mw4"),
+                                              QStringLiteral("second.mw4")}
                                << QStringList();
-    QTest::newRow("missing file") << QStringList{missing, first} << QStringList{QStringLiteral("first.mw4")}
+    QTest::newRow("missing file") << QStringList{missing, first}
+                                  << QStringList{QStringLiteral("first.mw4")}
                                   << QStringList{missing + QStringLiteral(" was not found.")};
 }
 
@@ -107,8 +110,9 @@ void TestPlnApp::CommandLineOpensItsFiles() {
     App().InitInstance(arguments);
     QCOMPARE(Titles(), titles);
     QCOMPARE(CMessageBox::TakeShownTexts(), messages);
-    const QString expected = titles.isEmpty() ? QStringLiteral("Mealwise Calorie Counter")
-                                              : QStringLiteral("Mealwise Calorie Counter - ") + titles.last();
+    const QString expected = titles.isEmpty()
+                                 ? QStringLiteral("Mealwise Calorie Counter")
+                                 : QStringLiteral("Mealwise Calorie Counter - ") + titles.last();
     QCOMPARE(Frame().windowTitle(), expected);
 }
 
@@ -182,8 +186,9 @@ void TestPlnApp::RecentFilesKeepTheLastFourInTheProfile() {
     App().InitInstance(paths);
     QMenu* file = MenuBarMenu(QStringLiteral("&File"));
     const auto recentItems = [file] { return MenuItems(file).mid(9, 4); };
-    QCOMPARE(recentItems(), (QStringList{QStringLiteral("&1 ") + paths[4], QStringLiteral("&2 ") + paths[3],
-                                         QStringLiteral("&3 ") + paths[2], QStringLiteral("&4 ") + paths[1]}));
+    QCOMPARE(recentItems(),
+             (QStringList{QStringLiteral("&1 ") + paths[4], QStringLiteral("&2 ") + paths[3],
+                          QStringLiteral("&3 ") + paths[2], QStringLiteral("&4 ") + paths[1]}));
     for (int i = 0; i < 4; ++i)
         QVERIFY(ProfileText().contains(QStringLiteral("File%1=%2\n").arg(i + 1).arg(paths[4 - i])));
 
@@ -196,8 +201,9 @@ void TestPlnApp::RecentFilesKeepTheLastFourInTheProfile() {
     // The next start reads the list back.
     App().InitInstance({QStringLiteral("-e")});
     file = MenuBarMenu(QStringLiteral("&File"));
-    QCOMPARE(MenuItems(file).mid(5, 4), (QStringList{QStringLiteral("&1 ") + paths[2], QStringLiteral("&2 ") + paths[4],
-                                                     QStringLiteral("&3 ") + paths[3], QStringLiteral("&4 ") + paths[1]}));
+    QCOMPARE(MenuItems(file).mid(5, 4),
+             (QStringList{QStringLiteral("&1 ") + paths[2], QStringLiteral("&2 ") + paths[4],
+                          QStringLiteral("&3 ") + paths[3], QStringLiteral("&4 ") + paths[1]}));
 }
 
 void TestPlnApp::RecentFileThatNoLongerOpensLeavesTheList() {
@@ -225,8 +231,8 @@ void TestPlnApp::ExitAsksAboutEveryModifiedDay() {
     CMessageBox::SetNextAnswer(QMessageBox::No);
     CMessageBox::SetNextAnswer(QMessageBox::Cancel);
     Trigger(ID_APP_EXIT);
-    QCOMPARE(CMessageBox::TakeShownTexts(),
-             (QStringList{QStringLiteral("Save Changes to MW1?"), QStringLiteral("Save Changes to MW2?")}));
+    QCOMPARE(CMessageBox::TakeShownTexts(), (QStringList{QStringLiteral("Save Changes to MW1?"),
+                                                         QStringLiteral("Save Changes to MW2?")}));
     QVERIFY(Frame().isVisible());
     QCOMPARE(Titles().size(), 2);
 

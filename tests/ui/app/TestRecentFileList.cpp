@@ -38,7 +38,8 @@ private:
 void TestRecentFileList::init() {
     m_pFolder = std::make_unique<QTemporaryDir>();
     QVERIFY(m_pFolder->isValid());
-    m_pStore = std::make_unique<CProfileStore>(m_pFolder->filePath(QStringLiteral("PLN.INI")).toStdString());
+    m_pStore = std::make_unique<CProfileStore>(
+        m_pFolder->filePath(QStringLiteral("PLN.INI")).toStdString());
 }
 
 QString TestRecentFileList::ProfileText() const {
@@ -54,7 +55,8 @@ void TestRecentFileList::KeepsTheFourLatestMostRecentFirst() {
     list.Add("/c.mw4");
     QVERIFY((Entries(list) == std::vector<std::string>{"/c.mw4", "/e.mw4", "/d.mw4", "/b.mw4"}));
     QCOMPARE(ProfileText(),
-             QStringLiteral("[Recent File List]\nFile1=/c.mw4\nFile2=/e.mw4\nFile3=/d.mw4\nFile4=/b.mw4\n"));
+             QStringLiteral(
+                 "[Recent File List]\nFile1=/c.mw4\nFile2=/e.mw4\nFile3=/d.mw4\nFile4=/b.mw4\n"));
 }
 
 void TestRecentFileList::RemovedEntryStaysRemovedAtTheNextStart() {

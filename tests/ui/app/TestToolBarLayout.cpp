@@ -14,10 +14,12 @@ std::vector<CToolBarEntry> Tail(const CToolBarLayout& layout) {
     return {layout.entries.begin() + 25, layout.entries.begin() + 31};
 }
 
-const std::vector<CToolBarEntry> SMALL_SCREEN_TAIL{
-    {ID_MOUSE_OPTION, 25}, SEPARATOR, {ID_FAT_WARNING, 24}, {ID_CONTEXT_HELP, 26}, {ID_APP_ABOUT, 4}, SEPARATOR};
+const std::vector<CToolBarEntry> SMALL_SCREEN_TAIL{{ID_MOUSE_OPTION, 25}, SEPARATOR,
+                                                   {ID_FAT_WARNING, 24},  {ID_CONTEXT_HELP, 26},
+                                                   {ID_APP_ABOUT, 4},     SEPARATOR};
 const std::vector<CToolBarEntry> LARGE_SCREEN_TAIL{
-    SEPARATOR, {ID_FAT_WARNING, 24}, {ID_MOUSE_OPTION, 25}, SEPARATOR, {ID_APP_ABOUT, 4}, {ID_CONTEXT_HELP, 26}};
+    SEPARATOR, {ID_FAT_WARNING, 24}, {ID_MOUSE_OPTION, 25},
+    SEPARATOR, {ID_APP_ABOUT, 4},    {ID_CONTEXT_HELP, 26}};
 
 } // namespace
 
@@ -57,14 +59,30 @@ void TestToolBarLayout::LayoutsShareTheirFirstEntriesAndEndInSeparators() {
     const CToolBarLayout small = ChooseToolBarLayout(480);
     const CToolBarLayout large = ChooseToolBarLayout(768);
     QVERIFY(std::equal(small.entries.begin(), small.entries.begin() + 25, large.entries.begin()));
-    const std::vector<CToolBarEntry> head{{ID_FILE_NEW, 0},     {ID_FILE_OPEN, 1},    {ID_FILE_SAVE, 2},
-                                          SEPARATOR,            {ID_FILE_PRINT, 3},   SEPARATOR,
-                                          {ID_FIND_LOWEST, 5},  {ID_FIND_HIGHEST, 6}, SEPARATOR,
-                                          {ID_EDIT_CUT, 7},     {ID_EDIT_COPY, 8},    {ID_EDIT_PASTE, 9},
-                                          {ID_EDIT_CLEAR, 10},  SEPARATOR,            {ID_CALORIC_NEED, 11},
-                                          {ID_INTAKE_PREFERENCE, 14}, SEPARATOR,      {ID_FOOD_PYRAMID, 30},
-                                          {ID_PREPARE_MENU, 32}, SEPARATOR,           {ID_SCREEN_COLOR, 18},
-                                          SEPARATOR,            {ID_SEARCH_FOOD, 19}, {ID_SHOW_GROUPS, 20},
+    const std::vector<CToolBarEntry> head{{ID_FILE_NEW, 0},
+                                          {ID_FILE_OPEN, 1},
+                                          {ID_FILE_SAVE, 2},
+                                          SEPARATOR,
+                                          {ID_FILE_PRINT, 3},
+                                          SEPARATOR,
+                                          {ID_FIND_LOWEST, 5},
+                                          {ID_FIND_HIGHEST, 6},
+                                          SEPARATOR,
+                                          {ID_EDIT_CUT, 7},
+                                          {ID_EDIT_COPY, 8},
+                                          {ID_EDIT_PASTE, 9},
+                                          {ID_EDIT_CLEAR, 10},
+                                          SEPARATOR,
+                                          {ID_CALORIC_NEED, 11},
+                                          {ID_INTAKE_PREFERENCE, 14},
+                                          SEPARATOR,
+                                          {ID_FOOD_PYRAMID, 30},
+                                          {ID_PREPARE_MENU, 32},
+                                          SEPARATOR,
+                                          {ID_SCREEN_COLOR, 18},
+                                          SEPARATOR,
+                                          {ID_SEARCH_FOOD, 19},
+                                          {ID_SHOW_GROUPS, 20},
                                           {ID_PERSONAL_FOODS, 21}};
     QVERIFY(std::equal(head.begin(), head.end(), small.entries.begin()));
     for (const CToolBarLayout& layout : {small, large}) {
