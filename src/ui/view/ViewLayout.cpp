@@ -17,8 +17,8 @@ ScreenClass ClassifyScreen(int screenHeight) {
     return screenHeight == 600 ? SCREEN_LARGE : SCREEN_VERY_LARGE;
 }
 
-// All halves and thirds are integer divisions; the selectors' tops and the edit field's top are
-// measured from 0 rather than from the client's top, as the window's own coordinates always are.
+// Halves and thirds are integer divisions. The tops of the selectors and the search field are g
+// from 0, not from T; a client rectangle always starts at 0, so the two agree.
 CViewLayout ComputeViewLayout(const CRect& client, int lineHeight, int averageCharWidth, CSize icon,
                               ScreenClass screen) {
     const int L = client.left;
