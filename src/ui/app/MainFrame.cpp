@@ -21,6 +21,7 @@
 #include <QCloseEvent>
 #include <QDragEnterEvent>
 #include <QDropEvent>
+#include <QFile>
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QMdiArea>
@@ -194,10 +195,9 @@ bool CMainFrame::CloseAllDays() {
     return true;
 }
 
-CCommandChain CMainFrame::GetCommandChain() const {
+CCommandChain CMainFrame::GetCommandChain() {
     CChildFrame* child = GetActiveDayWindow();
-    return CCommandChain{child ? &child->GetView() : nullptr, child, const_cast<CMainFrame*>(this),
-                         &m_app};
+    return CCommandChain{child ? &child->GetView() : nullptr, child, this, &m_app};
 }
 
 void CMainFrame::UpdateCommandStates() {

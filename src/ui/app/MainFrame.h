@@ -36,7 +36,7 @@ public:
     // when the user cancels or a save fails.
     bool CloseAllDays();
 
-    CCommandChain GetCommandChain() const;
+    CCommandChain GetCommandChain();
     void UpdateCommandStates();
     void ShowRecentFiles(const CRecentFileList& files);
     // The status messages the day view sends straight to the frame: caloric equivalence and
