@@ -1,0 +1,55 @@
+#include "ui/dialogs/CaloricExpenditureDlg.h"
+
+#include "core/CaloricEquivalence.h"
+#include "settings/ProfileStore.h"
+#include "ui/dialogs/DialogStrings.h"
+#include "ui/qt/QtStrings.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+
+#include <string_view>
+
+namespace {
+
+constexpr std::string_view SECTION = "CalExp";
+
+} // namespace
+
+// Until chosen, the exercise is the first of the list and the weight field is empty, so that
+// the user types a weight of his own rather than confirming a guess.
+CCaloricExpenditureDlg::CCaloricExpenditureDlg(QWidget* owner)
+    : CTemplateDialog(IDD, LoadString(IDS_EXPENDITURE_CAPTION), QSize(200, 100), owner) {
+    QLabel* activityLabel = AddText(LoadString(IDS_EXPENDITURE_ACTIVITY_LABEL), QRect(10, 12, 70, 8));
+    m_pActivityCombo = Place(new QComboBox, QRect(86, 10, 104, 60), QStringLiteral("activityCombo"));
+    for (int activity = 0; activity < ACTIVITY_COUNT; ++activity)
+        m_pActivityCombo->addItem(LoadString(IDS_ACTIVITY_NAME + activity));
+    m_pActivityCombo->resize(m_pActivityCombo->width(), m_pActivityCombo->sizeHint().height());
+    activityLabel->setBuddy(m_pActivityCombo);
+
+    QLabel* weightLabel = AddText(LoadString(IDS_EXPENDITURE_WEIGHT_LABEL), QRect(10, 34, 70, 8));
+    m_pWeightField = Place(new QLineEdit, QRect(86, 32, 28, 12), QStringLiteral("weightField"));
+    weightLabel->setBuddy(m_pWeightField);
+    AddText(LoadString(IDS_NEED_POUNDS), QRect(118, 34, 14, 8));
+    AddText(LoadString(IDS_EXPENDITURE_NOTE1), QRect(10, 54, 180, 8));
+    AddText(LoadString(IDS_EXPENDITURE_NOTE2), QRect(10, 63, 180, 8));
+    AddOkButton(QRect(75, 80, 50, 14));
+
+    const CProfileStore& store = Profile();
+    const int activity = store.GetProfileInt(SECTION, "Favorite Activity", SETTING_ABSENT);
+    m_pActivityCombo->setCurrentIndex(activity >= 0 && activity < ACTIVITY_COUNT ? activity : 0);
+    const int weight = store.GetProfileInt(SECTION, "Current Weight", SETTING_ABSENT);
+    if (weight != SETTING_ABSENT)
+        m_pWeightField->setText(QString::number(weight));
+}
+
+void CCaloricExpenditureDlg::OnOK() {
+    const std::optional<int> weight = ReadIntegerField(*m_pWeightField, MIN_WEIGHT, MAX_WEIGHT);
+    if (!weight)
+        return;
+    CProfileStore& store = Profile();
+    store.WriteProfileInt(SECTION, "Favorite Activity", m_pActivityCombo->currentIndex());
+    store.WriteProfileInt(SECTION, "Current Weight", *weight);
+    accept();
+}
