@@ -31,20 +31,21 @@ QString KilobytesText(uint16_t format, const std::optional<uint64_t>& bytes) {
 
 } // namespace
 
-// The labels of the system values are wider in the dialog font than the template allows, so the
+// The texts beside the icon start at 57 units rather than 54, clear of its shadow, and the
+// labels of the system values are wider in the dialog font than the template allows, so the
 // values start at 135 units instead of 127.
 CAboutDlg::CAboutDlg(QWidget* owner, const CSystemInfo& info)
     : CTemplateDialog(IDD, LoadString(IDS_ABOUT_CAPTION), QSize(261, 99), owner) {
     auto* icon = new CIconButton(this);
     icon->setObjectName(QStringLiteral("iconButton"));
     icon->move(FromUnits(QPoint(6, 6)));
-    AddText(LoadString(IDS_ABOUT_PRODUCT), QRect(54, 6, 164, 8), Qt::AlignLeft,
+    AddText(LoadString(IDS_ABOUT_PRODUCT), QRect(57, 6, 158, 8), Qt::AlignLeft,
             QStringLiteral("productText"));
-    AddText(LoadString(IDS_ABOUT_VERSION), QRect(54, 16, 150, 10), Qt::AlignLeft,
+    AddText(LoadString(IDS_ABOUT_VERSION), QRect(57, 16, 150, 10), Qt::AlignLeft,
             QStringLiteral("versionText"));
-    AddText(LoadString(IDS_ABOUT_COPYRIGHT), QRect(54, 26, 150, 8), Qt::AlignLeft,
+    AddText(LoadString(IDS_ABOUT_COPYRIGHT), QRect(57, 26, 164, 8), Qt::AlignLeft,
             QStringLiteral("copyrightText"));
-    AddText(LoadString(IDS_ABOUT_DATA), QRect(54, 36, 164, 8), Qt::AlignLeft,
+    AddText(LoadString(IDS_ABOUT_DATA), QRect(57, 36, 164, 8), Qt::AlignLeft,
             QStringLiteral("dataText"));
     Place(BlackLine(), QRect(55, 50, 200, 1), QString());
 

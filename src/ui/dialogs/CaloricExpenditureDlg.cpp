@@ -20,21 +20,23 @@ constexpr std::string_view SECTION = "CalExp";
 // Until chosen, the exercise is the first of the list and the weight field is empty, so that
 // the user types a weight of his own rather than confirming a guess.
 CCaloricExpenditureDlg::CCaloricExpenditureDlg(QWidget* owner)
-    : CTemplateDialog(IDD, LoadString(IDS_EXPENDITURE_CAPTION), QSize(200, 100), owner) {
-    QLabel* activityLabel = AddText(LoadString(IDS_EXPENDITURE_ACTIVITY_LABEL), QRect(10, 12, 70, 8));
-    m_pActivityCombo = Place(new QComboBox, QRect(86, 10, 104, 60), QStringLiteral("activityCombo"));
+    : CTemplateDialog(IDD, LoadString(IDS_EXPENDITURE_CAPTION), QSize(210, 100), owner) {
+    QLabel* activityLabel =
+        AddText(LoadString(IDS_EXPENDITURE_ACTIVITY_LABEL), QRect(10, 12, 70, 8));
+    m_pActivityCombo =
+        Place(new QComboBox, QRect(96, 10, 104, 60), QStringLiteral("activityCombo"));
     for (int activity = 0; activity < ACTIVITY_COUNT; ++activity)
         m_pActivityCombo->addItem(LoadString(IDS_ACTIVITY_NAME + activity));
     m_pActivityCombo->resize(m_pActivityCombo->width(), m_pActivityCombo->sizeHint().height());
     activityLabel->setBuddy(m_pActivityCombo);
 
     QLabel* weightLabel = AddText(LoadString(IDS_EXPENDITURE_WEIGHT_LABEL), QRect(10, 34, 70, 8));
-    m_pWeightField = Place(new QLineEdit, QRect(86, 32, 28, 12), QStringLiteral("weightField"));
+    m_pWeightField = Place(new QLineEdit, QRect(96, 32, 28, 12), QStringLiteral("weightField"));
     weightLabel->setBuddy(m_pWeightField);
-    AddText(LoadString(IDS_NEED_POUNDS), QRect(118, 34, 14, 8));
-    AddText(LoadString(IDS_EXPENDITURE_NOTE1), QRect(10, 54, 180, 8));
-    AddText(LoadString(IDS_EXPENDITURE_NOTE2), QRect(10, 63, 180, 8));
-    AddOkButton(QRect(75, 80, 50, 14));
+    AddText(LoadString(IDS_NEED_POUNDS), QRect(128, 34, 14, 8));
+    AddText(LoadString(IDS_EXPENDITURE_NOTE1), QRect(10, 54, 190, 8));
+    AddText(LoadString(IDS_EXPENDITURE_NOTE2), QRect(10, 63, 190, 8));
+    AddOkButton(QRect(80, 80, 50, 14));
 
     const CProfileStore& store = Profile();
     const int activity = store.GetProfileInt(SECTION, "Favorite Activity", SETTING_ABSENT);

@@ -46,31 +46,32 @@ CCaloricNeedDlg::CCaloricNeedDlg(QWidget* owner)
 
 void CCaloricNeedDlg::CreateInputs() {
     AddText(LoadString(IDS_NEED_AGE_LABEL), QRect(9, 11, 46, 8));
-    m_pAgeText = AddText(QString(), QRect(70, 11, 14, 8), Qt::AlignRight, QStringLiteral("ageText"));
+    m_pAgeText =
+        AddText(QString(), QRect(70, 11, 14, 8), Qt::AlignRight, QStringLiteral("ageText"));
     AddSpin(QRect(117, 6, 29, 17), QStringLiteral("ageSpin"), LoadString(IDS_NEED_AGE_LABEL),
             m_nAge, INTAKE_AGE_MIN, INTAKE_AGE_MAX);
 
     AddText(LoadString(IDS_NEED_WEIGHT_LABEL), QRect(9, 38, 43, 8));
-    m_pWeightText = AddText(QString(), QRect(68, 34, 16, 8), Qt::AlignRight,
-                            QStringLiteral("weightText"));
+    m_pWeightText =
+        AddText(QString(), QRect(68, 34, 16, 8), Qt::AlignRight, QStringLiteral("weightText"));
     AddText(LoadString(IDS_NEED_POUNDS), QRect(94, 34, 11, 8));
-    m_pKilogramText = AddText(QString(), QRect(68, 46, 16, 8), Qt::AlignRight,
-                              QStringLiteral("kilogramText"));
+    m_pKilogramText =
+        AddText(QString(), QRect(68, 46, 16, 8), Qt::AlignRight, QStringLiteral("kilogramText"));
     AddText(LoadString(IDS_NEED_KILOGRAMS), QRect(94, 46, 10, 8));
-    AddSpin(QRect(117, 34, 29, 17), QStringLiteral("weightSpin"),
-            LoadString(IDS_NEED_WEIGHT_LABEL), m_nWeight, INTAKE_WEIGHT_MIN, INTAKE_WEIGHT_MAX)
+    AddSpin(QRect(117, 34, 29, 17), QStringLiteral("weightSpin"), LoadString(IDS_NEED_WEIGHT_LABEL),
+            m_nWeight, INTAKE_WEIGHT_MIN, INTAKE_WEIGHT_MAX)
         ->SetProperty(QStringLiteral("Delay"), 100);
 
     AddText(LoadString(IDS_NEED_ACTIVITY_LABEL), QRect(10, 65, 46, 8));
-    m_pActivityText = AddText(QString(), QRect(75, 66, 10, 8), Qt::AlignRight,
-                              QStringLiteral("activityText"));
+    m_pActivityText =
+        AddText(QString(), QRect(75, 66, 10, 8), Qt::AlignRight, QStringLiteral("activityText"));
     AddSpin(QRect(117, 62, 29, 17), QStringLiteral("activitySpin"),
             LoadString(IDS_NEED_ACTIVITY_LABEL), m_nActivity, INTAKE_ACTIVITY_MIN,
             INTAKE_ACTIVITY_MAX);
     AddText(LoadString(IDS_NEED_ACTIVITY_SCALE), QRect(10, 85, 116, 8));
 
-    m_pConditionCombo = Place(new QComboBox, QRect(10, 112, 136, 58),
-                              QStringLiteral("conditionCombo"));
+    m_pConditionCombo =
+        Place(new QComboBox, QRect(10, 112, 136, 58), QStringLiteral("conditionCombo"));
     for (int k = 0; k < CONDITION_COUNT; ++k)
         m_pConditionCombo->addItem(LoadString(IDS_NEED_CONDITION + k));
     m_pConditionCombo->resize(m_pConditionCombo->width(), m_pConditionCombo->sizeHint().height());
@@ -87,15 +88,13 @@ void CCaloricNeedDlg::CreateResults() {
         AddText(LoadString(IDS_NEED_RESULT_LABEL + row), QRect(165, y, 60, 8));
         m_results[row] = AddText(QString(), QRect(RESULT_X, y, 22, 8), Qt::AlignRight,
                                  QLatin1String(RESULT_NAMES[row]));
-        AddText(LoadString(row == 0 ? IDS_NEED_CALORIES : IDS_NEED_GRAMS),
-                QRect(UNIT_X, y, 14, 8));
+        AddText(LoadString(row == 0 ? IDS_NEED_CALORIES : IDS_NEED_GRAMS), QRect(UNIT_X, y, 14, 8));
     }
 }
 
 // A step at a limit changes nothing; any other rewrites the texts and the results.
-CSpinButton* CCaloricNeedDlg::AddSpin(const QRect& units, const QString& name,
-                                      const QString& label, int16_t& value, int16_t low,
-                                      int16_t high) {
+CSpinButton* CCaloricNeedDlg::AddSpin(const QRect& units, const QString& name, const QString& label,
+                                      int16_t& value, int16_t low, int16_t high) {
     auto* spin = Place(new CSpinButton, units, name);
     spin->setAccessibleName(label);
     const auto step = [this, &value, low, high](int by) {
@@ -134,7 +133,8 @@ void CCaloricNeedDlg::ShowInputs() {
 }
 
 void CCaloricNeedDlg::ShowResults() {
-    const CNutrients intake = ComputeRecommendedIntake(m_nAge, m_nWeight, m_nActivity, m_nCondition);
+    const CNutrients intake =
+        ComputeRecommendedIntake(m_nAge, m_nWeight, m_nActivity, m_nCondition);
     for (int row = 0; row < 4; ++row)
         m_results[row]->setText(QString::number(intake[RESULT_NUTRIENTS[row]]));
 }

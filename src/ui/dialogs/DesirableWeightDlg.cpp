@@ -41,8 +41,8 @@ CDesirableWeightDlg::CDesirableWeightDlg(QWidget* owner)
 
 void CDesirableWeightDlg::CreateControls() {
     AddText(LoadString(IDS_WEIGHT_HEIGHT_LABEL), QRect(14, 10, 97, 8));
-    m_pHeightText = AddText(QString(), QRect(14, 23, 86, 8), Qt::AlignRight,
-                            QStringLiteral("heightText"));
+    m_pHeightText =
+        AddText(QString(), QRect(14, 23, 86, 8), Qt::AlignRight, QStringLiteral("heightText"));
     m_pHeightSpin = Place(new CSpinButton, QRect(136, 13, 24, 16), QStringLiteral("heightSpin"));
     m_pHeightSpin->setAccessibleName(LoadString(IDS_WEIGHT_HEIGHT_LABEL));
     m_pHeightSpin->SetProperty(QStringLiteral("Delay"), 150);
@@ -55,19 +55,20 @@ void CDesirableWeightDlg::CreateControls() {
 
     auto* sexGroup = new QButtonGroup(this);
     AddText(LoadString(IDS_WEIGHT_SEX_LABEL), QRect(14, 40, 30, 8));
-    m_pMaleRadio = PairedRadio(sexGroup, AddRadio(LoadString(IDS_WEIGHT_MALE), QRect(48, 38, 27, 10),
-                                                  QStringLiteral("maleRadio")));
-    m_pFemaleRadio = PairedRadio(sexGroup, AddRadio(LoadString(IDS_WEIGHT_FEMALE),
-                                                    QRect(100, 38, 35, 10),
-                                                    QStringLiteral("femaleRadio")));
+    m_pMaleRadio =
+        PairedRadio(sexGroup, AddRadio(LoadString(IDS_WEIGHT_MALE), QRect(48, 38, 27, 10),
+                                       QStringLiteral("maleRadio")));
+    m_pFemaleRadio =
+        PairedRadio(sexGroup, AddRadio(LoadString(IDS_WEIGHT_FEMALE), QRect(100, 38, 35, 10),
+                                       QStringLiteral("femaleRadio")));
     auto* ageGroup = new QButtonGroup(this);
     AddText(LoadString(IDS_WEIGHT_AGE_LABEL), QRect(14, 56, 15, 8));
-    m_pYoungRadio = PairedRadio(ageGroup, AddRadio(LoadString(IDS_WEIGHT_YOUNG),
-                                                   QRect(48, 54, 33, 10),
-                                                   QStringLiteral("youngRadio")));
-    m_pOlderRadio = PairedRadio(ageGroup, AddRadio(LoadString(IDS_WEIGHT_OLDER),
-                                                   QRect(100, 54, 35, 10),
-                                                   QStringLiteral("olderRadio")));
+    m_pYoungRadio =
+        PairedRadio(ageGroup, AddRadio(LoadString(IDS_WEIGHT_YOUNG), QRect(48, 54, 33, 10),
+                                       QStringLiteral("youngRadio")));
+    m_pOlderRadio =
+        PairedRadio(ageGroup, AddRadio(LoadString(IDS_WEIGHT_OLDER), QRect(100, 54, 35, 10),
+                                       QStringLiteral("olderRadio")));
     const auto choose = [this](int16_t& member, int16_t value) {
         member = value;
         ShowTexts();
@@ -81,8 +82,8 @@ void CDesirableWeightDlg::CreateControls() {
             [=, this] { choose(m_nAge, AGE_OVER_34); });
 
     AddText(LoadString(IDS_WEIGHT_RANGE_LABEL), QRect(14, 74, 121, 8));
-    m_pWeightText = AddText(QString(), QRect(14, 87, 144, 8), Qt::AlignRight,
-                            QStringLiteral("weightText"));
+    m_pWeightText =
+        AddText(QString(), QRect(14, 87, 144, 8), Qt::AlignRight, QStringLiteral("weightText"));
     AddOkButton(QRect(60, 103, 50, 14));
 }
 
@@ -98,8 +99,8 @@ void CDesirableWeightDlg::LoadSettings() {
 }
 
 void CDesirableWeightDlg::StepHeight(int step) {
-    m_nHeight = static_cast<int16_t>(std::clamp(m_nHeight + step, MIN_HEIGHT_INCHES,
-                                                MAX_HEIGHT_INCHES));
+    m_nHeight =
+        static_cast<int16_t>(std::clamp(m_nHeight + step, MIN_HEIGHT_INCHES, MAX_HEIGHT_INCHES));
     ShowTexts();
 }
 

@@ -14,8 +14,7 @@
 
 namespace {
 
-template <class Dialog>
-bool Run(QWidget* owner) {
+template <class Dialog> bool Run(QWidget* owner) {
     Dialog dialog(owner);
     return dialog.exec() == QDialog::Accepted;
 }

@@ -22,17 +22,19 @@ CFatWarningDlg::CFatWarningDlg(QWidget* owner)
     : CTemplateDialog(IDD, LoadString(IDS_FAT_CAPTION), QSize(195, 49), owner) {
     AddText(LoadString(IDS_FAT_LINE1), QRect(5, 12, 124, 8));
     AddText(LoadString(IDS_FAT_LINE2), QRect(6, 27, 55, 8));
-    m_pPercentText = AddText(QString(), QRect(76, 27, 10, 8), Qt::AlignLeft,
-                             QStringLiteral("percentText"));
+    m_pPercentText =
+        AddText(QString(), QRect(76, 27, 10, 8), Qt::AlignLeft, QStringLiteral("percentText"));
     AddText(LoadString(IDS_FAT_PERCENT), QRect(89, 27, 9, 8));
     auto* spin = Place(new CSpinButton, QRect(102, 23, 28, 14), QStringLiteral("percentSpin"));
-    spin->setAccessibleName(LoadString(IDS_FAT_LINE1) + QLatin1Char(' ') + LoadString(IDS_FAT_LINE2));
+    spin->setAccessibleName(LoadString(IDS_FAT_LINE1) + QLatin1Char(' ') +
+                            LoadString(IDS_FAT_LINE2));
     spin->SetProperty(QStringLiteral("Delay"), 50);
     connect(spin, &CSpinButton::spinUp, this, [this] { StepPercent(1); });
     connect(spin, &CSpinButton::spinDown, this, [this] { StepPercent(-1); });
     AddOkButton(QRect(138, 23, 50, 14));
 
-    const int16_t stored = Profile().GetProfileInt("Options", "Fat Warning Percent", DEFAULT_PERCENT);
+    const int16_t stored =
+        Profile().GetProfileInt("Options", "Fat Warning Percent", DEFAULT_PERCENT);
     m_nPercent = std::min<int16_t>(stored, MAX_PERCENT);
     StepPercent(0);
 }

@@ -54,8 +54,8 @@ Row DefaultTo(const CNutrients& reference) {
 }
 
 constexpr int ROW_TEXT_Y[] = {28, 44, 60, 76};
-constexpr NutrientIndex ROW_NUTRIENTS[] = {NUTRIENT_ENERGY, NUTRIENT_PROTEIN,
-                                           NUTRIENT_CARBOHYDRATE, NUTRIENT_FAT};
+constexpr NutrientIndex ROW_NUTRIENTS[] = {NUTRIENT_ENERGY, NUTRIENT_PROTEIN, NUTRIENT_CARBOHYDRATE,
+                                           NUTRIENT_FAT};
 
 } // namespace
 
@@ -76,18 +76,20 @@ void CIntakePreferenceDlg::CreateRow(int row) {
     const QString number = QString::number(row + 1);
     AddText(LoadString(IDS_INTAKE_ROW_NAME + row), QRect(12, textY, 52, 8));
     AddText(LoadString(IDS_INTAKE_FROM), QRect(70, textY, 23, 8));
-    m_fromFields[row] = Place(new QLineEdit, QRect(102, fieldY, 40, 12), QStringLiteral("from") + number);
+    m_fromFields[row] =
+        Place(new QLineEdit, QRect(102, fieldY, 40, 12), QStringLiteral("from") + number);
     AddText(LoadString(IDS_INTAKE_TO), QRect(154, textY, 8, 8));
-    m_toFields[row] = Place(new QLineEdit, QRect(173, fieldY, 40, 12), QStringLiteral("to") + number);
+    m_toFields[row] =
+        Place(new QLineEdit, QRect(173, fieldY, 40, 12), QStringLiteral("to") + number);
     AddText(LoadString(row == 0 ? IDS_INTAKE_KCAL : IDS_NEED_GRAMS), QRect(221, textY, 20, 8));
     auto* useRda = Place(new QPushButton(LoadString(IDS_INTAKE_USE_RDA)),
                          QRect(249, fieldY, 40, 12), QStringLiteral("useRda") + number);
     useRda->setAutoDefault(false);
     connect(useRda, &QPushButton::clicked, this, [this, row] { UseReferenceIntakes(row); });
     for (QLineEdit* field : {m_fromFields[row], m_toFields[row]})
-        field->setAccessibleName(LoadString(IDS_INTAKE_ROW_NAME + row) + QLatin1Char(' ') +
-                                 LoadString(field == m_fromFields[row] ? IDS_INTAKE_FROM
-                                                                       : IDS_INTAKE_TO));
+        field->setAccessibleName(
+            LoadString(IDS_INTAKE_ROW_NAME + row) + QLatin1Char(' ') +
+            LoadString(field == m_fromFields[row] ? IDS_INTAKE_FROM : IDS_INTAKE_TO));
 }
 
 void CIntakePreferenceDlg::LoadSettings() {

@@ -24,7 +24,8 @@ CMouseOptionDlg::CMouseOptionDlg(QWidget* owner)
     AddText(LoadString(IDS_MOUSE_LINE1), QRect(12, 7, 164, 8));
     AddText(LoadString(IDS_MOUSE_LINE2), QRect(12, 18, 164, 8));
     QLabel* left = AddText(LoadString(IDS_MOUSE_LEFT), QRect(11, 36, 62, 8));
-    left->setBuddy(AddModeList(MOUSE_BUTTON_LEFT, QRect(97, 34, 83, 48), QStringLiteral("leftCombo")));
+    left->setBuddy(
+        AddModeList(MOUSE_BUTTON_LEFT, QRect(97, 34, 83, 48), QStringLiteral("leftCombo")));
     QLabel* right = AddText(LoadString(IDS_MOUSE_RIGHT), QRect(11, 65, 67, 8));
     right->setBuddy(
         AddModeList(MOUSE_BUTTON_RIGHT, QRect(97, 63, 83, 48), QStringLiteral("rightCombo")));

@@ -23,8 +23,7 @@ bool IsRemovingPress(const QEvent& event) {
     case QEvent::NonClientAreaMouseButtonPress:
     case QEvent::NonClientAreaMouseButtonDblClick: {
         const auto button = static_cast<const QMouseEvent&>(event).button();
-        return button == Qt::LeftButton || button == Qt::RightButton ||
-               button == Qt::MiddleButton;
+        return button == Qt::LeftButton || button == Qt::RightButton || button == Qt::MiddleButton;
     }
     default:
         return false;
@@ -33,25 +32,25 @@ bool IsRemovingPress(const QEvent& event) {
 
 } // namespace
 
-// The texts start at 54 units rather than 53, where the enlarged icon would cover their first
-// pixel.
+// The texts start at 57 units rather than 53, clear of the enlarged icon's shadow, and the
+// splash is 3 units wider than its template to keep their full width.
 CSplashDlg::CSplashDlg(QWidget* frame)
-    : CTemplateDialog(IDD, QString(), QSize(237, 92), frame), m_pFrame(frame) {
+    : CTemplateDialog(IDD, QString(), QSize(240, 92), frame), m_pFrame(frame) {
     setWindowFlags(Qt::SplashScreen | Qt::FramelessWindowHint);
     auto* icon = new CIconButton(this);
     icon->setObjectName(QStringLiteral("iconButton"));
     icon->move(FromUnits(QPoint(6, 6)));
-    AddText(LoadString(IDS_ABOUT_PRODUCT), QRect(54, 6, 164, 8), Qt::AlignLeft,
+    AddText(LoadString(IDS_ABOUT_PRODUCT), QRect(57, 6, 164, 8), Qt::AlignLeft,
             QStringLiteral("productText"));
-    AddText(LoadString(IDS_ABOUT_COPYRIGHT), QRect(54, 14, 164, 8), Qt::AlignLeft,
+    AddText(LoadString(IDS_ABOUT_COPYRIGHT), QRect(57, 14, 164, 8), Qt::AlignLeft,
             QStringLiteral("copyrightText"));
-    auto* line = Place(new QFrame, QRect(54, 30, 183, 1), QString());
+    auto* line = Place(new QFrame, QRect(57, 30, 183, 1), QString());
     line->setFrameStyle(QFrame::HLine | QFrame::Plain);
     QPalette black = line->palette();
     black.setColor(QPalette::WindowText, Qt::black);
     line->setPalette(black);
     for (int i = 0; i < SPLASH_NOTICE_LINES; ++i)
-        AddText(LoadString(IDS_SPLASH_NOTICE + i), QRect(54, 36 + 8 * i, 182, 8), Qt::AlignLeft,
+        AddText(LoadString(IDS_SPLASH_NOTICE + i), QRect(57, 36 + 8 * i, 182, 8), Qt::AlignLeft,
                 QStringLiteral("noticeText%1").arg(i + 1));
 
     // Timers fire only when the event loop has nothing more urgent to do: an idle moment.

@@ -61,8 +61,8 @@ QRadioButton* CTemplateDialog::AddRadio(const QString& text, const QRect& units,
 }
 
 QPushButton* CTemplateDialog::AddOkButton(const QRect& units) {
-    auto* button = Place(new QPushButton(LoadString(IDS_DIALOG_OK)), units,
-                         QStringLiteral("okButton"));
+    auto* button =
+        Place(new QPushButton(LoadString(IDS_DIALOG_OK)), units, QStringLiteral("okButton"));
     button->setDefault(true);
     connect(button, &QPushButton::clicked, this, [this] { OnOK(); });
     return button;
@@ -78,8 +78,8 @@ std::optional<int> CTemplateDialog::ReadIntegerField(QLineEdit& field, int min, 
         const qlonglong value = text.toLongLong(&converted);
         if (converted && value >= min && value <= max)
             return static_cast<int>(value);
-        message = FromUtf8(FormatString(IDS_ENTER_INTEGER_RANGE,
-                                        {std::to_string(min), std::to_string(max)}));
+        message = FromUtf8(
+            FormatString(IDS_ENTER_INTEGER_RANGE, {std::to_string(min), std::to_string(max)}));
     }
     CMessageBox::Show(this, message);
     field.setFocus();

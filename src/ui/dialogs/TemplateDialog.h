@@ -33,8 +33,7 @@ protected:
     QLabel* AddText(const QString& text, const QRect& units, Qt::Alignment align = Qt::AlignLeft,
                     const QString& name = QString());
     // A child control at its template rectangle, named for tests and help.
-    template <class T>
-    T* Place(T* control, const QRect& units, const QString& name) {
+    template <class T> T* Place(T* control, const QRect& units, const QString& name) {
         control->setParent(this);
         control->setGeometry(FromUnits(units));
         control->setObjectName(name);

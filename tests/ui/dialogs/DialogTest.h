@@ -52,8 +52,7 @@ inline QByteArray ReadProfile() {
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
-template <class T>
-T* Child(const QWidget& parent, const char* name) {
+template <class T> T* Child(const QWidget& parent, const char* name) {
     T* child = parent.findChild<T*>(QLatin1String(name));
     if (!child)
         qFatal("no control %s", name);
@@ -142,7 +141,8 @@ inline QRect DrawnExtent(const QWidget& control) {
         if (label->buddy())
             text.remove(QLatin1Char('&'));
         const int width = label->fontMetrics().horizontalAdvance(text);
-        const int left = label->alignment() & Qt::AlignRight ? place.right() + 1 - width : place.left();
+        const int left =
+            label->alignment() & Qt::AlignRight ? place.right() + 1 - width : place.left();
         return QRect(left, place.top(), width, place.height());
     }
     return place;

@@ -72,13 +72,11 @@ void TestCaloricNeedDlg::SpinsAndConditionRecomputeTheIntake_data() {
     QTest::newRow("pregnant") << 0 << 0 << 0 << 2 << "40 180 81 5"
                               << "2949 60 368 98";
     // Activity 1 keeps the exact energy; above it one is lost even when the value is whole.
-    QTest::newRow("lowest, woman") << -25 << -85 << -8 << 1
-                                   << "20 100 45 1"
+    QTest::newRow("lowest, woman") << -25 << -85 << -8 << 1 << "20 100 45 1"
                                    << "1250 36 156 41";
     QTest::newRow("highest") << 30 << 125 << 8 << 0 << "65 300 136 10"
                              << "5599 108 699 186";
-    QTest::newRow("lactating, first months") << 0 << 0 << 0 << 3
-                                             << "40 180 81 5"
+    QTest::newRow("lactating, first months") << 0 << 0 << 0 << 3 << "40 180 81 5"
                                              << "2649 65 331 88";
     QTest::newRow("age 24") << -16 << 0 << 0 << 0 << "24 180 81 5"
                             << "2809 65 351 93";

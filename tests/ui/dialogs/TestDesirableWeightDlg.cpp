@@ -15,6 +15,7 @@ private slots:
     void StoredHeightOutOfRangeOpensAtTheNearestLimit_data();
     void StoredHeightOutOfRangeOpensAtTheNearestLimit();
     void OkStoresTheInputsAndEscapeStoresNothing();
+    void RunsModallyCentredOnItsOwner();
     void ReadsCleanly();
 };
 
@@ -56,12 +57,12 @@ void TestDesirableWeightDlg::SpinAndRadiosGiveTheTableRows_data() {
     QTest::addColumn<QString>("weight");
     QTest::newRow("57, 19 - 34, man") << -15 << QByteArray("youngRadio") << "4'9\"   or   144 cm."
                                       << "90 - 112 lbs.    or    40 - 50 kg.";
-    QTest::newRow("57, over 34, woman") << -15 << QByteArray("femaleRadio")
-                                        << "4'9\"   or   144 cm."
-                                        << "96 - 115 lbs.    or    43 - 52 kg.";
-    QTest::newRow("63, 19 - 34, woman") << -5 << QByteArray("youngRadio femaleRadio")
-                                        << "5'3\"   or   160 cm."
-                                        << "108 - 133 lbs.    or    48 - 60 kg.";
+    QTest::newRow("57, over 34, woman")
+        << -15 << QByteArray("femaleRadio") << "4'9\"   or   144 cm."
+        << "96 - 115 lbs.    or    43 - 52 kg.";
+    QTest::newRow("63, 19 - 34, woman")
+        << -5 << QByteArray("youngRadio femaleRadio") << "5'3\"   or   160 cm."
+        << "108 - 133 lbs.    or    48 - 60 kg.";
     // 0.95 lies a little below 0.95: a woman's high value of 200 becomes 189, not 190.
     QTest::newRow("72, over 34, woman") << 4 << QByteArray("femaleRadio") << "6'0\"   or   182 cm."
                                         << "157 - 189 lbs.    or    71 - 85 kg.";
@@ -70,8 +71,8 @@ void TestDesirableWeightDlg::SpinAndRadiosGiveTheTableRows_data() {
     QTest::newRow("80, 19 - 34, man") << 16 << QByteArray("youngRadio") << "6'8\"   or   203 cm."
                                       << "179 - 224 lbs.    or    81 - 101 kg.";
     QTest::newRow("80, back to male over 34")
-        << 16 << QByteArray("femaleRadio youngRadio maleRadio olderRadio")
-        << "6'8\"   or   203 cm." << "199 - 243 lbs.    or    90 - 110 kg.";
+        << 16 << QByteArray("femaleRadio youngRadio maleRadio olderRadio") << "6'8\"   or   203 cm."
+        << "199 - 243 lbs.    or    90 - 110 kg.";
 }
 
 void TestDesirableWeightDlg::SpinAndRadiosGiveTheTableRows() {
@@ -122,6 +123,24 @@ void TestDesirableWeightDlg::OkStoresTheInputsAndEscapeStoresNothing() {
     }});
     QVERIFY(RunDesirableWeightDialog(nullptr));
     QCOMPARE(ReadProfile(), QByteArray("[Recommended Weight]\nHeight=63\nSex=2\nAge=1\n"));
+}
+
+void TestDesirableWeightDlg::RunsModallyCentredOnItsOwner() {
+    QWidget owner;
+    owner.setGeometry(100, 80, 700, 500);
+    owner.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&owner));
+    QPoint offset;
+    bool modal = false;
+    CModalDriver driver({[&](QDialog& dialog) {
+        modal = dialog.isModal();
+        offset = dialog.geometry().center() - owner.geometry().center();
+        Cancel()(dialog);
+    }});
+    QVERIFY(!RunDesirableWeightDialog(&owner));
+    QVERIFY(modal);
+    QVERIFY2(offset.manhattanLength() <= 2,
+             qPrintable(QStringLiteral("%1, %2").arg(offset.x()).arg(offset.y())));
 }
 
 void TestDesirableWeightDlg::ReadsCleanly() {

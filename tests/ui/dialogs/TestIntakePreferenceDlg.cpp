@@ -114,8 +114,8 @@ void TestIntakePreferenceDlg::OkRefusesTheFirstBadFieldAndKeepsTheDialogOpen_dat
     QTest::addColumn<QString>("message");
     const QString range = QStringLiteral("Please enter an integer between 0 and 9999.");
     const QString integer = QStringLiteral("Please enter an integer.");
-    QTest::newRow("10000") << QStringList({QStringLiteral("to3"), QStringLiteral("10000")})
-                           << "to3" << range;
+    QTest::newRow("10000") << QStringList({QStringLiteral("to3"), QStringLiteral("10000")}) << "to3"
+                           << range;
     QTest::newRow("negative") << QStringList({QStringLiteral("from2"), QStringLiteral("-1")})
                               << "from2" << range;
     QTest::newRow("not a number") << QStringList({QStringLiteral("from1"), QStringLiteral("lots")})

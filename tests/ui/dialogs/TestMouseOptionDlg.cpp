@@ -30,10 +30,12 @@ void TestMouseOptionDlg::ListsShowTheStoredChoices_data() {
     QTest::addColumn<QByteArray>("profile");
     QTest::addColumn<QString>("left");
     QTest::addColumn<QString>("right");
-    QTest::newRow("nothing stored") << QByteArray() << "Serving portion" << "Ounce";
+    QTest::newRow("nothing stored") << QByteArray() << "Serving portion"
+                                    << "Ounce";
     QTest::newRow("off and gram") << QByteArray("[Mouse Option]\nLeft=0\nRight=3\n") << "Off"
                                   << "Gram";
-    QTest::newRow("unlisted") << QByteArray("[Mouse Option]\nLeft=7\nRight=-1\n") << "" << "";
+    QTest::newRow("unlisted") << QByteArray("[Mouse Option]\nLeft=7\nRight=-1\n") << ""
+                              << "";
 }
 
 void TestMouseOptionDlg::ListsShowTheStoredChoices() {

@@ -54,10 +54,14 @@ void TestSpinButton::ArrowsAndKeysFollowTheOrientation() {
     QVERIFY(spin.SetProperty(QStringLiteral("SpinOrientation"), orientation));
     spin.resize(40, 40);
     spin.show();
-    const QPoint offset = spin.GetUpArrow()->geometry().center() -
-                          spin.GetDownArrow()->geometry().center();
-    QCOMPARE(QPoint(offset.x() > 0 ? 1 : offset.x() < 0 ? -1 : 0,
-                    offset.y() > 0 ? 1 : offset.y() < 0 ? -1 : 0),
+    const QPoint offset =
+        spin.GetUpArrow()->geometry().center() - spin.GetDownArrow()->geometry().center();
+    QCOMPARE(QPoint(offset.x() > 0   ? 1
+                    : offset.x() < 0 ? -1
+                                     : 0,
+                    offset.y() > 0   ? 1
+                    : offset.y() < 0 ? -1
+                                     : 0),
              upArrowFromDownArrow);
     QVERIFY(!spin.GetUpArrow()->geometry().intersects(spin.GetDownArrow()->geometry()));
 
