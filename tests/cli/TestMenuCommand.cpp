@@ -4,7 +4,6 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
-#include <regex>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -53,11 +52,21 @@ protected:
     fs::path m_dir;
 };
 
-// The day's energy from `show --json` or the day object of `menu --json`.
+// The whole number that follows `key` in the JSON text, or -1 when the key is absent.
+int NumberAfter(const std::string& json, const std::string& key) {
+    const size_t at = json.find(key);
+    return at == std::string::npos ? -1 : std::stoi(json.substr(at + key.size()));
+}
+
+// The day's energy from `show --json` or the day object of `menu --json`: the second of its
+// totals, after the weight.
 int DayEnergy(const std::string& json) {
-    std::smatch match;
-    const std::regex totals("\"day\":\\{\"totals\":\\[\\d+,(\\d+),");
-    return std::regex_search(json, match, totals) ? std::stoi(match[1]) : -1;
+    const std::string key = "\"day\":{\"totals\":[";
+    const size_t at = json.find(key);
+    if (at == std::string::npos)
+        return -1;
+    const size_t comma = json.find(',', at + key.size());
+    return comma == std::string::npos ? -1 : std::stoi(json.substr(comma + 1));
 }
 
 TEST_F(MenuCli, SameSeedAndTargetWriteTheSameDay) {
@@ -91,12 +100,11 @@ TEST_F(MenuCli, WithoutCaloriesTheTargetIsRandom) {
     for (const char* seed : {"--seed 0", "--seed 4294967295", ""}) {
         const CMenuRunResult run = Run(std::string("menu day.mw4 --json ") + seed);
         ASSERT_EQ(run.nStatus, 0) << seed << run.strErr;
-        std::smatch match;
-        ASSERT_TRUE(std::regex_search(run.strOut, match, std::regex("^\\{\"target\":(\\d+),")));
-        const int target = std::stoi(match[1]);
+        ASSERT_EQ(run.strOut.rfind("{\"target\":", 0), 0u) << run.strOut;
+        const int target = NumberAfter(run.strOut, "{\"target\":");
         EXPECT_GE(target, 1400) << seed;
         EXPECT_LT(target, 1600) << seed;
-        EXPECT_EQ(run.strOut.find("\"class\":1,"), match[0].length()) << seed;
+        EXPECT_EQ(NumberAfter(run.strOut, "\"class\":"), 1) << seed;
         EXPECT_LE(target - DayEnergy(run.strOut), 10) << seed;
     }
 }
