@@ -11,10 +11,10 @@ class QLineEdit;
 class QPushButton;
 class QRadioButton;
 
-// A modal dialog laid out from a template in dialog units: a quarter of the dialog font's
-// average character width across and an eighth of its height down. It is centred on its owner
-// when shown. OK runs OnOK, which validates and stores; Escape or the close box reject without
-// storing anything.
+// A dialog laid out from a template in dialog units: a quarter of the dialog font's average
+// character width across and an eighth of its height down. Unless placed otherwise it is
+// centred on its owner when shown. OK runs OnOK, which validates and stores; Escape or the
+// close box reject without storing anything.
 class CTemplateDialog : public QDialog {
     Q_OBJECT
 
