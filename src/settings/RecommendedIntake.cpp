@@ -20,13 +20,16 @@ int16_t StoredIdealWeight(const CProfileStore& store) {
 } // namespace
 
 CNutrients GetRecommendedIntake(const CProfileStore& store,
-                                const std::function<void()>& askCaloricNeed) {
+                                const std::function<bool()>& askCaloricNeed) {
     int16_t age = StoredAge(store);
     int16_t idealWeight = StoredIdealWeight(store);
     while (age == 0 || idealWeight == 0) {
-        askCaloricNeed();
+        const bool confirmed = askCaloricNeed();
         age = StoredAge(store);
         idealWeight = StoredIdealWeight(store);
+        if (confirmed && (age == 0 || idealWeight == 0))
+            return ComputeRecommendedIntake(DEFAULT_AGE, DEFAULT_IDEAL_WEIGHT, DEFAULT_ACTIVITY,
+                                            CONDITION_MALE);
     }
     // A hand-edited value out of range is taken as the nearest one in range by the computation.
     const int16_t activity = store.GetProfileInt(SECTION_CALORIC_NEED, "Activity", 0);

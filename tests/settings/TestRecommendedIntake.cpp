@@ -19,7 +19,8 @@ protected:
     CNutrients IntakeWithoutAsking() {
         return GetRecommendedIntake(m_store, [this] {
             ++m_nAsked;
-            FAIL() << "asked although age and ideal weight are stored";
+            ADD_FAILURE() << "asked although age and ideal weight are stored";
+            return false;
         });
     }
 };
@@ -39,14 +40,26 @@ TEST_F(RecommendedIntakeTest, AsksUntilAgeAndIdealWeightAreStored) {
     WriteBytes(m_strPath, "[Caloric Need]\nAge=40\n");
     const CNutrients intake = GetRecommendedIntake(m_store, [this] {
         // The first time the user cancels.
-        if (++m_nAsked == 2) {
-            m_store.WriteProfileInt("Caloric Need", "Ideal Weight", 150);
-            m_store.WriteProfileInt("Caloric Need", "Activity", 5);
-        }
+        if (++m_nAsked < 2)
+            return false;
+        m_store.WriteProfileInt("Caloric Need", "Ideal Weight", 150);
+        m_store.WriteProfileInt("Caloric Need", "Activity", 5);
+        return true;
     });
     EXPECT_EQ(m_nAsked, 2);
     EXPECT_EQ(intake[NUTRIENT_ENERGY], 2183);
     EXPECT_EQ(intake[NUTRIENT_PROTEIN], 54);
+}
+
+// A profile that cannot be written must not keep the user in the dialog for ever.
+TEST_F(RecommendedIntakeTest, ConfirmedButUnstoredInputsStopTheAsking) {
+    const CNutrients intake = GetRecommendedIntake(m_store, [this] {
+        ++m_nAsked;
+        return true; // OK pressed, but nothing reached the profile
+    });
+    EXPECT_EQ(m_nAsked, 1);
+    EXPECT_EQ(intake, ComputeRecommendedIntake(DEFAULT_AGE, DEFAULT_IDEAL_WEIGHT, DEFAULT_ACTIVITY,
+                                               CONDITION_MALE));
 }
 
 TEST_F(RecommendedIntakeTest, HandEditedInputsAreTakenInRange) {

@@ -62,14 +62,20 @@ void RunAboutDialog(QWidget* owner) {
 }
 
 CNutrients AskRecommendedIntake(QWidget* owner) {
-    return GetRecommendedIntake(Profile(), [owner] { RunCaloricNeedDialog(owner); });
+    return GetRecommendedIntake(Profile(), [owner] { return RunCaloricNeedDialog(owner); });
 }
 
+// Cancel shows a dialog again; an OK whose values did not reach the profile (it cannot be
+// written) ends the asking, so the program stays usable with its defaults.
 void RunFirstUseDialogs(QWidget* owner) {
-    while (!IsAgeStored())
-        RunCaloricNeedDialog(owner);
-    while (!AreIntakesStored())
-        RunIntakePreferenceDialog(owner);
+    while (!IsAgeStored()) {
+        if (RunCaloricNeedDialog(owner) && !IsAgeStored())
+            return;
+    }
+    while (!AreIntakesStored()) {
+        if (RunIntakePreferenceDialog(owner) && !AreIntakesStored())
+            return;
+    }
 }
 
 CSplashDlg* ShowStartupSplash(QWidget* frame) {

@@ -12,6 +12,7 @@ private slots:
     void EmptyProfileAsksForCaloricNeedThenIntakesUntilStored();
     void AgeWithoutIdealWeightIsAskedForBeforeTheIntakeDefaults();
     void RecommendedIntakeAsksOnlyWhileAgeOrWeightIsMissing();
+    void UnwritableProfileEndsTheAskingAfterAnOk();
 };
 
 namespace {
@@ -77,6 +78,26 @@ void TestFirstUse::RecommendedIntakeAsksOnlyWhileAgeOrWeightIsMissing() {
     QCOMPARE(AskRecommendedIntake(nullptr), ComputeRecommendedIntake(40, 180, 2, 1));
     QCOMPARE(driver.StepsTaken(), size_t{2});
     QVERIFY(driver.Unexpected().isEmpty());
+}
+
+// A folder where the profile should be takes no write, whoever runs the test: an OK must not
+// bring the dialog back for ever.
+void TestFirstUse::UnwritableProfileEndsTheAskingAfterAnOk() {
+    QFile::remove(ProfilePath());
+    QVERIFY(QDir().mkdir(ProfilePath()));
+    {
+        QStringList seen;
+        CModalDriver driver({Noting(seen, Cancel()), Noting(seen, Accept())});
+        RunFirstUseDialogs(nullptr);
+        QCOMPARE(seen, QStringList({QStringLiteral("CCaloricNeedDlg"), QStringLiteral("CCaloricNeedDlg")}));
+        QVERIFY(driver.Unexpected().isEmpty());
+    }
+    {
+        CModalDriver driver({Accept()});
+        QCOMPARE(AskRecommendedIntake(nullptr), ComputeRecommendedIntake(40, 180, 5, 0));
+        QCOMPARE(driver.StepsTaken(), size_t{1});
+    }
+    QVERIFY(QDir().rmdir(ProfilePath()));
 }
 
 QTEST_MAIN(TestFirstUse)
