@@ -1,5 +1,7 @@
 #include "analysis/AnalysisPanel.h"
 
+#include "analysis/IntakeRange.h"
+
 #include "core/NumberText.h"
 #include "core/Strings.h"
 
@@ -22,11 +24,6 @@ constexpr int INTAKE_BAR_LIMIT = 200;
 constexpr unsigned VALUE_FORMAT = TEXT_RIGHT | TEXT_VCENTER | TEXT_SINGLE_LINE | TEXT_NO_PREFIX;
 constexpr unsigned LABEL_FORMAT = TEXT_LEFT | TEXT_VCENTER | TEXT_SINGLE_LINE | TEXT_NO_PREFIX;
 constexpr unsigned TOP_RIGHT_FORMAT = TEXT_RIGHT | TEXT_TOP | TEXT_SINGLE_LINE | TEXT_NO_PREFIX;
-
-int32_t Saturate(int64_t value) {
-    return static_cast<int32_t>(std::clamp<int64_t>(value, std::numeric_limits<int32_t>::min(),
-                                                    std::numeric_limits<int32_t>::max()));
-}
 
 bool IsEmpty(const CRect& rect) {
     return rect.right <= rect.left || rect.bottom <= rect.top;
@@ -97,22 +94,19 @@ CColor ValueColor(int nutrient) {
     }
 }
 
-// Formed in 64 bits: a hostile day total times 100 does not fit 32.
-int32_t IntakePercent(int32_t day, int32_t reference) {
-    if (reference == 0)
-        return 0;
-    return Saturate(int64_t{day} * 100 / reference);
-}
-
-// Below the preferred range yellow, inside it green, above it magenta, and red from half the
-// range's width above its top.
+// Below the preferred range yellow, inside it green, above it magenta, and red far above it.
 CColor IntakeColor(int32_t day, int32_t low, int32_t high) {
-    if (day < low)
+    switch (IntakeLevelOf(day, low, high)) {
+    case CIntakeLevel::Below:
         return COLOR_YELLOW;
-    if (day < high)
+    case CIntakeLevel::Within:
         return COLOR_GREEN;
-    const int64_t mid = int64_t{high} + (int64_t{high} - low) / 2;
-    return day < mid ? COLOR_MAGENTA : COLOR_RED;
+    case CIntakeLevel::Above:
+        return COLOR_MAGENTA;
+    case CIntakeLevel::FarAbove:
+        break;
+    }
+    return COLOR_RED;
 }
 
 // A negative percentage draws no bar rather than one reaching left out of its rectangle.

@@ -1,10 +1,9 @@
 #include "core/CaloricEquivalence.h"
 
 #include "core/NumberText.h"
+#include "core/Saturate.h"
 #include "core/Strings.h"
 
-#include <algorithm>
-#include <limits>
 
 namespace {
 
@@ -19,7 +18,7 @@ std::optional<int32_t> CaloricEquivalenceMinutes(int32_t energy, int32_t bodyWei
         return std::nullopt;
     const int64_t minutes =
         int64_t{energy} * 1100 / (int64_t{bodyWeightPounds} * ACTIVITY_FACTOR[activity]);
-    return static_cast<int32_t>(std::min<int64_t>(minutes, std::numeric_limits<int32_t>::max()));
+    return SaturateToInt32(minutes);
 }
 
 std::string CaloricEquivalenceText(int32_t currentEnergy, int16_t currentWeight,

@@ -1,17 +1,10 @@
 #include "core/Nutrients.h"
 
+#include "core/Saturate.h"
+
 #include <algorithm>
 #include <iterator>
 #include <limits>
-
-namespace {
-
-int32_t Saturate(int64_t value) {
-    return static_cast<int32_t>(std::clamp<int64_t>(value, std::numeric_limits<int32_t>::min(),
-                                                    std::numeric_limits<int32_t>::max()));
-}
-
-} // namespace
 
 void CNutrients::Set(int16_t value) {
     std::fill(std::begin(m_nValue), std::end(m_nValue), value);
@@ -20,13 +13,13 @@ void CNutrients::Set(int16_t value) {
 // A negative addend counts as 0, so an entry can never lower a total by being added.
 CNutrients& CNutrients::operator+=(const CNutrients& other) {
     for (int i = 0; i < NUTRIENT_COUNT; ++i)
-        m_nValue[i] = Saturate(int64_t{m_nValue[i]} + std::max(other.m_nValue[i], 0));
+        m_nValue[i] = SaturateToInt32(int64_t{m_nValue[i]} + std::max(other.m_nValue[i], 0));
     return *this;
 }
 
 CNutrients& CNutrients::operator-=(const CNutrients& other) {
     for (int i = 0; i < NUTRIENT_COUNT; ++i)
-        m_nValue[i] = Saturate(int64_t{m_nValue[i]} - std::max(other.m_nValue[i], 0));
+        m_nValue[i] = SaturateToInt32(int64_t{m_nValue[i]} - std::max(other.m_nValue[i], 0));
     return *this;
 }
 
