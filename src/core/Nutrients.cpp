@@ -4,7 +4,6 @@
 
 #include <algorithm>
 #include <iterator>
-#include <limits>
 
 void CNutrients::Set(int16_t value) {
     std::fill(std::begin(m_nValue), std::end(m_nValue), value);
