@@ -129,10 +129,7 @@ void DrawOutline(CSurface& surface, const CPyramidLayers& l) {
 
 void DrawPyramid(CSurface& surface, const CPanelLayout& layout, const CPyramidServings& servings,
                  int32_t dayFat) {
-    CPyramidServings s = servings;
-    // Taken in double and kept in single precision, as the menu generator judges the day.
-    s[FATS_SWEETS] = static_cast<float>(static_cast<double>(s[FATS_SWEETS]) + dayFat * 0.025);
-    const CPyramidLayers layers = ComputeLayers(layout, s);
+    const CPyramidLayers layers = ComputeLayers(layout, WithFatServings(servings, dayFat));
     FillLayers(surface, layers);
     DrawOutline(surface, layers);
 }

@@ -12,3 +12,8 @@ CPyramidServings& CPyramidServings::operator+=(const CPyramidServings& other) {
         m_fServing[i] += std::max(other.m_fServing[i], 0.0f);
     return *this;
 }
+
+CPyramidServings WithFatServings(CPyramidServings servings, int32_t fatGrams) {
+    servings[0] = static_cast<float>(static_cast<double>(servings[0]) + fatGrams * 0.025);
+    return servings;
+}

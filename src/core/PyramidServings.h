@@ -21,3 +21,7 @@ public:
 private:
     float m_fServing[PYRAMID_GROUP_COUNT] = {};
 };
+
+// The servings with every 40 g of the day's fat counted as one more serving of fats and sweets,
+// taken in double precision and kept in single, as the pyramid and the menu generator judge a day.
+CPyramidServings WithFatServings(CPyramidServings servings, int32_t fatGrams);

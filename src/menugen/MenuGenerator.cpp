@@ -29,14 +29,6 @@ enum Meal {
 // Percent of the target each meal is built to.
 constexpr std::array<int32_t, MEAL_COUNT> MEAL_SHARE = {20, 3, 30, 3, 40, 4};
 
-// Every 40 g of fat counts as one serving of fats and sweets; the sum is taken in double
-// precision and kept in single, as the pyramid drawing does.
-CPyramidServings WithFatServings(CPyramidServings servings, int32_t fat) {
-    servings[PYRAMID_FATS_SWEETS] =
-        static_cast<float>(static_cast<double>(servings[PYRAMID_FATS_SWEETS]) + fat * 0.025);
-    return servings;
-}
-
 class CMenuGenerator {
 public:
     CMenuGenerator(CMenuHost& host, const CRandomSource& random) : m_host(host), m_random(random) {}
