@@ -1,0 +1,51 @@
+#pragma once
+
+#include "analysis/IntakeRange.h"
+#include "core/PlnDoc.h"
+#include "settings/PreferredIntakes.h"
+
+#include <array>
+#include <string>
+#include <vector>
+
+// Columns of the report over several days, one row a day.
+enum ReportColumn {
+    REPORT_WEIGHT,
+    REPORT_ENERGY,
+    REPORT_PROTEIN,
+    REPORT_CARBOHYDRATE,
+    REPORT_FAT,
+    REPORT_FAT_SHARE,
+    REPORT_PROTEIN_SHARE,
+    REPORT_CARBOHYDRATE_SHARE,
+    REPORT_ENERGY_INTAKE, // percent of the reference intake, then protein, carbohydrate, fat
+    REPORT_PROTEIN_INTAKE,
+    REPORT_CARBOHYDRATE_INTAKE,
+    REPORT_FAT_INTAKE,
+    REPORT_SERVINGS_FIRST, // the six pyramid groups, fats and sweets with the day's fat term
+    REPORT_COLUMN_COUNT = REPORT_SERVINGS_FIRST + 6
+};
+
+constexpr int REPORT_INTAKE_COUNT = 4; // energy, protein, carbohydrate, total fat
+
+// Names of the columns for JSON, CSV and the table heading.
+const char* ReportColumnKey(int column);
+
+struct CReportRow {
+    std::string strName;
+    std::array<double, REPORT_COLUMN_COUNT> values{};
+    // Where energy, protein, carbohydrate and fat lie against the preferred ranges.
+    std::array<CIntakeLevel, REPORT_INTAKE_COUNT> intakeLevels{};
+};
+
+struct CReportSummary {
+    std::array<double, REPORT_COLUMN_COUNT> average{};
+    std::array<double, REPORT_COLUMN_COUNT> lowest{};
+    std::array<double, REPORT_COLUMN_COUNT> highest{};
+};
+
+// The day's totals, calorie shares, percent of each reference intake and pyramid servings.
+CReportRow MakeReportRow(std::string name, const CPlnDoc& day, const CNutrients& referenceIntakes,
+                         const CPreferredIntakes& preferred);
+// Average, lowest and highest of every column over the rows; all 0 without rows.
+CReportSummary SummarizeReport(const std::vector<CReportRow>& rows);
