@@ -2,6 +2,8 @@
 
 #include <cstdint>
 #include <initializer_list>
+#include <map>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -16,12 +18,15 @@ struct CInputError : std::runtime_error {
     using std::runtime_error::runtime_error;
 };
 
-// The arguments of one subcommand: its positional arguments and the options it allows.
+// The arguments of one subcommand: its positional arguments, the flags it allows and the options
+// that take a value (given once each, as "--option VALUE").
 class CCommandLine {
 public:
-    CCommandLine(const std::vector<std::string>& args, std::initializer_list<const char*> options);
+    CCommandLine(const std::vector<std::string>& args, std::initializer_list<const char*> options,
+                 std::initializer_list<const char*> valueOptions = {});
 
     bool Has(const std::string& option) const;
+    std::optional<std::string> Value(const std::string& option) const;
     size_t Count() const { return m_positional.size(); }
     const std::string& At(size_t index) const { return m_positional[index]; }
     // Positional arguments from `min` to `max` in number, else a usage error.
@@ -33,4 +38,8 @@ public:
 private:
     std::vector<std::string> m_positional;
     std::vector<std::string> m_options;
+    std::map<std::string, std::string> m_values;
 };
+
+// `text` as a whole decimal number from `min` to `max`, else an input error naming `what`.
+int64_t WholeNumber(const std::string& text, const char* what, int64_t min, int64_t max);
