@@ -14,3 +14,4 @@ void RunAddCommand(const std::vector<std::string>& args, std::ostream& out);
 void RunMenuCommand(const std::vector<std::string>& args, std::ostream& out);
 void RunIntakeCommand(const std::vector<std::string>& args, std::ostream& out);
 void RunWeightCommand(const std::vector<std::string>& args, std::ostream& out);
+void RunPrintCommand(const std::vector<std::string>& args, std::ostream& out);

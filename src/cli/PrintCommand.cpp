@@ -1,0 +1,159 @@
+#include "analysis/PrintAnalysis.h"
+#include "cli/CommandLine.h"
+#include "cli/Commands.h"
+#include "cli/JsonWriter.h"
+#include "core/DayFile.h"
+#include "settings/ProfileStore.h"
+#include "settings/ProgramState.h"
+#include "ui/qt/QtStrings.h"
+#include "ui/view/PrintSurface.h"
+
+#include <QGuiApplication>
+#include <QPageLayout>
+#include <QPageSize>
+#include <QPdfWriter>
+#include <QSaveFile>
+
+#include <cstdlib>
+#include <filesystem>
+#include <optional>
+
+namespace {
+
+constexpr int PDF_PIXELS_PER_INCH = 300;
+// Letter less a quarter inch on every side, as a laser printer reports its printable area:
+// 2400 by 3150 pixels at 300 per inch.
+constexpr double PDF_UNPRINTABLE_INCHES = 0.25;
+constexpr uint16_t IDS_PROGRAM_NAME = 2; // "Mealwise Calorie Counter"
+
+struct CPrintArguments {
+    std::vector<std::string> rest; // everything but the two options that take a value
+    std::optional<std::string> output;
+    std::optional<std::string> nutrients;
+};
+
+CPrintArguments SplitValueOptions(const std::vector<std::string>& args) {
+    CPrintArguments split;
+    for (size_t i = 0; i < args.size(); ++i) {
+        std::optional<std::string>* value = args[i] == "-o"            ? &split.output
+                                            : args[i] == "--nutrients" ? &split.nutrients
+                                                                       : nullptr;
+        if (!value) {
+            split.rest.push_back(args[i]);
+            continue;
+        }
+        if (i + 1 == args.size())
+            throw CUsageError(args[i] + " needs a value");
+        if (value->has_value())
+            throw CUsageError(args[i] + " given twice");
+        *value = args[++i];
+    }
+    if (!split.output)
+        throw CUsageError("-o OUT.pdf is missing");
+    return split;
+}
+
+// Read as "Print nutrients" is read: character i '1' selects nutrient i, any other character
+// leaves it out, and nutrients past the end of the text are selected.
+CNutrientSelection ParseNutrientFlags(const std::string& flags) {
+    CNutrientSelection nutrients{true, true, true, true, true};
+    for (size_t i = 0; i < flags.size() && i < nutrients.size(); ++i)
+        nutrients[i] = flags[i] == '1';
+    return nutrients;
+}
+
+CNutrientSelection SelectedNutrients(const std::optional<std::string>& flags) {
+    if (flags)
+        return ParseNutrientFlags(*flags);
+    ProgramState().LoadPrintNutrients(Profile());
+    return GetPrintNutrients(ProgramState());
+}
+
+// Qt's own notes (a missing runtime folder, a substituted font) are not this command's to report;
+// its failures are reported as they are for every subcommand.
+QtMessageHandler g_qtMessages = nullptr;
+
+void KeepSeriousQtMessages(QtMsgType type, const QMessageLogContext& context,
+                           const QString& message) {
+    if (type == QtCriticalMsg || type == QtFatalMsg)
+        g_qtMessages(type, context, message);
+}
+
+CPlnDoc LoadDay(const std::string& path) {
+    CPlnDoc doc;
+    const CDayFileResult loaded = LoadDayFile(path, doc);
+    if (!loaded.bOk)
+        throw CInputError(loaded.strMessage);
+    return doc;
+}
+
+// The pages go to a temporary file beside `path` that replaces it only once they are all out.
+int WritePdf(const std::string& path, const CPrintedDay& day, const CNutrientSelection& nutrients) {
+    QSaveFile file(FromUtf8(path));
+    if (!file.open(QIODevice::WriteOnly))
+        throw CInputError("cannot write " + path + ": " + ToUtf8(file.errorString()));
+    std::optional<int> pages;
+    {
+        QPdfWriter writer(&file);
+        writer.setResolution(PDF_PIXELS_PER_INCH);
+        writer.setPageSize(QPageSize(QPageSize::Letter));
+        writer.setPageMargins(QMarginsF(PDF_UNPRINTABLE_INCHES, PDF_UNPRINTABLE_INCHES,
+                                        PDF_UNPRINTABLE_INCHES, PDF_UNPRINTABLE_INCHES),
+                              QPageLayout::Inch);
+        writer.setTitle(FromUtf8(day.strTitle));
+        writer.setCreator(LoadString(IDS_PROGRAM_NAME));
+        // A fresh analysis, as for the first job of a run: its font comes from the profile.
+        CPrintAnalysis analysis;
+        analysis.PreparePrinting();
+        pages = PrintOnDevice(writer, analysis, day, nutrients, Profile());
+    }
+    if (!pages) {
+        file.cancelWriting();
+        throw CInputError("cannot draw the pages of " + path);
+    }
+    if (!file.commit())
+        throw CInputError("cannot write " + path + ": " + ToUtf8(file.errorString()));
+    return *pages;
+}
+
+void WriteResult(std::ostream& out, bool json, const std::string& day, const std::string& pdf,
+                 int pages, const CNutrientSelection& nutrients) {
+    if (!json) {
+        out << pages << (pages == 1 ? " page" : " pages") << " of the analysis of " << day << " in "
+            << pdf << "\n";
+        return;
+    }
+    CJsonWriter writer;
+    writer.BeginObject().Key("day").Value(day).Key("output").Value(pdf);
+    writer.Key("pages").Value(int64_t{pages}).Key("nutrients").BeginArray();
+    for (int i = 0; i < NUTRIENT_COUNT; ++i) {
+        if (nutrients[i])
+            writer.Value(int64_t{i});
+    }
+    out << writer.EndArray().EndObject().Text();
+}
+
+} // namespace
+
+void RunPrintCommand(const std::vector<std::string>& args, std::ostream& out) {
+    const CPrintArguments split = SplitValueOptions(args);
+    const CCommandLine line(split.rest, {"--json"});
+    line.ExpectCount(1, 1);
+    const std::string& path = line.At(0);
+    const CNutrientSelection nutrients = SelectedNutrients(split.nutrients);
+    const CPlnDoc doc = LoadDay(path);
+
+    // Pages need fonts, not a display: offscreen unless the caller chose a platform.
+    setenv("QT_QPA_PLATFORM", "offscreen", 0);
+    g_qtMessages = qInstallMessageHandler(KeepSeriousQtMessages);
+    int argc = 1;
+    char name[] = "mealwise-cli";
+    char* argv[] = {name, nullptr};
+    const QGuiApplication application(argc, argv);
+
+    ProgramState().LoadFatWarningLevel(Profile());
+    const CPrintedDay day = MakePrintedDay(doc, std::filesystem::path(path).filename().string(),
+                                           ProgramState().GetFatWarningLevel());
+    const int pages = WritePdf(*split.output, day, nutrients);
+    WriteResult(out, line.Has("--json"), path, *split.output, pages, nutrients);
+}

@@ -1,0 +1,261 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <array>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <regex>
+#include <sstream>
+#include <string>
+#include <sys/wait.h>
+#include <unistd.h>
+#include <vector>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+struct CPrintRunResult {
+    int nStatus;
+    std::string strOut;
+    std::string strErr;
+};
+
+std::string Collapse(const std::string& line) {
+    std::istringstream words(line);
+    std::string word;
+    std::string out;
+    while (words >> word)
+        out += (out.empty() ? "" : " ") + word;
+    return out;
+}
+
+std::string Join(const std::vector<std::string>& values) {
+    std::string out;
+    for (const std::string& value : values)
+        out += " " + value;
+    return out;
+}
+
+bool EndsWith(const std::string& text, const std::string& end) {
+    return text.size() >= end.size() &&
+           text.compare(text.size() - end.size(), end.size(), end) == 0;
+}
+
+// Runs mealwise-cli in a folder of the test's own, with a profile there, and with no display.
+class PrintCli : public testing::Test {
+protected:
+    void SetUp() override {
+        m_dir = fs::temp_directory_path() /
+                ("mealwise-print-cli-" + std::to_string(getpid()) + "-" +
+                 testing::UnitTest::GetInstance()->current_test_info()->name());
+        fs::remove_all(m_dir);
+        fs::create_directories(m_dir);
+    }
+    void TearDown() override { fs::remove_all(m_dir); }
+
+    CPrintRunResult Run(const std::string& arguments) const {
+        return Shell("env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM -u XDG_RUNTIME_DIR "
+                     "MEALWISE_PROFILE=PLN.INI '" MEALWISE_CLI "' " +
+                     arguments);
+    }
+
+    CPrintRunResult Shell(const std::string& command) const {
+        const std::string err = (m_dir / "stderr").string();
+        const std::string line = "cd '" + m_dir.string() + "' && " + command + " 2>'" + err + "'";
+        CPrintRunResult run{};
+        FILE* pipe = popen(line.c_str(), "r");
+        std::array<char, 4096> buffer;
+        size_t read = 0;
+        while ((read = fread(buffer.data(), 1, buffer.size(), pipe)) > 0)
+            run.strOut.append(buffer.data(), read);
+        run.nStatus = WEXITSTATUS(pclose(pipe));
+        run.strErr = Slurp("stderr");
+        return run;
+    }
+
+    std::string Slurp(const fs::path& name) const {
+        std::ifstream file(m_dir / name, std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(file), {});
+    }
+
+    void Write(const fs::path& name, const std::string& text) const {
+        std::ofstream(m_dir / name, std::ios::binary) << text;
+    }
+
+    // The PDF's text as it stands on the page, one line a row, blanks collapsed.
+    std::vector<std::string> PdfLines(const std::string& pdf) const {
+        const CPrintRunResult text = Shell("pdftotext -layout '" + pdf + "' -");
+        EXPECT_EQ(text.nStatus, 0) << text.strErr;
+        std::vector<std::string> lines;
+        std::istringstream in(text.strOut);
+        for (std::string line; std::getline(in, line);) {
+            if (!Collapse(line).empty())
+                lines.push_back(Collapse(line));
+        }
+        return lines;
+    }
+
+    fs::path m_dir;
+};
+
+// What a line must be, in the order the lines must come.
+struct CExpectedLine {
+    std::string strWhat;
+    std::function<bool(const std::string&)> matches;
+};
+
+std::vector<CExpectedLine> ExpectedAnalysis(const std::string& json) {
+    std::vector<CExpectedLine> expected;
+    const auto exact = [&expected](const std::string& text) {
+        expected.push_back({text, [text](const std::string& line) { return line == text; }});
+    };
+    const std::regex meal(
+        "\"name\":\"([^\"]+)\",\"entries\":\\[(.*?)\\],\"totals\":\\[(\\d+),(\\d+),(\\d+),(\\d+),"
+        "(\\d+)\\],\"fat_percent\":(\\d+)");
+    const std::regex entry("\"name\":\"([^\"]+)\",\"nutrients\":\\[(\\d+),(\\d+),(\\d+),(\\d+),"
+                           "(\\d+)\\]");
+    for (std::sregex_iterator m(json.begin(), json.end(), meal), end; m != end; ++m) {
+        exact((*m)[1]);
+        const std::string entries = (*m)[2];
+        for (std::sregex_iterator e(entries.begin(), entries.end(), entry); e != end; ++e) {
+            // The first words of the name, after its "*" or "-", and its values at the row's end.
+            const std::string start = std::string((*e)[1]).substr(0, 12);
+            const std::string values = Join({(*e)[2], (*e)[3], (*e)[4], (*e)[5], (*e)[6]});
+            expected.push_back({start + " ..." + values, [start, values](const std::string& line) {
+                                    return line.find(start) != std::string::npos &&
+                                           line.find(start) <= 2 && EndsWith(line, values);
+                                }});
+        }
+        exact("Total" + Join({(*m)[3], (*m)[4], (*m)[5], (*m)[6], (*m)[7]}));
+        exact("Calories from fat: " + std::string((*m)[8]) + "%");
+    }
+    std::smatch day;
+    const std::regex dayTotals("\"day\":\\{\"totals\":\\[(\\d+),(\\d+),(\\d+),(\\d+),(\\d+)\\],"
+                               "\"fat_percent\":(\\d+)");
+    EXPECT_TRUE(std::regex_search(json, day, dayTotals));
+    exact("TOTAL FOR DAY" + Join({day[1], day[2], day[3], day[4], day[5]}));
+    exact("Percentage of calories from fat: " + std::string(day[6]) + "%");
+    exact("IMPORTANT: Before adopting any diet, please obtain your doctor's approval.");
+    return expected;
+}
+
+TEST_F(PrintCli, GeneratedDayPrintsEveryFoodTotalAndFatLineInOrder) {
+    ASSERT_EQ(Run("menu --calories 1800 --seed 7 day.mw4").nStatus, 0);
+    const CPrintRunResult run = Run("print day.mw4 -o day.pdf");
+    ASSERT_EQ(run.nStatus, 0) << run.strErr;
+    EXPECT_TRUE(std::regex_match(run.strOut, std::regex("\\d pages? of the analysis of day.mw4 "
+                                                        "in day.pdf\n")))
+        << run.strOut;
+    EXPECT_EQ(run.strErr, "");
+    EXPECT_EQ(Slurp("day.pdf").rfind("%PDF-", 0), 0u);
+
+    const std::vector<std::string> lines = PdfLines("day.pdf");
+    ASSERT_FALSE(lines.empty());
+    EXPECT_EQ(lines[0], "Mealwise NUTRITIONAL ANALYSIS File name: day.mw4");
+    size_t at = 0;
+    for (const CExpectedLine& expected : ExpectedAnalysis(Run("show day.mw4 --json").strOut)) {
+        while (at < lines.size() && !expected.matches(lines[at]))
+            ++at;
+        ASSERT_LT(at, lines.size()) << "missing or out of order: " << expected.strWhat;
+        ++at;
+    }
+}
+
+struct CNutrientCase {
+    const char* pszWhat;
+    const char* pszProfile;
+    const char* pszOption;
+    const char* pszJsonNutrients;
+    const char* pszHeadings;
+};
+
+class PrintNutrients : public PrintCli, public testing::WithParamInterface<CNutrientCase> {};
+
+TEST_P(PrintNutrients, ColumnsComeFromTheOptionElseTheProfile) {
+    const CNutrientCase& c = GetParam();
+    Write("PLN.INI", c.pszProfile);
+    ASSERT_EQ(Run("add day.mw4 0 46 100").nStatus, 0);
+    const CPrintRunResult run = Run(std::string("print day.mw4 -o day.pdf --json ") + c.pszOption);
+    ASSERT_EQ(run.nStatus, 0) << run.strErr;
+    EXPECT_EQ(run.strOut, std::string("{\"day\":\"day.mw4\",\"output\":\"day.pdf\",\"pages\":1,"
+                                      "\"nutrients\":[") +
+                              c.pszJsonNutrients + "]}\n");
+    const std::vector<std::string> lines = PdfLines("day.pdf");
+    ASSERT_GE(lines.size(), 2u);
+    EXPECT_EQ(lines[1], c.pszHeadings);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Flags, PrintNutrients,
+    testing::Values(
+        CNutrientCase{"all by default", "", "", "0,1,2,3,4", "Weight Energy Protein Car Total Fat"},
+        CNutrientCase{"option", "[Options]\nPrint nutrients=00000\n", "--nutrients 10101", "0,2,4",
+                      "Weight Protein Total Fat"},
+        CNutrientCase{"short option selects the rest", "", "--nutrients 1", "0,1,2,3,4",
+                      "Weight Energy Protein Car Total Fat"},
+        CNutrientCase{"profile", "[Options]\nPrint nutrients=0001\n", "", "3,4",
+                      "Carbohydrate Total Fat"},
+        CNutrientCase{"none", "[Options]\nPrint nutrients=00000\n", "", "", "Food Name"}),
+    [](const testing::TestParamInfo<CNutrientCase>& info) {
+        std::string name = info.param.pszWhat;
+        std::replace(name.begin(), name.end(), ' ', '_');
+        return name;
+    });
+
+TEST_F(PrintCli, PrinterFontOfTheProfileIsTheAnalysisFont) {
+    ASSERT_EQ(Run("add day.mw4 0 0").nStatus, 0);
+    Write("PLN.INI", "[Printer Font]\nFaceName=DejaVu Serif\nWeight=400\n");
+    ASSERT_EQ(Run("print day.mw4 -o day.pdf").nStatus, 0);
+    const CPrintRunResult fonts = Shell("pdffonts day.pdf");
+    ASSERT_EQ(fonts.nStatus, 0) << fonts.strErr;
+    EXPECT_NE(fonts.strOut.find("DejaVuSerif"), std::string::npos) << fonts.strOut;
+    EXPECT_EQ(fonts.strOut.find("DejaVuSans"), std::string::npos) << fonts.strOut;
+}
+
+struct CFailureCase {
+    const char* pszWhat;
+    const char* pszArguments;
+    int nStatus;
+    const char* pszError;
+};
+
+class PrintFailures : public PrintCli, public testing::WithParamInterface<CFailureCase> {};
+
+// The old PDF stays as it was whatever goes wrong.
+TEST_P(PrintFailures, ExitWithOneClearLine) {
+    const CFailureCase& c = GetParam();
+    ASSERT_EQ(Run("add day.mw4 0 0").nStatus, 0);
+    Write("not-a-day.mw4", "hello");
+    Write("old.pdf", "old pages");
+    const CPrintRunResult run = Run(c.pszArguments);
+    EXPECT_EQ(run.nStatus, c.nStatus);
+    EXPECT_EQ(run.strErr.substr(0, run.strErr.find('\n')), c.pszError);
+    EXPECT_EQ(Slurp("old.pdf"), "old pages");
+    EXPECT_EQ(run.strOut, "");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, PrintFailures,
+    testing::Values(
+        CFailureCase{"missing day", "print missing.mw4 -o old.pdf", 1,
+                     "mealwise-cli print: missing.mw4 was not found."},
+        CFailureCase{"not a day", "print not-a-day.mw4 -o old.pdf", 1,
+                     "mealwise-cli print: Unexpected file format."},
+        CFailureCase{"missing folder", "print day.mw4 -o no/such/old.pdf", 1,
+                     "mealwise-cli print: cannot write no/such/old.pdf: No such file or "
+                     "directory"},
+        CFailureCase{"no output", "print day.mw4", 2, "mealwise-cli print: -o OUT.pdf is missing"},
+        CFailureCase{"output without name", "print day.mw4 -o", 2,
+                     "mealwise-cli print: -o needs a value"},
+        CFailureCase{"two days", "print day.mw4 other.mw4 -o old.pdf", 2,
+                     "mealwise-cli print: unexpected argument other.mw4"}),
+    [](const testing::TestParamInfo<CFailureCase>& info) {
+        std::string name = info.param.pszWhat;
+        std::replace(name.begin(), name.end(), ' ', '_');
+        return name;
+    });
+
+} // namespace
