@@ -26,33 +26,6 @@ constexpr int PDF_PIXELS_PER_INCH = 300;
 constexpr double PDF_UNPRINTABLE_INCHES = 0.25;
 constexpr uint16_t IDS_PROGRAM_NAME = 2; // "Mealwise Calorie Counter"
 
-struct CPrintArguments {
-    std::vector<std::string> rest; // everything but the two options that take a value
-    std::optional<std::string> output;
-    std::optional<std::string> nutrients;
-};
-
-CPrintArguments SplitValueOptions(const std::vector<std::string>& args) {
-    CPrintArguments split;
-    for (size_t i = 0; i < args.size(); ++i) {
-        std::optional<std::string>* value = args[i] == "-o"            ? &split.output
-                                            : args[i] == "--nutrients" ? &split.nutrients
-                                                                       : nullptr;
-        if (!value) {
-            split.rest.push_back(args[i]);
-            continue;
-        }
-        if (i + 1 == args.size())
-            throw CUsageError(args[i] + " needs a value");
-        if (value->has_value())
-            throw CUsageError(args[i] + " given twice");
-        *value = args[++i];
-    }
-    if (!split.output)
-        throw CUsageError("-o OUT.pdf is missing");
-    return split;
-}
-
 // Read as "Print nutrients" is read: character i '1' selects nutrient i, any other character
 // leaves it out, and nutrients past the end of the text are selected.
 CNutrientSelection ParseNutrientFlags(const std::string& flags) {
@@ -136,11 +109,13 @@ void WriteResult(std::ostream& out, bool json, const std::string& day, const std
 } // namespace
 
 void RunPrintCommand(const std::vector<std::string>& args, std::ostream& out) {
-    const CPrintArguments split = SplitValueOptions(args);
-    const CCommandLine line(split.rest, {"--json"});
+    const CCommandLine line(args, {"--json"}, {"-o", "--nutrients"});
     line.ExpectCount(1, 1);
     const std::string& path = line.At(0);
-    const CNutrientSelection nutrients = SelectedNutrients(split.nutrients);
+    const std::optional<std::string> output = line.Value("-o");
+    if (!output)
+        throw CUsageError("-o OUT.pdf is missing");
+    const CNutrientSelection nutrients = SelectedNutrients(line.Value("--nutrients"));
     const CPlnDoc doc = LoadDay(path);
 
     // Pages need fonts, not a display: offscreen unless the caller chose a platform.
@@ -154,6 +129,6 @@ void RunPrintCommand(const std::vector<std::string>& args, std::ostream& out) {
     ProgramState().LoadFatWarningLevel(Profile());
     const CPrintedDay day = MakePrintedDay(doc, std::filesystem::path(path).filename().string(),
                                            ProgramState().GetFatWarningLevel());
-    const int pages = WritePdf(*split.output, day, nutrients);
-    WriteResult(out, line.Has("--json"), path, *split.output, pages, nutrients);
+    const int pages = WritePdf(*output, day, nutrients);
+    WriteResult(out, line.Has("--json"), path, *output, pages, nutrients);
 }
