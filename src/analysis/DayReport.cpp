@@ -1,6 +1,9 @@
 #include "analysis/DayReport.h"
 
 #include <algorithm>
+#include <cmath>
+#include <iomanip>
+#include <sstream>
 
 namespace {
 
@@ -17,6 +20,13 @@ const char* const COLUMN_KEYS[REPORT_COLUMN_COUNT] = {
 
 const char* ReportColumnKey(int column) {
     return COLUMN_KEYS[column];
+}
+
+std::string FormatReportValue(int column, double value) {
+    std::ostringstream text;
+    const bool fraction = column >= REPORT_SERVINGS_FIRST || value != std::floor(value);
+    text << std::fixed << std::setprecision(fraction ? 1 : 0) << value;
+    return text.str();
 }
 
 CReportRow MakeReportRow(std::string name, const CPlnDoc& day, const CNutrients& referenceIntakes,

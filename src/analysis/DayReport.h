@@ -28,8 +28,10 @@ enum ReportColumn {
 
 constexpr int REPORT_INTAKE_COUNT = 4; // energy, protein, carbohydrate, total fat
 
-// Names of the columns for JSON, CSV and the table heading.
+// Names of the columns for JSON and CSV.
 const char* ReportColumnKey(int column);
+// A value as the report shows it: servings and averages with one decimal, the rest whole.
+std::string FormatReportValue(int column, double value);
 
 struct CReportRow {
     std::string strName;

@@ -15,3 +15,4 @@ void RunMenuCommand(const std::vector<std::string>& args, std::ostream& out);
 void RunIntakeCommand(const std::vector<std::string>& args, std::ostream& out);
 void RunWeightCommand(const std::vector<std::string>& args, std::ostream& out);
 void RunPrintCommand(const std::vector<std::string>& args, std::ostream& out);
+void RunReportCommand(const std::vector<std::string>& args, std::ostream& out);

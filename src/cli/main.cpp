@@ -72,6 +72,15 @@ const CSubcommand SUBCOMMANDS[] = {
      "is the profile's, else all five. The PDF replaces OUT.pdf only once it is whole.\n"
      "JSON keys: day, output, pages, nutrients [selected indices].",
      RunPrintCommand},
+    {"report", "report DAY.mw4 [DAY.mw4 ...] [-o OUT.pdf] [--json | --csv]",
+     "One row a day, in the order given: weight, energy, protein, carbohydrate and\n"
+     "total fat, the calorie shares, percent of each reference intake of the profile\n"
+     "(marked below, within, above or far above the preferred range) and the six\n"
+     "pyramid servings with the fat term; then the average, lowest and highest of\n"
+     "each column. -o also writes the table as landscape PDF pages. A day that cannot\n"
+     "be read is named on standard error and left out, and the status is then 1.\n"
+     "JSON keys: days [day, values, intake_marks], average, lowest, highest.",
+     RunReportCommand},
 };
 
 void PrintOverview(std::ostream& out) {

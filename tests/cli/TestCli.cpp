@@ -2,64 +2,20 @@
 #include "core/Foods.h"
 #include "core/PersonalFoodFile.h"
 
+#include "CliTest.h"
+
 #include <gtest/gtest.h>
 
-#include <array>
-#include <cstdio>
 #include <filesystem>
-#include <fstream>
-#include <sys/wait.h>
 
 namespace fs = std::filesystem;
 
 namespace {
 
-struct CRun {
-    int nStatus;
-    std::string strOut;
-    std::string strErr;
-};
-
-// Runs mealwise-cli in its own folder, so userfood.txt and day files stay the test's own.
-class Cli : public testing::Test {
-protected:
-    void SetUp() override {
-        m_dir = fs::temp_directory_path() / ("mealwise-cli-" + std::to_string(getpid()) + "-" +
-                                             testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(m_dir);
-        fs::create_directories(m_dir);
-    }
-    void TearDown() override { fs::remove_all(m_dir); }
-
-    CRun Run(const std::string& arguments) const {
-        const std::string err = (m_dir / "stderr").string();
-        const std::string command =
-            "cd '" + m_dir.string() + "' && '" MEALWISE_CLI "' " + arguments + " 2>'" + err + "'";
-        CRun run{};
-        FILE* pipe = popen(command.c_str(), "r");
-        std::array<char, 4096> buffer;
-        size_t read = 0;
-        while ((read = fread(buffer.data(), 1, buffer.size(), pipe)) > 0)
-            run.strOut.append(buffer.data(), read);
-        run.nStatus = WEXITSTATUS(pclose(pipe));
-        run.strErr = Slurp(m_dir / "stderr");
-        return run;
-    }
-
-    static std::string Slurp(const fs::path& path) {
-        std::ifstream file(path, std::ios::binary);
-        return std::string(std::istreambuf_iterator<char>(file), {});
-    }
-
-    void Write(const std::string& name, const std::string& text) const {
-        std::ofstream(m_dir / name, std::ios::binary) << text;
-    }
-
-    fs::path m_dir;
-};
+using Cli = CCliTest;
 
 TEST_F(Cli, FoodAsJson) {
-    const CRun run = Run("food 46 125 --json");
+    const CCliRun run = Run("food 46 125 --json");
     EXPECT_EQ(run.nStatus, 0);
     EXPECT_EQ(run.strOut, "{\"food\":46,\"grams\":125,\"name\":\"Egg, whole, ckd [1 large]\","
                           "\"nutrients\":[125,193,15,1,13],\"portions\":2.5,"
@@ -75,14 +31,14 @@ TEST_F(Cli, IntakeAndWeight) {
 }
 
 TEST_F(Cli, GroupAndSearch) {
-    const CRun group = Run("group 0 --json");
+    const CCliRun group = Run("group 0 --json");
     EXPECT_EQ(group.nStatus, 0);
     EXPECT_EQ(group.strOut.rfind("{\"group\":0,\"name\":\"Milk, Yogurt, Cream, Milk Drink\","
                                  "\"lines\":[\"0;Milk [1 cup]\",",
                                  0),
               0u);
     EXPECT_NE(Run("search CREAM").strOut.find("8;Cream [1 fl oz]\n"), std::string::npos);
-    const CRun none = Run("search zzqxj");
+    const CCliRun none = Run("search zzqxj");
     EXPECT_EQ(none.nStatus, 1);
     EXPECT_EQ(none.strOut, "");
     EXPECT_NE(none.strErr.find("No entry found!"), std::string::npos);
@@ -90,7 +46,7 @@ TEST_F(Cli, GroupAndSearch) {
 
 TEST_F(Cli, PersonalFoodsComeFromTheCurrentFolder) {
     Write("userfood.txt", "\"Soup\",250,90,3,12,2,4\n");
-    const CRun run = Run("food 643 125 --json");
+    const CCliRun run = Run("food 643 125 --json");
     EXPECT_EQ(run.nStatus, 0);
     EXPECT_NE(run.strOut.find("\"name\":\"Soup\",\"nutrients\":[125,45,1,6,1]"), std::string::npos)
         << run.strOut;
@@ -107,12 +63,12 @@ TEST_F(Cli, AddCreatesTheDayAndShowReadsIt) {
     EXPECT_EQ(doc.GetMeal(0).GetEntries(), (std::vector<CFood>{CFood(0, 244), CFood(46, 100)}));
     EXPECT_EQ(doc.GetMeal(2).GetEntries(), (std::vector<CFood>{CFood(300, 170)}));
 
-    const CRun csv = Run("show day.mw4 --csv");
+    const CCliRun csv = Run("show day.mw4 --csv");
     EXPECT_EQ(csv.strOut, "meal,food,name,grams,portions,weight,energy,protein,carbohydrate,fat\n"
                           "BREAKFAST,0,Milk [1 cup],244,1.0,244,149,8,11,8\n"
                           "BREAKFAST,46,\"Egg, whole, ckd [1 large]\",100,2.0,100,154,12,1,10\n"
                           "LUNCH,300,Stewed rice (arroz quisado) [1 cup],170,1.0,170,383,6,58,12\n");
-    const CRun json = Run("show day.mw4 --json");
+    const CCliRun json = Run("show day.mw4 --json");
     EXPECT_NE(json.strOut.find("\"day\":{\"totals\":[514,686,26,70,30],\"fat_percent\":40,"
                                "\"protein_percent\":16,\"carbohydrate_percent\":44}"),
               std::string::npos)
@@ -128,7 +84,7 @@ TEST_F(Cli, BadInputWritesNothing) {
         {"", 2},
     };
     for (const auto& [arguments, status] : cases) {
-        const CRun run = Run(arguments);
+        const CCliRun run = Run(arguments);
         EXPECT_EQ(run.nStatus, status) << arguments;
         EXPECT_FALSE(run.strErr.empty()) << arguments;
         EXPECT_FALSE(fs::exists(m_dir / "day.mw4")) << arguments;
@@ -137,16 +93,17 @@ TEST_F(Cli, BadInputWritesNothing) {
 
 TEST_F(Cli, BrokenDayIsRefusedAndKept) {
     Write("day.mw4", std::string("\x01\x00\xFF\xFF\x01\x00", 6));
-    const CRun show = Run("show day.mw4");
+    const CCliRun show = Run("show day.mw4");
     EXPECT_EQ(show.nStatus, 1);
     EXPECT_NE(show.strErr.find("Unexpected file format."), std::string::npos);
     EXPECT_EQ(Run("add day.mw4 0 0").nStatus, 1);
-    EXPECT_EQ(Slurp(m_dir / "day.mw4"), std::string("\x01\x00\xFF\xFF\x01\x00", 6));
+    EXPECT_EQ(Slurp("day.mw4"), std::string("\x01\x00\xFF\xFF\x01\x00", 6));
 }
 
 TEST_F(Cli, EverySubcommandHasHelp) {
-    for (const char* sub : {"food", "group", "search", "show", "add", "intake", "weight"}) {
-        const CRun run = Run(std::string(sub) + " --help");
+    for (const char* sub :
+         {"food", "group", "search", "show", "add", "menu", "intake", "weight", "print", "report"}) {
+        const CCliRun run = Run(std::string(sub) + " --help");
         EXPECT_EQ(run.nStatus, 0) << sub;
         EXPECT_EQ(run.strOut.rfind(std::string("Usage: mealwise-cli ") + sub, 0), 0u) << sub;
     }

@@ -1,56 +1,14 @@
+#include "CliTest.h"
+
 #include <gtest/gtest.h>
 
-#include <array>
-#include <cstdio>
 #include <filesystem>
-#include <fstream>
-#include <sys/wait.h>
-#include <unistd.h>
 
 namespace fs = std::filesystem;
 
 namespace {
 
-struct CMenuRunResult {
-    int nStatus;
-    std::string strOut;
-    std::string strErr;
-};
-
-// Runs mealwise-cli in a folder of the test's own.
-class MenuCli : public testing::Test {
-protected:
-    void SetUp() override {
-        m_dir = fs::temp_directory_path() /
-                ("mealwise-menu-" + std::to_string(getpid()) + "-" +
-                 testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(m_dir);
-        fs::create_directories(m_dir);
-    }
-    void TearDown() override { fs::remove_all(m_dir); }
-
-    CMenuRunResult Run(const std::string& arguments) const {
-        const std::string err = (m_dir / "stderr").string();
-        const std::string command =
-            "cd '" + m_dir.string() + "' && '" MEALWISE_CLI "' " + arguments + " 2>'" + err + "'";
-        CMenuRunResult run{};
-        FILE* pipe = popen(command.c_str(), "r");
-        std::array<char, 4096> buffer;
-        size_t read = 0;
-        while ((read = fread(buffer.data(), 1, buffer.size(), pipe)) > 0)
-            run.strOut.append(buffer.data(), read);
-        run.nStatus = WEXITSTATUS(pclose(pipe));
-        run.strErr = Slurp(m_dir / "stderr");
-        return run;
-    }
-
-    std::string Slurp(const fs::path& name) const {
-        std::ifstream file(m_dir / name, std::ios::binary);
-        return std::string(std::istreambuf_iterator<char>(file), {});
-    }
-
-    fs::path m_dir;
-};
+using MenuCli = CCliTest;
 
 // The whole number that follows `key` in the JSON text, or -1 when the key is absent.
 int NumberAfter(const std::string& json, const std::string& key) {
@@ -71,7 +29,7 @@ int DayEnergy(const std::string& json) {
 
 TEST_F(MenuCli, SameSeedAndTargetWriteTheSameDay) {
     ASSERT_EQ(Run("add first.mw4 1 0").nStatus, 0);
-    const CMenuRunResult run = Run("menu --calories 1800 --seed 12345 first.mw4");
+    const CCliRun run = Run("menu --calories 1800 --seed 12345 first.mw4");
     EXPECT_EQ(run.nStatus, 0) << run.strErr;
     EXPECT_EQ(run.strOut.rfind("A 1800-calorie menu of menu calorie class 1 in first.mw4: ", 0), 0u)
         << run.strOut;
@@ -87,7 +45,7 @@ TEST_F(MenuCli, SameSeedAndTargetWriteTheSameDay) {
 }
 
 TEST_F(MenuCli, JsonNamesTargetAndClassAndHoldsTheDayAsShowWritesIt) {
-    const CMenuRunResult menu = Run("menu --calories 2400 --seed 9 day.mw4 --json");
+    const CCliRun menu = Run("menu --calories 2400 --seed 9 day.mw4 --json");
     ASSERT_EQ(menu.nStatus, 0) << menu.strErr;
     const std::string prefix = "{\"target\":2400,\"class\":3,\"day\":";
     ASSERT_EQ(menu.strOut.rfind(prefix, 0), 0u) << menu.strOut;
@@ -98,7 +56,7 @@ TEST_F(MenuCli, JsonNamesTargetAndClassAndHoldsTheDayAsShowWritesIt) {
 
 TEST_F(MenuCli, WithoutCaloriesTheTargetIsRandom) {
     for (const char* seed : {"--seed 0", "--seed 4294967295", ""}) {
-        const CMenuRunResult run = Run(std::string("menu day.mw4 --json ") + seed);
+        const CCliRun run = Run(std::string("menu day.mw4 --json ") + seed);
         ASSERT_EQ(run.nStatus, 0) << seed << run.strErr;
         ASSERT_EQ(run.strOut.rfind("{\"target\":", 0), 0u) << run.strOut;
         const int target = NumberAfter(run.strOut, "{\"target\":");
@@ -118,7 +76,7 @@ TEST_F(MenuCli, BadInputWritesNothing) {
         {"menu day.mw4 other.mw4", 2},         {"menu day.mw4 --csv", 2},
     };
     for (const auto& [arguments, status] : cases) {
-        const CMenuRunResult run = Run(arguments);
+        const CCliRun run = Run(arguments);
         EXPECT_EQ(run.nStatus, status) << arguments;
         EXPECT_FALSE(run.strErr.empty()) << arguments;
         EXPECT_FALSE(fs::exists(m_dir / "day.mw4")) << arguments;
@@ -127,7 +85,7 @@ TEST_F(MenuCli, BadInputWritesNothing) {
 
 TEST_F(MenuCli, FileThatIsNotADayIsKept) {
     std::ofstream(m_dir / "notes.mw4", std::ios::binary) << "shopping list";
-    const CMenuRunResult run = Run("menu --calories 1500 notes.mw4");
+    const CCliRun run = Run("menu --calories 1500 notes.mw4");
     EXPECT_EQ(run.nStatus, 1);
     EXPECT_NE(run.strErr.find("Unexpected file format."), std::string::npos) << run.strErr;
     EXPECT_EQ(Slurp("notes.mw4"), "shopping list");

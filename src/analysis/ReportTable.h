@@ -1,0 +1,19 @@
+#pragma once
+
+#include "analysis/DayReport.h"
+#include "analysis/PrintAnalysis.h"
+#include "analysis/Surface.h"
+
+#include <functional>
+#include <vector>
+
+constexpr uint16_t IDS_REPORT_TITLE = 25000;
+
+// The summary report as a table on landscape pages, in the analysis font: a heading on every page,
+// one row a day with its intake cells marked in the colours of the intake bars, then the average,
+// lowest and highest rows, the legend of the marks and the doctor's approval line. `metrics` are
+// those of the analysis font (line height L, character width A). Returns the number of pages;
+// startPage(k) readies page k before it is drawn.
+int PrintReport(CSurface& surface, const CPrintPage& page, const CPrintMetrics& metrics,
+                const std::vector<CReportRow>& rows, const CReportSummary& summary,
+                const std::function<void(int page)>& startPage);

@@ -1,0 +1,64 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <sys/wait.h>
+#include <unistd.h>
+
+struct CCliRun {
+    int nStatus = 0;
+    std::string strOut;
+    std::string strErr;
+};
+
+// Runs mealwise-cli in a folder of the test's own, with the profile PLN.INI and the personal
+// food list userfood.txt of that folder and without a display.
+class CCliTest : public testing::Test {
+protected:
+    void SetUp() override {
+        m_dir = std::filesystem::temp_directory_path() /
+                ("mealwise-cli-" + std::to_string(getpid()) + "-" +
+                 testing::UnitTest::GetInstance()->current_test_info()->test_suite_name() + "-" +
+                 testing::UnitTest::GetInstance()->current_test_info()->name());
+        std::filesystem::remove_all(m_dir);
+        std::filesystem::create_directories(m_dir);
+    }
+    void TearDown() override { std::filesystem::remove_all(m_dir); }
+
+    CCliRun Run(const std::string& arguments) const {
+        return Shell("env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM -u XDG_RUNTIME_DIR "
+                     "MEALWISE_PROFILE=PLN.INI '" MEALWISE_CLI "' " +
+                     arguments);
+    }
+
+    // A shell command in the test's folder; its standard error is kept apart.
+    CCliRun Shell(const std::string& command) const {
+        const std::string err = (m_dir / "stderr").string();
+        const std::string line = "cd '" + m_dir.string() + "' && " + command + " 2>'" + err + "'";
+        CCliRun run;
+        FILE* pipe = popen(line.c_str(), "r");
+        std::array<char, 4096> buffer;
+        size_t read = 0;
+        while ((read = fread(buffer.data(), 1, buffer.size(), pipe)) > 0)
+            run.strOut.append(buffer.data(), read);
+        run.nStatus = WEXITSTATUS(pclose(pipe));
+        run.strErr = Slurp("stderr");
+        return run;
+    }
+
+    std::string Slurp(const std::filesystem::path& name) const {
+        std::ifstream file(m_dir / name, std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(file), {});
+    }
+
+    void Write(const std::filesystem::path& name, const std::string& text) const {
+        std::ofstream(m_dir / name, std::ios::binary) << text;
+    }
+
+    std::filesystem::path m_dir;
+};
