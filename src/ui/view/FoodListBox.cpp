@@ -14,7 +14,13 @@ QString FoodListLineText(const QString& nameString) {
     return QStringLiteral("- ") + nameString.mid(semicolon + 1);
 }
 
-CFoodListBox::CFoodListBox(QWidget* parent) : QListWidget(parent) {
+namespace {
+
+constexpr int FOOD_ROLE = Qt::UserRole;
+
+} // namespace
+
+CFoodListBox::CFoodListBox(QWidget* parent) : QListWidget(parent), m_nCapacity(FOOD_LIST_CAPACITY) {
     setSelectionMode(QAbstractItemView::SingleSelection);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
@@ -22,17 +28,34 @@ CFoodListBox::CFoodListBox(QWidget* parent) : QListWidget(parent) {
     setItemDelegate(new CFoodListDelegate(this));
 }
 
-void CFoodListBox::AddLine(const QString& nameString) {
+bool CFoodListBox::AddLine(const QString& nameString, std::optional<uint16_t> food) {
+    if (count() >= m_nCapacity)
+        return false;
     auto* item = new QListWidgetItem(nameString);
+    if (food)
+        item->setData(FOOD_ROLE, static_cast<int>(*food));
     const QRect bounds = QFontMetrics(font()).boundingRect(
         QRect(0, 0, GetTextWidth(), 0), FOOD_LINE_TEXT_FLAGS, FoodListLineText(nameString));
     item->setSizeHint(QSize(GetTextWidth(), bounds.height()));
     addItem(item);
+    return true;
 }
 
 QString CFoodListBox::GetLineText(int line) const {
     const QListWidgetItem* found = item(line);
     return found ? found->text() : QString();
+}
+
+std::optional<uint16_t> CFoodListBox::GetLineFood(int line) const {
+    const QListWidgetItem* found = item(line);
+    const QVariant food = found ? found->data(FOOD_ROLE) : QVariant();
+    if (!food.isValid())
+        return std::nullopt;
+    return static_cast<uint16_t>(food.toUInt());
+}
+
+void CFoodListBox::RemoveLine(int line) {
+    delete takeItem(line);
 }
 
 int CFoodListBox::GetSelectedLine() const {

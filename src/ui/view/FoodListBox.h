@@ -2,6 +2,9 @@
 
 #include <QListWidget>
 
+#include <cstdint>
+#include <optional>
+
 // Both lists of the day view. Every line holds a food name string, "number;name"; it is shown
 // as a dash, a space and the name, word-wrapped, in blue, and in red while selected, with no
 // highlight behind it. A line's height is fixed when it is added, from the wrapped name.
@@ -11,8 +14,15 @@ class CFoodListBox : public QListWidget {
 public:
     explicit CFoodListBox(QWidget* parent);
 
-    void AddLine(const QString& nameString);
+    // Adds a line standing for `food`, or for no food; false, adding nothing, when the list
+    // already holds as many lines as it can.
+    bool AddLine(const QString& nameString, std::optional<uint16_t> food = std::nullopt);
     QString GetLineText(int line) const;
+    // The food a line was added for. The number is kept beside the text rather than read back
+    // from it, because personal food 9999 and the lines that stand for no food share "9999;".
+    std::optional<uint16_t> GetLineFood(int line) const;
+    void RemoveLine(int line);
+    void SetCapacity(int lines) { m_nCapacity = lines; }
     // The selected line, or -1.
     int GetSelectedLine() const;
     void SelectLine(int line);
@@ -20,10 +30,17 @@ public:
     // Lines wrap to this width: the list's inside with room for its scroll bar, less the
     // indent, so a line keeps its height whether the scroll bar shows or not.
     int GetTextWidth() const;
+
+private:
+    int m_nCapacity;
 };
 
 // The text a line shows: a dash, a space and what follows the first semicolon.
 QString FoodListLineText(const QString& nameString);
+
+// A list holds at most this many lines, as the list boxes of the platform the day files come
+// from did; a search that finds more stops there and says so.
+constexpr int FOOD_LIST_CAPACITY = 32767;
 
 // Text of a line starts this many pixels right of its left edge.
 constexpr int FOOD_LINE_INDENT = 2;

@@ -2,12 +2,16 @@
 
 #include "analysis/AnalysisPanel.h"
 #include "core/Amounts.h"
+#include "core/FoodSearch.h"
+#include "core/FoodSort.h"
 #include "core/Foods.h"
+#include "core/MealClipboard.h"
 #include "core/PersonalFoodScope.h"
 #include "core/Strings.h"
 #include "settings/ProfileStore.h"
 #include "settings/ProgramState.h"
 #include "ui/app/CommandIds.h"
+#include "ui/qt/MessageBox.h"
 #include "ui/qt/QtStrings.h"
 #include "ui/qt/QtSurface.h"
 #include "ui/view/BitmapButton.h"
@@ -15,16 +19,20 @@
 #include "ui/view/FieldWidthValidator.h"
 #include "ui/view/FoodListBox.h"
 #include "ui/view/IntakePreferences.h"
+#include "ui/view/SortedValuePopup.h"
 #include "ui/view/ViewBackground.h"
 #include "ui/view/ViewControls.h"
 #include "ui/view/ViewLayout.h"
+#include "ui/view/ViewPopups.h"
 #include "ui/view/ViewState.h"
 
 #include <QApplication>
 #include <QColorDialog>
 #include <QComboBox>
+#include <QContextMenuEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
 #include <QPushButton>
@@ -33,12 +41,25 @@
 #include <QStyle>
 
 #include <algorithm>
+#include <charconv>
+#include <limits>
+#include <new>
 #include <optional>
 
 namespace {
 
 // The colour chooser's sixteen custom colour slots.
 constexpr int CUSTOM_COLOR_COUNT = 16;
+
+// Commands of the view that do nothing; no menu, key or button sends them.
+constexpr std::array<int, 5> INERT_COMMANDS{32953, 32785, 32786, 32780, 32790};
+
+enum FindMode { FIND_LOWEST = 0, FIND_HIGHEST = 1 };
+
+// The amount field is read from its first characters only.
+constexpr qsizetype AMOUNT_TEXT_READ = 4;
+// Sorting and the sorted-value popup compare foods by their content in this many grams.
+constexpr uint16_t SORT_GRAMS = 100;
 
 class CWaitCursor {
 public:
@@ -92,6 +113,28 @@ std::string PortionsText(const CFood& entry) {
     return FormatPortions(GetFoodPortions(entry)) + std::string(GetString(IDS_UNITS));
 }
 
+// The food a number names in a list, or nothing for the 9999 of the lines that stand for no
+// food; 9999 is personal food 9356 when the personal list is that long.
+std::optional<uint16_t> ListedFood(uint16_t food) {
+    if (food == NO_FOOD_NUMBER && food >= BUILTIN_FOOD_COUNT + PersonalFoods().GetCount())
+        return std::nullopt;
+    return food;
+}
+
+// A food name string turned back into its food by the decimal number at its start.
+std::optional<uint16_t> FoodOfNameString(std::string_view nameString) {
+    uint16_t food = 0;
+    const auto [end, error] =
+        std::from_chars(nameString.data(), nameString.data() + nameString.size(), food);
+    if (error != std::errc() || end == nameString.data())
+        return std::nullopt;
+    return ListedFood(food);
+}
+
+bool IsQuickAmountCommand(int id) {
+    return QuickAmountGrams(static_cast<uint16_t>(id), 1).has_value();
+}
+
 } // namespace
 
 CPlnView::CPlnView(CPlnDoc& doc, QWidget* parent) : QWidget(parent), m_doc(doc) {
@@ -116,8 +159,7 @@ void CPlnView::OnInitialUpdate() {
     RecomputeTotals();
     ProgramState().LoadMouseOptions(Profile());
     m_nCurMeal = 0;
-    RedrawNutrientColumn(PANEL_MEAL);
-    RedrawNutrientColumn(PANEL_DAY);
+    RedrawTotals();
     LoadIntakePreferences(Profile(), ViewState());
     ViewState().SetReferenceIntakes(StoredReferenceIntakes(Profile()));
     RedrawIntakeBars();
@@ -126,16 +168,82 @@ void CPlnView::OnInitialUpdate() {
 }
 
 bool CPlnView::HasCommand(int id) const {
-    return id == ID_SCREEN_COLOR;
+    switch (id) {
+    case ID_SCREEN_COLOR:
+    case ID_SEARCH_FOOD:
+    case ID_SHOW_GROUPS:
+    case ID_PERSONAL_FOODS:
+    case ID_REVERSE_GROUPS:
+    case ID_FIND_LOWEST:
+    case ID_FIND_HIGHEST:
+    case ID_EDIT_COPY:
+    case ID_EDIT_CUT:
+    case ID_EDIT_PASTE:
+    case ID_EDIT_CLEAR:
+        return true;
+    default:
+        return std::find(INERT_COMMANDS.begin(), INERT_COMMANDS.end(), id) != INERT_COMMANDS.end();
+    }
 }
 
+// The food pyramid is enabled by the same rule as the finds, for when the view answers it.
 bool CPlnView::IsCommandEnabled(int id) const {
-    return HasCommand(id);
+    switch (id) {
+    case ID_FIND_LOWEST:
+    case ID_FIND_HIGHEST:
+    case ID_FOOD_PYRAMID:
+        return m_dayTotals[NUTRIENT_WEIGHT] != 0;
+    case ID_EDIT_COPY:
+    case ID_EDIT_CUT:
+    case ID_EDIT_CLEAR:
+        return !m_doc.GetMeal(m_nCurMeal).IsEmpty();
+    case ID_EDIT_PASTE:
+        return !MealClipboard().IsEmpty();
+    default:
+        return HasCommand(id);
+    }
 }
 
 void CPlnView::OnCommand(int id) {
-    if (id == ID_SCREEN_COLOR)
+    if (!m_pDoc)
+        return;
+    switch (id) {
+    case ID_SCREEN_COLOR:
         ChooseScreenColor();
+        break;
+    case ID_SEARCH_FOOD:
+        ShowSearchMode();
+        break;
+    case ID_SHOW_GROUPS:
+        ShowGroupMode();
+        break;
+    case ID_PERSONAL_FOODS:
+        ShowPersonalList();
+        break;
+    case ID_REVERSE_GROUPS:
+        SetGroupOrder(!m_bGroupsReversed);
+        break;
+    case ID_FIND_LOWEST:
+        ShowFindMenu(FIND_LOWEST);
+        break;
+    case ID_FIND_HIGHEST:
+        ShowFindMenu(FIND_HIGHEST);
+        break;
+    case ID_EDIT_COPY:
+        CopyMeal();
+        break;
+    case ID_EDIT_CUT:
+        CutMeal();
+        break;
+    case ID_EDIT_PASTE:
+        PasteMeal();
+        break;
+    case ID_EDIT_CLEAR:
+        ClearMeal();
+        break;
+    default:
+        break;
+    }
 }
 
 void CPlnView::RecomputeTotals() {
@@ -159,11 +267,9 @@ void CPlnView::Paint(CSurface& surface) {
     const uint16_t fatWarningLevel = ProgramState().GetFatWarningLevel();
     DrawPanelFrame(surface, panel);
     surface.SetTextBackground(std::nullopt);
-    const CMeal& meal = m_pDoc->GetMeal(m_nCurMeal);
-    const int line = m_mealList->GetSelectedLine();
-    if (line >= 0 && line < meal.GetSize()) {
+    if (m_mealList->GetSelectedLine() >= 0) {
         DrawNutrientColumn(surface, panel, PANEL_FOOD, m_curFood, fatWarningLevel);
-        DrawAmountLabel(surface, panel, PortionsText(meal.GetAt(line)));
+        DrawAmountLabel(surface, panel, m_strAmountLabel);
     }
     DrawNutrientColumn(surface, panel, PANEL_MEAL, m_mealTotals[m_nCurMeal], fatWarningLevel);
     DrawNutrientColumn(surface, panel, PANEL_DAY, m_dayTotals, fatWarningLevel);
@@ -173,7 +279,6 @@ void CPlnView::Paint(CSurface& surface) {
     DrawIntakeBars(surface, panel, m_dayTotals, state.GetReferenceIntakes(), state.GetIntakeFrom(),
                    state.GetIntakeTo());
 }
-
 // The background is read at every erase, so a colour chosen in one day window reaches all.
 void CPlnView::paintEvent(QPaintEvent* event) {
     QPainter painter(this);
@@ -239,6 +344,27 @@ QAbstractButton* CPlnView::MnemonicButton(const QKeyEvent& event) const {
             return button;
     }
     return nullptr;
+}
+
+void CPlnView::mousePressEvent(QMouseEvent* event) {
+    const Qt::MouseButton pressed = event->button();
+    if (!m_pDoc || (pressed != Qt::LeftButton && pressed != Qt::RightButton)) {
+        QWidget::mousePressEvent(event);
+        return;
+    }
+    event->accept();
+    ShowAmountMenu(pressed == Qt::LeftButton ? MOUSE_BUTTON_LEFT : MOUSE_BUTTON_RIGHT,
+                   event->globalPosition().toPoint());
+}
+
+// The right button's press has offered its menu already; the frame must not add its own.
+void CPlnView::contextMenuEvent(QContextMenuEvent* event) {
+    event->accept();
+}
+
+QPoint CPlnView::ListMiddleLeft(const CFoodListBox* list) const {
+    const QRect rect = list->geometry();
+    return mapToGlobal(QPoint(rect.left(), rect.top() + rect.height() / 2));
 }
 
 const CViewLayout& CPlnView::Layout() const {
@@ -324,6 +450,7 @@ void CPlnView::CreateControls() {
                            QStringLiteral("sortUpButton"), IDC_SORT_UP, true);
     m_sortDownButton = adopt(bitmapButton(0, faces.sortDown, layout.sortDownButton),
                              QStringLiteral("sortDownButton"), IDC_SORT_DOWN, true);
+    m_pSortedValuePopup = std::make_unique<CSortedValuePopup>();
 }
 
 void CPlnView::FillSelectors() {
@@ -334,10 +461,23 @@ void CPlnView::FillSelectors() {
     m_eatButton->setFocus();
 }
 
+// Both lists report a selection only when the user changes it, as the platform's list boxes
+// did: every selection the view makes itself is made with the list's signals blocked.
 void CPlnView::ConnectControls() {
     connect(m_mealCombo, &QComboBox::currentIndexChanged, this, &CPlnView::OnMealChange);
     connect(m_groupCombo, &QComboBox::currentIndexChanged, this, &CPlnView::OnGroupChange);
     connect(m_mealList, &QListWidget::itemSelectionChanged, this, &CPlnView::OnMealFoodSelect);
+    connect(m_foodList, &QListWidget::itemSelectionChanged, this, &CPlnView::ShowSortedValue);
+    connect(m_foodList, &QListWidget::itemDoubleClicked, this, &CPlnView::EatSelectedFood);
+    connect(m_eatButton, &QAbstractButton::clicked, this, &CPlnView::EatSelectedFood);
+    connect(m_deleteButton, &QAbstractButton::clicked, this, &CPlnView::DeleteMealFood);
+    connect(m_amountOkButton, &QAbstractButton::clicked, this, &CPlnView::ApplyAmount);
+    connect(m_sortUpButton, &QAbstractButton::clicked, this, [this] { ShowSortMenu(true); });
+    connect(m_sortDownButton, &QAbstractButton::clicked, this, [this] { ShowSortMenu(false); });
+    connect(m_normalButton, &QAbstractButton::clicked, this, [this] { SetGroupOrder(false); });
+    connect(m_reverseButton, &QAbstractButton::clicked, this, [this] { SetGroupOrder(true); });
+    connect(m_globalButton, &QAbstractButton::clicked, this, &CPlnView::SearchGlobal);
+    connect(m_localButton, &QAbstractButton::clicked, this, &CPlnView::SearchLocal);
 }
 
 void CPlnView::OnGroupChange() {
@@ -349,12 +489,16 @@ void CPlnView::OnGroupChange() {
     const CFoodGroupRange range = GetFoodGroupRange(group);
     {
         const CPersonalFoodScope scope;
+        const QSignalBlocker blocker(m_foodList);
         const CRedrawSuspended suspended(m_foodList);
         m_foodList->clear();
-        for (int n = range.nFirst; n < range.nFirst + range.nCount; ++n)
-            m_foodList->AddLine(FromUtf8(GetFoodName(static_cast<uint16_t>(n))));
-        m_foodList->SelectLine(0);
+        for (int n = range.nFirst; n < range.nFirst + range.nCount; ++n) {
+            const auto food = static_cast<uint16_t>(n);
+            m_foodList->AddLine(FromUtf8(GetFoodName(food)), food);
+        }
     }
+    SelectFirstFood();
+    SetSortedState(false);
 }
 
 // No line is selected afterwards, and the current entry's totals are left as they were.
@@ -372,6 +516,7 @@ void CPlnView::OnMealChange() {
                 m_mealList->AddLine(FromUtf8(GetFoodName(entry.m_nFood)));
         }
         RedrawNutrientColumn(PANEL_MEAL);
+        emit commandStatesChanged();
     }
     PublishCurrentEnergy(-1);
 }
@@ -382,10 +527,484 @@ void CPlnView::OnMealFoodSelect() {
     if (line < 0 || line >= meal.GetSize())
         return;
     const CFood& entry = meal.GetAt(line);
+    const CPersonalFoodScope scope;
     m_curFood = GetFoodNutrients(entry.m_nFood, entry.m_nGrams);
     ShowAmountGrams(entry.m_nGrams);
+    m_strAmountLabel = PortionsText(entry);
     RedrawNutrientColumn(PANEL_FOOD);
     PublishCurrentEnergy(m_curFood[NUTRIENT_ENERGY]);
+}
+
+void CPlnView::SetGroupOrder(bool reversed) {
+    if (m_bGroupsReversed == reversed)
+        return;
+    m_bGroupsReversed = reversed;
+    m_normalButton->SetActive(!reversed);
+    m_reverseButton->SetActive(reversed);
+    {
+        const QSignalBlocker blocker(m_groupCombo);
+        const CRedrawSuspended suspended(m_groupCombo);
+        m_groupCombo->clear();
+        for (int i = 0; i < FOOD_GROUP_COUNT; ++i) {
+            const int group = reversed ? FOOD_GROUP_COUNT - 1 - i : i;
+            m_groupCombo->addItem(LoadString(static_cast<uint16_t>(IDS_FOOD_GROUP_NAME + group)));
+        }
+        m_groupCombo->setCurrentIndex(0);
+    }
+    OnGroupChange();
+}
+
+// The food list keeps its lines.
+void CPlnView::ShowSearchMode() {
+    ShowModeControls(true);
+    m_searchEdit->setText(LoadString(IDS_SEARCH_PROMPT));
+    FocusSearchText();
+}
+
+void CPlnView::ShowGroupMode() {
+    ShowModeControls(false);
+    OnGroupChange();
+}
+
+void CPlnView::ShowModeControls(bool search) {
+    m_groupCombo->setVisible(!search);
+    m_normalButton->setVisible(!search);
+    m_reverseButton->setVisible(!search);
+    m_searchEdit->setVisible(search);
+    m_globalButton->setVisible(search);
+    m_localButton->setVisible(search);
+}
+
+// Every built-in food whose name matches, then every matching personal entry; a list that is
+// full keeps what it has and says so.
+void CPlnView::SearchGlobal() {
+    const std::optional<CSearchPattern> pattern =
+        CSearchPattern::Parse(ToUtf8(m_searchEdit->text()));
+    if (!pattern)
+        return;
+    bool refused = false;
+    size_t found = 0;
+    {
+        const CWaitCursor wait;
+        const CPersonalFoodScope scope;
+        const QSignalBlocker blocker(m_foodList);
+        const CRedrawSuspended suspended(m_foodList);
+        m_foodList->clear();
+        const std::vector<std::string> lines = SearchAllFoods(*pattern);
+        found = lines.size();
+        for (const std::string& line : lines) {
+            if (!m_foodList->AddLine(FromUtf8(line), FoodOfNameString(line))) {
+                refused = true;
+                break;
+            }
+        }
+    }
+    if (refused)
+        CMessageBox::Show(this, LoadString(IDS_NOT_ENOUGH_MEMORY_LIST));
+    if (found > 0)
+        SelectFirstFood();
+    else
+        CMessageBox::Show(this, LoadString(IDS_NO_ENTRY_FOUND));
+    FocusSearchText();
+    SetSortedState(false);
+}
+
+// Removes the lines that do not match; the rest keep their order, and a sorted list stays so.
+void CPlnView::SearchLocal() {
+    if (m_foodList->count() == 0)
+        return;
+    const std::optional<CSearchPattern> pattern =
+        CSearchPattern::Parse(ToUtf8(m_searchEdit->text()));
+    if (!pattern)
+        return;
+    {
+        const CWaitCursor wait;
+        const QSignalBlocker blocker(m_foodList);
+        const CRedrawSuspended suspended(m_foodList);
+        for (int line = 0; line < m_foodList->count();) {
+            if (pattern->Matches(LocalSearchCandidate(ToUtf8(m_foodList->GetLineText(line)))))
+                ++line;
+            else
+                m_foodList->RemoveLine(line);
+        }
+    }
+    if (m_foodList->count() > 0)
+        SelectFirstFood();
+    FocusSearchText();
+}
+
+// The mode and the group selector stay as they are.
+void CPlnView::ShowPersonalList() {
+    const CPersonalFoodScope scope;
+    const uint16_t count = PersonalFoods().GetCount();
+    if (count == 0) {
+        CMessageBox::Show(this, LoadString(IDS_NO_PERSONAL_FOODS));
+        return;
+    }
+    bool refused = false;
+    {
+        const QSignalBlocker blocker(m_foodList);
+        const CRedrawSuspended suspended(m_foodList);
+        m_foodList->clear();
+        for (uint16_t k = 0; k < count && !refused; ++k) {
+            const auto food = static_cast<uint16_t>(BUILTIN_FOOD_COUNT + k);
+            refused = !m_foodList->AddLine(FromUtf8(GetFoodName(food)), ListedFood(food));
+        }
+    }
+    if (refused)
+        CMessageBox::Show(this, LoadString(IDS_NOT_ENOUGH_MEMORY_LIST));
+    SelectFirstFood();
+    SetSortedState(false);
+}
+
+void CPlnView::SelectFirstFood() {
+    const QSignalBlocker blocker(m_foodList);
+    m_foodList->SelectLine(0);
+}
+
+void CPlnView::FocusSearchText() {
+    m_searchEdit->selectAll();
+    m_searchEdit->setFocus();
+}
+
+// The focus stays where it was, so that foods can be eaten one after another.
+void CPlnView::EatSelectedFood() {
+    const int line = m_foodList->GetSelectedLine();
+    if (line < 0)
+        return;
+    if (const std::optional<uint16_t> food = m_foodList->GetLineFood(line))
+        AddMealEntry(m_foodList->GetLineText(line), *food, 0, true);
+}
+
+void CPlnView::AddMealEntry(const QString& nameString, uint16_t food, uint16_t grams, bool eaten) {
+    {
+        const QSignalBlocker blocker(m_mealList);
+        const CRedrawSuspended suspended(m_mealList);
+        if (!m_mealList->AddLine(nameString))
+            return;
+        m_mealList->SelectLine(m_mealList->count() - 1);
+    }
+    const CPersonalFoodScope scope;
+    m_curFood = GetFoodNutrients(food, grams);
+    const uint16_t weight = static_cast<uint16_t>(m_curFood[NUTRIENT_WEIGHT]);
+    const CFood entry(food, grams != 0 ? grams : weight);
+    m_pDoc->GetMeal(m_nCurMeal).Add(entry);
+    m_mealTotals[m_nCurMeal] += m_curFood;
+    m_dayTotals += m_curFood;
+    if (eaten) {
+        ShowAmountGrams(weight);
+        m_strAmountLabel = ToUtf8(LoadString(IDS_ONE_UNIT) + QLatin1Char(' '));
+        RedrawNutrientColumn(PANEL_FOOD);
+    } else {
+        m_strAmountLabel = PortionsText(entry);
+    }
+    RedrawTotals();
+    PublishCurrentEnergy(m_curFood[NUTRIENT_ENERGY]);
+    RedrawIntakeBars();
+    MarkModified();
+}
+
+void CPlnView::DeleteMealFood() {
+    const int line = m_mealList->GetSelectedLine();
+    CMeal& meal = m_pDoc->GetMeal(m_nCurMeal);
+    if (line < 0 || line >= meal.GetSize())
+        return;
+    const CFood removed = meal.GetAt(line);
+    meal.RemoveAt(line);
+    {
+        const QSignalBlocker blocker(m_mealList);
+        m_mealList->RemoveLine(line);
+        m_mealList->SelectLine(-1);
+    }
+    const CPersonalFoodScope scope;
+    m_curFood = GetFoodNutrients(removed.m_nFood, removed.m_nGrams);
+    m_mealTotals[m_nCurMeal] -= m_curFood;
+    m_dayTotals -= m_curFood;
+    ClearFoodColumn();
+    RedrawTotals();
+    RedrawIntakeBars();
+    PublishCurrentEnergy(-1);
+    m_deleteButton->setFocus();
+    MarkModified();
+}
+
+// The meal list's line stays as it is: lines show no amounts.
+void CPlnView::ApplyAmount() {
+    const int line = m_mealList->GetSelectedLine();
+    CMeal& meal = m_pDoc->GetMeal(m_nCurMeal);
+    if (line < 0 || line >= meal.GetSize())
+        return;
+    CFood& entry = meal.GetAt(line);
+    entry.m_nGrams = ParseAmountText(ToUtf8(m_amountEdit->text().left(AMOUNT_TEXT_READ)));
+    ShowAmountGrams(entry.m_nGrams);
+    const CPersonalFoodScope scope;
+    m_mealTotals[m_nCurMeal] -= m_curFood;
+    m_dayTotals -= m_curFood;
+    m_curFood = GetFoodNutrients(entry.m_nFood, entry.m_nGrams);
+    m_mealTotals[m_nCurMeal] += m_curFood;
+    m_dayTotals += m_curFood;
+    m_strAmountLabel = PortionsText(entry);
+    RedrawNutrientColumn(PANEL_FOOD);
+    RedrawTotals();
+    PublishCurrentEnergy(m_curFood[NUTRIENT_ENERGY]);
+    RedrawIntakeBars();
+    MarkModified();
+}
+
+void CPlnView::ApplyQuickAmount(int command) {
+    const int line = m_mealList->GetSelectedLine();
+    const CMeal& meal = m_pDoc->GetMeal(m_nCurMeal);
+    if (line < 0 || line >= meal.GetSize())
+        return;
+    const CPersonalFoodScope scope;
+    const int32_t portion = GetFoodNutrients(meal.GetAt(line).m_nFood, 0)[NUTRIENT_WEIGHT];
+    const std::optional<uint16_t> grams = QuickAmountGrams(static_cast<uint16_t>(command), portion);
+    if (!grams)
+        return;
+    ShowAmountGrams(*grams);
+    ApplyAmount();
+}
+
+void CPlnView::ShowAmountMenu(int button, QPoint globalPos) {
+    const std::vector<CPopupItem> items =
+        QuickAmountItems(ProgramState().GetMouseButtonMode(button));
+    if (items.empty())
+        return;
+    const int command = TrackPopupMenu(this, QStringLiteral("quickAmountMenu"), items, globalPos,
+                                       POPUP_TOP_CENTRE_AT);
+    if (IsQuickAmountCommand(command))
+        ApplyQuickAmount(command);
+}
+
+// The pressed button's direction holds from the moment its menu closes, chosen or not.
+void CPlnView::ShowSortMenu(bool ascending) {
+    const int command = TrackPopupMenu(this, QStringLiteral("sortMenu"), SortMenuItems(ascending),
+                                       ListMiddleLeft(m_foodList), POPUP_TOP_LEFT_AT);
+    m_bSortAscending = ascending;
+    if (command >= ID_SORT_FIRST && command <= ID_SORT_LAST)
+        SortFoodList(command - ID_SORT_FIRST + NUTRIENT_ENERGY);
+}
+
+// Re-orders whatever the food list shows by the nutrient in 100 g of each food; no line is
+// selected afterwards.
+void CPlnView::SortFoodList(int nutrient) {
+    const CWaitCursor wait;
+    const int count = m_foodList->count();
+    if (count <= 1)
+        return;
+    m_nSortNutrient = nutrient;
+    const CPersonalFoodScope scope;
+    std::vector<uint16_t> sorted;
+    try {
+        std::vector<uint16_t> foods;
+        foods.reserve(static_cast<size_t>(count));
+        for (int line = 0; line < count; ++line)
+            foods.push_back(m_foodList->GetLineFood(line).value_or(NO_FOOD_NUMBER));
+        sorted = SortFoodsByNutrient(foods, nutrient, m_bSortAscending);
+    } catch (const std::bad_alloc&) {
+        CMessageBox::Show(this,
+                          FromUtf8(FormatString(IDS_SORT_NO_MEMORY, {std::to_string(count)})));
+        return;
+    }
+    {
+        const QSignalBlocker blocker(m_foodList);
+        const CRedrawSuspended suspended(m_foodList);
+        m_foodList->clear();
+        for (const uint16_t food : sorted)
+            m_foodList->AddLine(FromUtf8(GetFoodName(food)), ListedFood(food));
+    }
+    SetSortedState(true);
+}
+
+// Both faces are set each time, so a direction pressed without sorting never leaves the other
+// button looking active.
+void CPlnView::SetSortedState(bool sorted) {
+    m_bSorted = sorted;
+    m_sortUpButton->SetActive(sorted && m_bSortAscending);
+    m_sortDownButton->SetActive(sorted && !m_bSortAscending);
+    if (!sorted)
+        m_pSortedValuePopup->hide();
+}
+
+void CPlnView::ShowSortedValue() {
+    if (!m_bSorted)
+        return;
+    const int line = m_foodList->GetSelectedLine();
+    if (line < 0) {
+        m_pSortedValuePopup->hide();
+        return;
+    }
+    const CPersonalFoodScope scope;
+    const uint16_t food = m_foodList->GetLineFood(line).value_or(NO_FOOD_NUMBER);
+    const int32_t value = GetFoodNutrients(food, SORT_GRAMS)[m_nSortNutrient];
+    const auto nutrient = static_cast<uint16_t>(m_nSortNutrient);
+    m_pSortedValuePopup->ShowAt({LoadString(IDS_NUTRIENT_LONG_NAME + nutrient) + QLatin1Char(':'),
+                                 QString::number(value) + QLatin1Char(' ') +
+                                     LoadString(IDS_NUTRIENT_UNIT_SYMBOL + nutrient)},
+                                ListMiddleLeft(m_foodList));
+}
+
+// Switching between lowest and highest starts the search at breakfast again.
+void CPlnView::ShowFindMenu(int mode) {
+    const int command =
+        TrackPopupMenu(this, QStringLiteral("findMenu"), FindMenuItems(mode == FIND_HIGHEST),
+                       ListMiddleLeft(m_mealList), POPUP_TOP_LEFT_AT);
+    if (m_nFindMode != mode)
+        m_nLastFoundMeal = -1;
+    m_nFindMode = mode;
+    if (command >= ID_FIND_NUTRIENT_FIRST && command <= ID_FIND_NUTRIENT_LAST)
+        FindExtremeFood(command - ID_FIND_NUTRIENT_FIRST + NUTRIENT_ENERGY);
+}
+
+// The search starts at the meal after the last result, so repeating it walks through the
+// meals among entries that share the extreme value; the first entry found wins a tie.
+void CPlnView::FindExtremeFood(int nutrient) {
+    const bool highest = m_nFindMode == FIND_HIGHEST;
+    int32_t best =
+        highest ? -std::numeric_limits<int32_t>::max() : std::numeric_limits<int32_t>::max();
+    int foundMeal = -1;
+    int foundLine = -1;
+    {
+        const CPersonalFoodScope scope;
+        for (int i = 0; i < MEAL_COUNT; ++i) {
+            const int meal = (m_nLastFoundMeal + 1 + i) % MEAL_COUNT;
+            const std::vector<CFood>& entries = m_pDoc->GetMeal(meal).GetEntries();
+            for (int j = 0; j < static_cast<int>(entries.size()); ++j) {
+                const int32_t value =
+                    GetFoodNutrients(entries[j].m_nFood, entries[j].m_nGrams)[nutrient];
+                if (highest ? value > best : value < best) {
+                    best = value;
+                    foundMeal = meal;
+                    foundLine = j;
+                }
+            }
+        }
+    }
+    if (foundMeal < 0) {
+        CMessageBox::Show(this, LoadString(IDS_NO_FOOD_IN_FILE));
+        return;
+    }
+    m_nLastFoundMeal = foundMeal;
+    {
+        const QSignalBlocker blocker(m_mealCombo);
+        m_mealCombo->setCurrentIndex(foundMeal);
+    }
+    {
+        const CRedrawSuspended suspended(m_mealList);
+        OnMealChange();
+        const QSignalBlocker blocker(m_mealList);
+        m_mealList->SelectLine(foundLine);
+    }
+    OnMealFoodSelect();
+    m_amountEdit->selectAll();
+    m_amountEdit->setFocus();
+}
+
+bool CPlnView::CopyMeal() {
+    const CMeal& meal = m_pDoc->GetMeal(m_nCurMeal);
+    if (meal.IsEmpty()) {
+        CMessageBox::Show(this, LoadString(IDS_MEAL_EMPTY));
+        return false;
+    }
+    CopyToMealClipboard(meal);
+    emit commandStatesChanged();
+    return true;
+}
+
+void CPlnView::CutMeal() {
+    if (CopyMeal())
+        EmptyCurrentMeal();
+}
+
+// At the line after the selected one, or at the top; the clipboard keeps its entries.
+void CPlnView::PasteMeal() {
+    if (MealClipboard().IsEmpty()) {
+        CMessageBox::Show(this, LoadString(IDS_CLIPBOARD_EMPTY));
+        m_eatButton->setFocus();
+        return;
+    }
+    {
+        const CPersonalFoodScope scope;
+        const CNutrients pasted = MealClipboard().GetNutrients();
+        m_dayTotals += pasted;
+        m_mealTotals[m_nCurMeal] += pasted;
+    }
+    PasteMealClipboard(m_pDoc->GetMeal(m_nCurMeal), m_mealList->GetSelectedLine() + 1);
+    ClearFoodColumn();
+    {
+        const QSignalBlocker blocker(m_mealCombo);
+        m_mealCombo->setCurrentIndex(m_nCurMeal);
+    }
+    OnMealChange();
+    RedrawTotals();
+    RedrawIntakeBars();
+    m_eatButton->setFocus();
+    MarkModified();
+}
+
+void CPlnView::ClearMeal() {
+    if (m_mealList->count() == 0) {
+        CMessageBox::Show(this, LoadString(IDS_MEAL_EMPTY));
+        return;
+    }
+    EmptyCurrentMeal();
+}
+
+// The entry shown in the status bar is gone with the meal, so its caloric equivalence goes too.
+void CPlnView::EmptyCurrentMeal() {
+    m_dayTotals -= m_mealTotals[m_nCurMeal];
+    m_pDoc->GetMeal(m_nCurMeal).DeleteAll();
+    {
+        const QSignalBlocker blocker(m_mealList);
+        m_mealList->clear();
+    }
+    m_mealTotals[m_nCurMeal] = CNutrients();
+    ClearFoodColumn();
+    RedrawTotals();
+    RedrawIntakeBars();
+    PublishCurrentEnergy(-1);
+    MarkModified();
+}
+
+void CPlnView::SelectMeal(int meal) {
+    {
+        const QSignalBlocker blocker(m_mealCombo);
+        m_mealCombo->setCurrentIndex(meal);
+    }
+    OnMealChange();
+}
+
+void CPlnView::AddFood(uint16_t food, uint16_t grams) {
+    const CPersonalFoodScope scope;
+    AddMealEntry(FromUtf8(GetFoodName(food)), food, grams, false);
+}
+
+void CPlnView::ClearDay() {
+    m_dayTotals = CNutrients();
+    {
+        const QSignalBlocker blocker(m_mealList);
+        m_mealList->clear();
+    }
+    for (int k = 0; k < MEAL_COUNT; ++k) {
+        m_pDoc->GetMeal(k).DeleteAll();
+        m_mealTotals[k] = CNutrients();
+    }
+    ClearFoodColumn();
+    RedrawTotals();
+    RedrawIntakeBars();
+    PublishCurrentEnergy(-1);
+    MarkModified();
+}
+
+void CPlnView::ShowGenerationStatus() {
+    emit frameMessage(ID_MENU_GENERATION_MESSAGE);
+}
+
+// Whatever marks the day modified may also change what the tool bar enables.
+void CPlnView::MarkModified() {
+    m_pDoc->SetModifiedFlag(true);
+    emit documentModified();
+    emit commandStatesChanged();
 }
 
 void CPlnView::RefreshReferenceIntakes() {
@@ -407,6 +1026,11 @@ void CPlnView::RedrawNutrientColumn(int column) {
 void CPlnView::RedrawIntakeBars() {
     RefreshReferenceIntakes();
     update(ToQRect(Panel().columnBody[4]));
+}
+
+void CPlnView::RedrawTotals() {
+    RedrawNutrientColumn(PANEL_MEAL);
+    RedrawNutrientColumn(PANEL_DAY);
 }
 
 void CPlnView::ClearFoodColumn() {

@@ -1,0 +1,190 @@
+#pragma once
+
+#include "core/Foods.h"
+#include "core/PersonalFoodFile.h"
+#include "core/PlnDoc.h"
+#include "ui/qt/MessageBox.h"
+#include "ui/view/FoodListBox.h"
+#include "ui/view/PlnView.h"
+
+#include <QAbstractButton>
+#include <QAction>
+#include <QApplication>
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QLineEdit>
+#include <QMenu>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+
+#include <cstdlib>
+#include <memory>
+
+// The day view's Qt tests work in a folder of their own, with a profile in which the first-use
+// dialogs are already answered and a personal food list that each test writes for itself.
+
+inline QTemporaryDir& ViewTestFolder() {
+    static QTemporaryDir folder;
+    return folder;
+}
+
+inline QString ViewTestPath(const QString& name) {
+    return ViewTestFolder().filePath(name);
+}
+
+inline void WriteViewTestFile(const QString& name, const QByteArray& bytes) {
+    QFile file(ViewTestPath(name));
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) || file.write(bytes) != bytes.size())
+        qFatal("cannot write %s", qPrintable(name));
+}
+
+// Before anything reads the profile: its path is fixed at the first use.
+inline void PrepareViewTestFolder() {
+    if (!ViewTestFolder().isValid())
+        qFatal("no temporary folder");
+    setenv("MEALWISE_PROFILE", qPrintable(ViewTestPath(QStringLiteral("PLN.INI"))), 1);
+    WriteViewTestFile(QStringLiteral("PLN.INI"),
+                      "[Caloric Need]\nAge=40\nIdeal Weight=180\nActivity=5\n"
+                      "[NIP]\nF1=1800\nF2=50\nF3=250\nF4=20\nT1=2400\nT2=90\nT3=400\nT4=70\n");
+    QDir::setCurrent(ViewTestFolder().path());
+}
+
+// The current folder's "userfood.txt" with these lines, opened as start-up opens it; an empty
+// text leaves no list at all.
+inline void UsePersonalFoods(const QByteArray& lines) {
+    const QString path = ViewTestPath(QStringLiteral("userfood.txt"));
+    QFile::remove(path);
+    PersonalFoods().Close();
+    if (lines.isEmpty())
+        return;
+    WriteViewTestFile(QStringLiteral("userfood.txt"), lines);
+    PersonalFoods().Open(QFile::encodeName(path).toStdString());
+}
+
+// One day window as the shell makes it: a document and its view, shown, then initialised. The
+// first of a run fixes the layout for all.
+struct CDayWindow {
+    explicit CDayWindow(const CPlnDoc& day = CPlnDoc()) : doc(day), view(doc) {
+        view.resize(800, 560);
+        view.show();
+        if (!QTest::qWaitForWindowExposed(&view))
+            qFatal("the day window is not shown");
+        view.OnInitialUpdate();
+    }
+
+    template <typename T> T* Find(const char* name) const {
+        return view.findChild<T*>(QString::fromLatin1(name));
+    }
+    CFoodListBox* MealList() const { return Find<CFoodListBox>("mealList"); }
+    CFoodListBox* FoodList() const { return Find<CFoodListBox>("foodList"); }
+    QLineEdit* AmountEdit() const { return Find<QLineEdit>("amountEdit"); }
+    QLineEdit* SearchEdit() const { return Find<QLineEdit>("searchEdit"); }
+    QComboBox* MealCombo() const { return Find<QComboBox>("mealCombo"); }
+    QComboBox* GroupCombo() const { return Find<QComboBox>("groupCombo"); }
+    void Click(const char* button) const {
+        QTest::mouseClick(Find<QAbstractButton>(button), Qt::LeftButton);
+    }
+
+    CPlnDoc doc;
+    CPlnView view;
+};
+
+inline CNutrients Values(int32_t weight, int32_t energy, int32_t protein, int32_t carbohydrate,
+                         int32_t fat) {
+    CNutrients values;
+    values[NUTRIENT_WEIGHT] = weight;
+    values[NUTRIENT_ENERGY] = energy;
+    values[NUTRIENT_PROTEIN] = protein;
+    values[NUTRIENT_CARBOHYDRATE] = carbohydrate;
+    values[NUTRIENT_FAT] = fat;
+    return values;
+}
+
+inline CMeal MealOf(std::initializer_list<CFood> entries) {
+    CMeal meal;
+    for (const CFood& entry : entries)
+        meal.Add(entry);
+    return meal;
+}
+
+inline QStringList Lines(const CFoodListBox* list) {
+    QStringList lines;
+    for (int i = 0; i < list->count(); ++i)
+        lines.append(list->GetLineText(i));
+    return lines;
+}
+
+inline QString NameOf(uint16_t food) {
+    return QString::fromStdString(GetFoodName(food));
+}
+
+// Clicks a line of a list as a person does; twice in a row makes a double-click.
+inline void ClickLine(CFoodListBox* list, int line, bool twice = false) {
+    list->scrollToItem(list->item(line));
+    const QPoint centre = list->visualItemRect(list->item(line)).center();
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, centre);
+    if (twice)
+        QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, centre);
+}
+
+// What a popup menu showed: its object name, where its top left corner stood and its items.
+struct CPopupSeen {
+    QString strName;
+    QPoint topLeft;
+    QStringList items;
+    bool bShown = false;
+};
+
+// Answers the next popup menu as soon as it is up, as a person does with the keyboard: the item
+// with the text `choice` is chosen, or the menu is closed when `choice` is empty.
+inline void AnswerPopupInto(const std::shared_ptr<CPopupSeen>& seen, const QString& choice,
+                            int tries) {
+    QTimer::singleShot(0, [seen, choice, tries] {
+        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        if (!menu) {
+            if (tries > 0)
+                AnswerPopupInto(seen, choice, tries - 1);
+            return;
+        }
+        seen->bShown = true;
+        seen->strName = menu->objectName();
+        seen->topLeft = menu->geometry().topLeft();
+        QAction* chosen = nullptr;
+        for (QAction* action : menu->actions()) {
+            seen->items.append(action->text());
+            if (!choice.isEmpty() && action->text() == choice)
+                chosen = action;
+        }
+        if (!chosen) {
+            menu->close();
+            return;
+        }
+        menu->setActiveAction(chosen);
+        QTest::keyClick(menu, Qt::Key_Return);
+    });
+}
+
+inline std::shared_ptr<CPopupSeen> AnswerPopup(const QString& choice) {
+    auto seen = std::make_shared<CPopupSeen>();
+    AnswerPopupInto(seen, choice, 100);
+    return seen;
+}
+
+// The sorted-value popup while it is up.
+inline QWidget* ShownSortedValue() {
+    for (QWidget* widget : QApplication::topLevelWidgets()) {
+        if (widget->objectName() == QLatin1String("sortedValuePopup") && widget->isVisible())
+            return widget;
+    }
+    return nullptr;
+}
+
+#define MEALWISE_VIEW_TEST_MAIN(TestClass)                                                         \
+    int main(int argc, char** argv) {                                                              \
+        PrepareViewTestFolder();                                                                   \
+        QApplication app(argc, argv);                                                              \
+        TestClass test;                                                                            \
+        return QTest::qExec(&test, argc, argv);                                                    \
+    }
