@@ -7,6 +7,7 @@
 #include "ui/view/PrintSurface.h"
 
 #include <QCheckBox>
+#include <QCoreApplication>
 #include <QFontDialog>
 #include <QFontInfo>
 #include <QGroupBox>
@@ -54,9 +55,18 @@ CResolutions Resolutions(const QPrinter& printer, const QScreen* screen) {
 
 } // namespace
 
+// Released while the application still runs: a printer's engine may need the platform's
+// printing support, which is gone once the application object is.
 QPrinter& ProgramPrinter() {
-    static QPrinter printer(QPrinter::HighResolution);
-    return printer;
+    static QPrinter* printer = nullptr;
+    if (!printer) {
+        printer = new QPrinter(QPrinter::HighResolution);
+        qAddPostRoutine([] {
+            delete printer;
+            printer = nullptr;
+        });
+    }
+    return *printer;
 }
 
 CFontDescription DescribeChosenFont(const QFont& font, int screenDpiY) {

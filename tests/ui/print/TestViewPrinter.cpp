@@ -205,18 +205,18 @@ void TestViewPrinter::UnwritablePdfIsReported() {
              QStringList{QStringLiteral("Printing could not start on the chosen printer.")});
 }
 
+// What Print Setup chooses stays with the program's printer for the jobs that follow.
 void TestViewPrinter::PrintSetupShowsThePageSetupDialogForThePrinter() {
-    QPrinter printer(QPrinter::HighResolution);
     AnswerDialog("pageSetupDialog", true, [](QDialog& dialog) {
         auto* landscape = dialog.findChild<QRadioButton*>(QStringLiteral("landscape"));
         QVERIFY(landscape);
         landscape->click();
     });
-    QVERIFY(CViewPrinter(nullptr, printer).PrintSetup());
-    QCOMPARE(printer.pageLayout().orientation(), QPageLayout::Landscape);
+    QVERIFY(CViewPrinter(nullptr).PrintSetup());
+    QCOMPARE(ProgramPrinter().pageLayout().orientation(), QPageLayout::Landscape);
 
     AnswerDialog("pageSetupDialog", false);
-    QVERIFY(!CViewPrinter(nullptr, printer).PrintSetup());
+    QVERIFY(!CViewPrinter(nullptr).PrintSetup());
 }
 
 // 12 points are 16 screen pixels at 96 pixels per inch and 200 printer pixels at 1200.
