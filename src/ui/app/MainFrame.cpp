@@ -12,10 +12,13 @@
 #include "ui/app/PlnApp.h"
 #include "ui/app/RecentFileList.h"
 #include "ui/app/ToolBarLayout.h"
+#include "ui/dialogs/Dialogs.h"
+#include "ui/help/HelpController.h"
 #include "ui/qt/Images.h"
 #include "ui/qt/KeyboardLocks.h"
 #include "ui/qt/QtStrings.h"
 #include "ui/view/PlnView.h"
+#include "ui/view/ViewState.h"
 
 #include <QAction>
 #include <QCloseEvent>
@@ -55,6 +58,12 @@ bool IsWindowCommand(int id) {
     return id == ID_WINDOW_ARRANGE || id == ID_WINDOW_CASCADE || id == ID_WINDOW_TILE;
 }
 
+// The frame's dialogs serve with or without a day; a day view that answers one comes first.
+bool IsDialogCommand(int id) {
+    return id == ID_DESIRABLE_WEIGHT || id == ID_CALORIC_NEED || id == ID_MOUSE_OPTION ||
+           id == ID_CALORIC_EXPENDITURE;
+}
+
 QString NumberedEntry(int number, QString text) {
     return FromUtf8(
         FormatString(IDS_NUMBERED_ENTRY,
@@ -84,6 +93,8 @@ CMainFrame::CMainFrame(CPlnApp& app)
     for (const auto& [command, action] : m_pActions->All())
         addAction(action);
     connect(m_pActions, &CCommandActions::commandTriggered, this, [this](int command) {
+        if (m_app.GetHelp().TakeCommandInContextMode(command))
+            return;
         GetCommandChain().Route(command);
         UpdateCommandStates();
     });
@@ -249,7 +260,7 @@ void CMainFrame::ShowMenuGeneration() {
 }
 
 bool CMainFrame::HasCommand(int id) const {
-    return IsWindowCommand(id) ||
+    return IsWindowCommand(id) || IsDialogCommand(id) ||
            std::find(INERT_COMMANDS.begin(), INERT_COMMANDS.end(), id) != INERT_COMMANDS.end();
 }
 
@@ -268,9 +279,32 @@ void CMainFrame::OnCommand(int id) {
     case ID_WINDOW_ARRANGE:
         ArrangeIcons();
         break;
+    case ID_DESIRABLE_WEIGHT:
+        RunDesirableWeightDialog(this);
+        break;
+    case ID_CALORIC_NEED:
+        if (RunCaloricNeedDialog(this))
+            RedrawIntakeBars();
+        break;
+    case ID_MOUSE_OPTION:
+        RunMouseOptionDialog(this);
+        break;
+    case ID_CALORIC_EXPENDITURE:
+        // The status bar tells the selected entry's minutes of the new exercise at once.
+        if (RunCaloricExpenditureDialog(this))
+            ShowCaloricEquivalence();
+        break;
     default:
         break;
     }
+}
+
+// The views recompute the reference intakes when they next paint the bars with the mark set.
+void CMainFrame::RedrawIntakeBars() {
+    if (!ViewState().GetIntakesChanged())
+        return;
+    for (CChildFrame* child : GetDayWindows())
+        child->GetView().update();
 }
 
 // Minimised day windows line up from the bottom left corner, a new row above when one is full.

@@ -70,6 +70,7 @@ private:
     void UpdateKeyIndicators();
     void ArrangeIcons();
     void ShowCaloricEquivalence();
+    void RedrawIntakeBars();
     void ShowMenuGeneration();
     bool IsAcceleratorFor(QObject* watched, const QEvent* event) const;
 

@@ -12,6 +12,11 @@
 #include "ui/app/MainFrame.h"
 #include "ui/app/RecentFileList.h"
 #include "ui/app/SingleInstance.h"
+#include "ui/dialogs/Dialogs.h"
+#include "ui/dialogs/SplashDlg.h"
+#include "ui/help/HelpContext.h"
+#include "ui/help/HelpController.h"
+#include "ui/help/HelpTopics.h"
 #include "ui/qt/FileDialog.h"
 #include "ui/qt/Icons.h"
 #include "ui/qt/MessageBox.h"
@@ -58,7 +63,8 @@ QString CanonicalOrAbsolute(const QString& path) {
 } // namespace
 
 CPlnApp::CPlnApp(int& argc, char** argv)
-    : QApplication(argc, argv), m_pRecentFiles(std::make_unique<CRecentFileList>(Profile())) {
+    : QApplication(argc, argv), m_pRecentFiles(std::make_unique<CRecentFileList>(Profile())),
+      m_pHelp(std::make_unique<CHelpController>()) {
     setWindowIcon(LoadIcon(QStringLiteral("mealwise")));
 }
 
@@ -91,8 +97,21 @@ void CPlnApp::InitInstance(const QStringList& arguments) {
     // screen's size.
     m_pMainFrame->setGeometry(m_pMainFrame->screen()->availableGeometry());
     m_pMainFrame->showMaximized();
-    // The splash window comes up here when no file was named, before the first day opens.
+    ShowSplash(arguments);
     ProcessCommandLine(arguments);
+}
+
+CSplashDlg* CPlnApp::GetSplash() const {
+    return m_pSplash;
+}
+
+// Only for a start without a file, before the first day opens; it removes itself. The first key
+// removes it and must still reach the frame, so the frame keeps the keyboard.
+void CPlnApp::ShowSplash(const QStringList& arguments) {
+    if (!arguments.isEmpty() || m_pMainFrame->isMinimized())
+        return;
+    m_pSplash = ShowStartupSplash(m_pMainFrame.get());
+    m_pMainFrame->activateWindow();
 }
 
 // Dialogs and message boxes take the colours of buttons, as the platform's dialogs of old did.
@@ -169,7 +188,20 @@ CChildFrame* CPlnApp::FindDayWindow(const QString& path) const {
 bool CPlnApp::HasCommand(int id) const {
     if (id >= ID_FILE_MRU_FIRST && id <= ID_FILE_MRU_LAST)
         return id - ID_FILE_MRU_FIRST < m_pRecentFiles->GetCount();
-    return id == ID_FILE_NEW || id == ID_FILE_OPEN || id == ID_APP_EXIT;
+    switch (id) {
+    case ID_FILE_NEW:
+    case ID_FILE_OPEN:
+    case ID_APP_EXIT:
+    case ID_APP_ABOUT:
+    case ID_HELP_INDEX:
+    case ID_DEFAULT_HELP:
+    case ID_HELP_USING:
+    case ID_HELP:
+    case ID_CONTEXT_HELP:
+        return true;
+    default:
+        return false;
+    }
 }
 
 void CPlnApp::OnCommand(int id) {
@@ -186,6 +218,30 @@ void CPlnApp::OnCommand(int id) {
         break;
     case ID_APP_EXIT:
         m_pMainFrame->close();
+        break;
+    case ID_APP_ABOUT:
+        RunAboutDialog(m_pMainFrame.get());
+        break;
+    default:
+        OnHelpCommand(id);
+        break;
+    }
+}
+
+void CPlnApp::OnHelpCommand(int id) {
+    switch (id) {
+    case ID_HELP_INDEX:
+    case ID_DEFAULT_HELP:
+        m_pHelp->ShowPage(HelpIndexPage());
+        break;
+    case ID_HELP_USING:
+        m_pHelp->ShowPage(UsingHelpPage());
+        break;
+    case ID_HELP:
+        m_pHelp->ShowPage(CurrentHelpPage(m_pMainFrame.get()));
+        break;
+    case ID_CONTEXT_HELP:
+        m_pHelp->EnterContextMode();
         break;
     default:
         break;

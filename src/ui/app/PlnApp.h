@@ -3,18 +3,21 @@
 #include "ui/app/CommandTarget.h"
 
 #include <QApplication>
+#include <QPointer>
 #include <QStringList>
 
 #include <memory>
 
 class CChildFrame;
 class CDocTemplate;
+class CHelpController;
 class CMainFrame;
 class CRecentFileList;
 class CSingleInstance;
+class CSplashDlg;
 
 // The program: starts up, owns the main frame, the day document type and the recent-file list,
-// and is the last link of the command chain (New, Open, the recent files, Exit).
+// and is the last link of the command chain (New, Open, the recent files, Exit, About and help).
 class CPlnApp : public QApplication, public CCommandTarget {
     Q_OBJECT
 
@@ -33,6 +36,9 @@ public:
     CMainFrame* GetMainFrame() const { return m_pMainFrame.get(); }
     const CRecentFileList& GetRecentFiles() const { return *m_pRecentFiles; }
     int GetPreviewPages() const { return m_nPreviewPages; }
+    CHelpController& GetHelp() const { return *m_pHelp; }
+    // The start-up splash while it is shown, else null.
+    CSplashDlg* GetSplash() const;
 
     CChildFrame* NewDocument();
     // Opens a day file in a new window, or brings forward the window that has it already; null,
@@ -47,7 +53,9 @@ public:
 private:
     void SetDialogColours();
     void LoadStdProfileSettings();
+    void ShowSplash(const QStringList& arguments);
     void ProcessCommandLine(const QStringList& arguments);
+    void OnHelpCommand(int id);
     void OnFileOpen();
     void OpenRecentFile(int index);
     void AddToRecentFileList(const QString& path);
@@ -56,6 +64,9 @@ private:
     std::unique_ptr<CSingleInstance> m_pSingleInstance;
     std::unique_ptr<CRecentFileList> m_pRecentFiles;
     std::unique_ptr<CDocTemplate> m_pDocTemplate;
+    // Before the frame, whose commands ask it whether context help takes them.
+    std::unique_ptr<CHelpController> m_pHelp;
     std::unique_ptr<CMainFrame> m_pMainFrame;
+    QPointer<CSplashDlg> m_pSplash;
     int m_nPreviewPages = 0;
 };

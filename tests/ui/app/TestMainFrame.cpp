@@ -24,7 +24,8 @@ namespace {
 using Menu = std::pair<QString, QStringList>;
 
 const QStringList TOOLS_MENU{QStringLiteral("&Desirable weight ..."),
-                             QStringLiteral("Caloric &need ...")};
+                             QStringLiteral("Caloric &need ..."),
+                             QStringLiteral("Caloric &expenditure ...")};
 const QStringList HELP_MENU{QStringLiteral("&Index"), QStringLiteral("&Using Help"),
                             QStringLiteral("-"), QStringLiteral("&About ...")};
 
@@ -191,7 +192,8 @@ void TestMainFrame::EnablingAsksTheSameChain() {
 
 void TestMainFrame::KeysRunTheirCommands() {
     App().InitInstance({});
-    QVERIFY(QTest::qWaitForWindowActive(&Frame()));
+    // The start-up splash counts as the frame's own active window until the frame takes over.
+    QTRY_COMPARE(QApplication::activeWindow(), &Frame());
     QTest::keyClick(&Frame(), Qt::Key_N, Qt::ControlModifier);
     QCOMPARE(Frame().GetActiveDayWindow()->GetTitle(), QStringLiteral("MW2"));
     QTest::keyClick(&Frame(), Qt::Key_F4);

@@ -5,6 +5,7 @@
 #include "ui/app/ChildFrame.h"
 #include "ui/app/CommandIds.h"
 #include "ui/app/RecentFileList.h"
+#include "ui/dialogs/SplashDlg.h"
 #include "ui/qt/FileDialog.h"
 #include "ui/qt/MessageBox.h"
 
@@ -50,6 +51,9 @@ private slots:
     void StartsWithOneNewDayInAMaximisedFrame();
     void CommandLineOpensItsFiles_data();
     void CommandLineOpensItsFiles();
+    void SplashOnlyWhenStartedWithoutFiles_data();
+    void SplashOnlyWhenStartedWithoutFiles();
+    void FirstKeyRemovesTheSplashAndStillActs();
     void NewDaysAreNumberedOnceEach();
     void OpenShowsTheFilesDay();
     void UnreadableFileOpensNoWindow_data();
@@ -114,6 +118,34 @@ void TestPlnApp::CommandLineOpensItsFiles() {
                                  ? QStringLiteral("Mealwise Calorie Counter")
                                  : QStringLiteral("Mealwise Calorie Counter - ") + titles.last();
     QCOMPARE(Frame().windowTitle(), expected);
+}
+
+void TestPlnApp::SplashOnlyWhenStartedWithoutFiles_data() {
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<bool>("shown");
+    QTest::newRow("nothing") << QStringList() << true;
+    QTest::newRow("-e") << QStringList{QStringLiteral("-e")} << false;
+    QTest::newRow("a file") << QStringList{DayFile(QStringLiteral("splash.mw4"))} << false;
+}
+
+void TestPlnApp::SplashOnlyWhenStartedWithoutFiles() {
+    QFETCH(QStringList, arguments);
+    QFETCH(bool, shown);
+    App().InitInstance(arguments);
+    const CSplashDlg* splash = App().GetSplash();
+    QCOMPARE(splash && splash->isVisible(), shown);
+    if (shown)
+        QCOMPARE(splash->parentWidget(), &Frame());
+}
+
+// The splash must not keep the keyboard: the key that removes it belongs to the frame.
+void TestPlnApp::FirstKeyRemovesTheSplashAndStillActs() {
+    App().InitInstance({});
+    QVERIFY(App().GetSplash() && App().GetSplash()->isVisible());
+    QTRY_COMPARE(QApplication::activeWindow(), &Frame());
+    QTest::keyClick(&Frame(), Qt::Key_N, Qt::ControlModifier);
+    QVERIFY(!App().GetSplash() || !App().GetSplash()->isVisible());
+    QCOMPARE(Titles(), (QStringList{QStringLiteral("MW1"), QStringLiteral("MW2")}));
 }
 
 void TestPlnApp::NewDaysAreNumberedOnceEach() {

@@ -1,0 +1,42 @@
+#pragma once
+
+#include <QString>
+
+#include <span>
+#include <string_view>
+
+// What the user can ask help about: a dialog by its template number, a window or a part of one,
+// a command by its number, a control of the day view by its control id.
+enum class HelpSubject { Dialog, Window, Command, ViewControl };
+
+enum HelpWindowKind {
+    HELP_MAIN_WINDOW,
+    HELP_TOOL_BAR,
+    HELP_STATUS_BAR,
+    HELP_DAY_VIEW,
+    HELP_ANALYSIS_PANEL,
+    HELP_HELP_WINDOW,
+    HELP_COLOR_CHOOSER,
+    HELP_PRINT_DIALOG,
+    HELP_FONT_CHOOSER,
+    HELP_FILE_DIALOG,
+};
+
+struct CHelpTopic {
+    HelpSubject subject;
+    int nId;
+    // A page of the help resource, with the anchor of its section when it has one.
+    std::string_view page;
+};
+
+constexpr std::string_view HELP_INDEX_PAGE = "index.html";
+constexpr std::string_view HELP_USING_PAGE = "using-help.html";
+
+// The one table from what help is asked about to the page that tells about it.
+std::span<const CHelpTopic> HelpTopics();
+
+// The page for the subject, or an empty text when the table has none.
+QString FindHelpPage(HelpSubject subject, int id);
+
+QString HelpIndexPage();
+QString UsingHelpPage();
