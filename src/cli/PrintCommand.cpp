@@ -2,19 +2,18 @@
 #include "cli/CommandLine.h"
 #include "cli/Commands.h"
 #include "cli/JsonWriter.h"
+#include "cli/OffscreenGui.h"
 #include "core/DayFile.h"
 #include "settings/ProfileStore.h"
 #include "settings/ProgramState.h"
 #include "ui/qt/QtStrings.h"
-#include "ui/view/PrintSurface.h"
+#include "ui/qt/PrintSurface.h"
 
-#include <QGuiApplication>
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPdfWriter>
 #include <QSaveFile>
 
-#include <cstdlib>
 #include <filesystem>
 #include <optional>
 
@@ -40,16 +39,6 @@ CNutrientSelection SelectedNutrients(const std::optional<std::string>& flags) {
         return ParseNutrientFlags(*flags);
     ProgramState().LoadPrintNutrients(Profile());
     return GetPrintNutrients(ProgramState());
-}
-
-// Qt's own notes (a missing runtime folder, a substituted font) are not this command's to report;
-// its failures are reported as they are for every subcommand.
-QtMessageHandler g_qtMessages = nullptr;
-
-void KeepSeriousQtMessages(QtMsgType type, const QMessageLogContext& context,
-                           const QString& message) {
-    if (type == QtCriticalMsg || type == QtFatalMsg)
-        g_qtMessages(type, context, message);
 }
 
 CPlnDoc LoadDay(const std::string& path) {
@@ -118,13 +107,7 @@ void RunPrintCommand(const std::vector<std::string>& args, std::ostream& out) {
     const CNutrientSelection nutrients = SelectedNutrients(line.Value("--nutrients"));
     const CPlnDoc doc = LoadDay(path);
 
-    // Pages need fonts, not a display: offscreen unless the caller chose a platform.
-    setenv("QT_QPA_PLATFORM", "offscreen", 0);
-    g_qtMessages = qInstallMessageHandler(KeepSeriousQtMessages);
-    int argc = 1;
-    char name[] = "mealwise-cli";
-    char* argv[] = {name, nullptr};
-    const QGuiApplication application(argc, argv);
+    const COffscreenGui gui;
 
     ProgramState().LoadFatWarningLevel(Profile());
     const CPrintedDay day = MakePrintedDay(doc, std::filesystem::path(path).filename().string(),

@@ -5,7 +5,7 @@
 #include "cli/OffscreenGui.h"
 #include "settings/ProfileStore.h"
 #include "ui/qt/QtStrings.h"
-#include "ui/view/PrintSurface.h"
+#include "ui/qt/PrintSurface.h"
 
 #include <QPageLayout>
 #include <QPageSize>

@@ -1,27 +1,18 @@
+#include "CliTest.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <array>
-#include <cstdio>
 #include <filesystem>
-#include <fstream>
 #include <functional>
 #include <regex>
 #include <sstream>
 #include <string>
-#include <sys/wait.h>
-#include <unistd.h>
 #include <vector>
 
 namespace fs = std::filesystem;
 
 namespace {
-
-struct CPrintRunResult {
-    int nStatus;
-    std::string strOut;
-    std::string strErr;
-};
 
 std::string Collapse(const std::string& line) {
     std::istringstream words(line);
@@ -44,50 +35,11 @@ bool EndsWith(const std::string& text, const std::string& end) {
            text.compare(text.size() - end.size(), end.size(), end) == 0;
 }
 
-// Runs mealwise-cli in a folder of the test's own, with a profile there, and with no display.
-class PrintCli : public testing::Test {
+class PrintCli : public CCliTest {
 protected:
-    void SetUp() override {
-        m_dir = fs::temp_directory_path() /
-                ("mealwise-print-cli-" + std::to_string(getpid()) + "-" +
-                 testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(m_dir);
-        fs::create_directories(m_dir);
-    }
-    void TearDown() override { fs::remove_all(m_dir); }
-
-    CPrintRunResult Run(const std::string& arguments) const {
-        return Shell("env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM -u XDG_RUNTIME_DIR "
-                     "MEALWISE_PROFILE=PLN.INI '" MEALWISE_CLI "' " +
-                     arguments);
-    }
-
-    CPrintRunResult Shell(const std::string& command) const {
-        const std::string err = (m_dir / "stderr").string();
-        const std::string line = "cd '" + m_dir.string() + "' && " + command + " 2>'" + err + "'";
-        CPrintRunResult run{};
-        FILE* pipe = popen(line.c_str(), "r");
-        std::array<char, 4096> buffer;
-        size_t read = 0;
-        while ((read = fread(buffer.data(), 1, buffer.size(), pipe)) > 0)
-            run.strOut.append(buffer.data(), read);
-        run.nStatus = WEXITSTATUS(pclose(pipe));
-        run.strErr = Slurp("stderr");
-        return run;
-    }
-
-    std::string Slurp(const fs::path& name) const {
-        std::ifstream file(m_dir / name, std::ios::binary);
-        return std::string(std::istreambuf_iterator<char>(file), {});
-    }
-
-    void Write(const fs::path& name, const std::string& text) const {
-        std::ofstream(m_dir / name, std::ios::binary) << text;
-    }
-
     // The PDF's text as it stands on the page, one line a row, blanks collapsed.
     std::vector<std::string> PdfLines(const std::string& pdf) const {
-        const CPrintRunResult text = Shell("pdftotext -layout '" + pdf + "' -");
+        const CCliRun text = Shell("pdftotext -layout '" + pdf + "' -");
         EXPECT_EQ(text.nStatus, 0) << text.strErr;
         std::vector<std::string> lines;
         std::istringstream in(text.strOut);
@@ -144,7 +96,7 @@ std::vector<CExpectedLine> ExpectedAnalysis(const std::string& json) {
 
 TEST_F(PrintCli, GeneratedDayPrintsEveryFoodTotalAndFatLineInOrder) {
     ASSERT_EQ(Run("menu --calories 1800 --seed 7 day.mw4").nStatus, 0);
-    const CPrintRunResult run = Run("print day.mw4 -o day.pdf");
+    const CCliRun run = Run("print day.mw4 -o day.pdf");
     ASSERT_EQ(run.nStatus, 0) << run.strErr;
     EXPECT_TRUE(std::regex_match(run.strOut, std::regex("\\d pages? of the analysis of day.mw4 "
                                                         "in day.pdf\n")))
@@ -178,7 +130,7 @@ TEST_P(PrintNutrients, ColumnsComeFromTheOptionElseTheProfile) {
     const CNutrientCase& c = GetParam();
     Write("PLN.INI", c.pszProfile);
     ASSERT_EQ(Run("add day.mw4 0 46 100").nStatus, 0);
-    const CPrintRunResult run = Run(std::string("print day.mw4 -o day.pdf --json ") + c.pszOption);
+    const CCliRun run = Run(std::string("print day.mw4 -o day.pdf --json ") + c.pszOption);
     ASSERT_EQ(run.nStatus, 0) << run.strErr;
     EXPECT_EQ(run.strOut, std::string("{\"day\":\"day.mw4\",\"output\":\"day.pdf\",\"pages\":1,"
                                       "\"nutrients\":[") +
@@ -209,7 +161,7 @@ TEST_F(PrintCli, PrinterFontOfTheProfileIsTheAnalysisFont) {
     ASSERT_EQ(Run("add day.mw4 0 0").nStatus, 0);
     Write("PLN.INI", "[Printer Font]\nFaceName=DejaVu Serif\nWeight=400\n");
     ASSERT_EQ(Run("print day.mw4 -o day.pdf").nStatus, 0);
-    const CPrintRunResult fonts = Shell("pdffonts day.pdf");
+    const CCliRun fonts = Shell("pdffonts day.pdf");
     ASSERT_EQ(fonts.nStatus, 0) << fonts.strErr;
     EXPECT_NE(fonts.strOut.find("DejaVuSerif"), std::string::npos) << fonts.strOut;
     EXPECT_EQ(fonts.strOut.find("DejaVuSans"), std::string::npos) << fonts.strOut;
@@ -230,7 +182,7 @@ TEST_P(PrintFailures, ExitWithOneClearLine) {
     ASSERT_EQ(Run("add day.mw4 0 0").nStatus, 0);
     Write("not-a-day.mw4", "hello");
     Write("old.pdf", "old pages");
-    const CPrintRunResult run = Run(c.pszArguments);
+    const CCliRun run = Run(c.pszArguments);
     EXPECT_EQ(run.nStatus, c.nStatus);
     EXPECT_EQ(run.strErr.substr(0, run.strErr.find('\n')), c.pszError);
     EXPECT_EQ(Slurp("old.pdf"), "old pages");

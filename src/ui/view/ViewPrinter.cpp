@@ -4,7 +4,7 @@
 #include "settings/ProgramState.h"
 #include "ui/qt/MessageBox.h"
 #include "ui/qt/QtStrings.h"
-#include "ui/view/PrintSurface.h"
+#include "ui/qt/PrintSurface.h"
 
 #include <QCheckBox>
 #include <QCoreApplication>

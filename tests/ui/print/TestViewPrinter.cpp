@@ -2,7 +2,7 @@
 #include "core/PlnDoc.h"
 #include "settings/ProfileStore.h"
 #include "ui/qt/MessageBox.h"
-#include "ui/view/PrintSurface.h"
+#include "ui/qt/PrintSurface.h"
 #include "ui/view/ViewPrinter.h"
 
 #include <QApplication>
