@@ -1,11 +1,15 @@
 #pragma once
 
+#include "support/PaintRecorder.h"
+
+#include "analysis/PanelLayout.h"
 #include "core/Foods.h"
 #include "core/PersonalFoodFile.h"
 #include "core/PlnDoc.h"
 #include "ui/qt/MessageBox.h"
 #include "ui/view/FoodListBox.h"
 #include "ui/view/PlnView.h"
+#include "ui/view/ViewState.h"
 
 #include <QAbstractButton>
 #include <QAction>
@@ -13,6 +17,7 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QTemporaryDir>
@@ -69,7 +74,8 @@ struct CDayWindow {
     explicit CDayWindow(const CPlnDoc& day = CPlnDoc()) : doc(day), view(doc) {
         view.resize(800, 560);
         view.show();
-        if (!QTest::qWaitForWindowExposed(&view))
+        view.activateWindow();
+        if (!QTest::qWaitForWindowActive(&view))
             qFatal("the day window is not shown");
         view.OnInitialUpdate();
     }
@@ -120,6 +126,15 @@ inline QString NameOf(uint16_t food) {
     return QString::fromStdString(GetFoodName(food));
 }
 
+// Types into the amount field, replacing what it shows, and presses Amt. OK.
+inline void TypeAmountAndApply(const CDayWindow& day, const QString& text) {
+    day.AmountEdit()->setFocus();
+    day.AmountEdit()->selectAll();
+    QTest::keyClick(day.AmountEdit(), Qt::Key_Delete);
+    QTest::keyClicks(day.AmountEdit(), text);
+    day.Click("amountOkButton");
+}
+
 // Clicks a line of a list as a person does; twice in a row makes a double-click.
 inline void ClickLine(CFoodListBox* list, int line, bool twice = false) {
     list->scrollToItem(list->item(line));
@@ -127,6 +142,23 @@ inline void ClickLine(CFoodListBox* list, int line, bool twice = false) {
     QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, centre);
     if (twice)
         QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, centre);
+}
+
+// The texts a paint writes into the Food column: energy, protein, carbohydrate and fat, then the
+// amount label; nothing while no meal entry is selected.
+inline QStringList FoodColumnTexts(CPlnView& view) {
+    const CPanelLayout& panel = ViewState().GetViewLayout()->panel;
+    const CRect column{panel.valueRect[0][PANEL_FOOD].left, panel.valueRect[0][PANEL_FOOD].top,
+                       panel.valueRect[PANEL_ROW_COUNT - 1][PANEL_FOOD].right,
+                       panel.valueRect[PANEL_ROW_COUNT - 1][PANEL_FOOD].bottom};
+    CPaintRecorder recorder;
+    view.Paint(recorder);
+    QStringList texts;
+    for (const CPaintRecorder::CCall& call : recorder.CallsInside(column)) {
+        if (call.kind == CPaintRecorder::TEXT)
+            texts.append(QString::fromStdString(call.text));
+    }
+    return texts;
 }
 
 // What a popup menu showed: its object name, where its top left corner stood and its items.
@@ -173,10 +205,10 @@ inline std::shared_ptr<CPopupSeen> AnswerPopup(const QString& choice) {
 }
 
 // The sorted-value popup while it is up.
-inline QWidget* ShownSortedValue() {
+inline QLabel* ShownSortedValue() {
     for (QWidget* widget : QApplication::topLevelWidgets()) {
         if (widget->objectName() == QLatin1String("sortedValuePopup") && widget->isVisible())
-            return widget;
+            return qobject_cast<QLabel*>(widget);
     }
     return nullptr;
 }

@@ -1,0 +1,341 @@
+#include "ViewTest.h"
+
+#include "settings/ProgramState.h"
+#include "ui/app/CommandIds.h"
+
+#include <QSignalSpy>
+
+class TestMealEditing : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init();
+    void EatingAddsOnePortion();
+    void SelectingAnEntryShowsItsAmount_data();
+    void SelectingAnEntryShowsItsAmount();
+    void TypedAmountsReadFourCharacters_data();
+    void TypedAmountsReadFourCharacters();
+    void QuickAmountMenusSetTheGrams_data();
+    void QuickAmountMenusSetTheGrams();
+    void QuickAmountsNeedAnOptionAndAnEntry();
+    void DeletingAnEntryTakesItOutOfTheTotals();
+    void MenuGeneratorFillsTheDayThroughTheView();
+    void ADayIsRecordedWithTheKeyboardAlone();
+};
+
+namespace {
+
+// Breakfast: a cup of milk and an egg; lunch: a cup of stewed rice.
+CPlnDoc BreakfastAndLunch() {
+    CPlnDoc day;
+    day.GetMeal(0).Add(CFood(0, 244));
+    day.GetMeal(0).Add(CFood(46, 50));
+    day.GetMeal(2).Add(CFood(300, 170));
+    return day;
+}
+
+// A place on the view's own surface, below the Delete button, where no control lies.
+QPoint Surface(const CDayWindow& day) {
+    const QRect button = day.Find<QWidget>("deleteButton")->geometry();
+    return {button.center().x(), button.bottom() + 30};
+}
+
+} // namespace
+
+// Every day window reads the quick-amount options afresh: left portions, right ounces.
+void TestMealEditing::init() {
+    UsePersonalFoods(QByteArray());
+}
+
+void TestMealEditing::EatingAddsOnePortion() {
+    CDayWindow day;
+    QSignalSpy modified(&day.view, &CPlnView::documentModified);
+    QSignalSpy messages(&day.view, &CPlnView::frameMessage);
+    QVERIFY(!day.view.IsCommandEnabled(ID_EDIT_COPY));
+    QVERIFY(!day.view.IsCommandEnabled(ID_FIND_LOWEST));
+
+    ClickLine(day.FoodList(), 0, true);
+    QCOMPARE(day.doc.GetMeal(0), MealOf({CFood(0, 244)}));
+    QCOMPARE(Lines(day.MealList()), QStringList{QStringLiteral("0;Milk [1 cup]")});
+    QCOMPARE(day.MealList()->GetSelectedLine(), 0);
+    QCOMPARE(day.AmountEdit()->text(), QStringLiteral("244g"));
+    QCOMPARE(FoodColumnTexts(day.view),
+             (QStringList{QStringLiteral("149"), QStringLiteral("8"), QStringLiteral("11"),
+                          QStringLiteral("8"), QStringLiteral("1 unit ")}));
+    const CNutrients milk = Values(244, 149, 8, 11, 8);
+    QCOMPARE(day.view.GetMealTotals(0), milk);
+    QCOMPARE(day.view.GetDayTotals(), milk);
+    QVERIFY(day.doc.IsModified());
+    QCOMPARE(modified.size(), 1);
+    QCOMPARE(ProgramState().GetCurrentEnergy(), 149);
+    QCOMPARE(messages.last().at(0).toInt(), int{ID_CALORIC_EQUIVALENCE_MESSAGE});
+    QCOMPARE(QApplication::focusWidget(), day.FoodList());
+    QVERIFY(day.view.IsCommandEnabled(ID_EDIT_COPY));
+    QVERIFY(day.view.IsCommandEnabled(ID_FIND_LOWEST));
+    QVERIFY(day.view.IsCommandEnabled(ID_FOOD_PYRAMID));
+
+    // I Eat adds the food selected in the food list as the next line.
+    ClickLine(day.FoodList(), 8);
+    day.Click("eatButton");
+    QCOMPARE(day.doc.GetMeal(0), MealOf({CFood(0, 244), CFood(8, 30)}));
+    QCOMPARE(day.MealList()->GetSelectedLine(), 1);
+    QCOMPARE(day.AmountEdit()->text(), QStringLiteral("30g"));
+    CNutrients both = milk;
+    both += GetFoodNutrients(8, 0);
+    QCOMPARE(day.view.GetDayTotals(), both);
+    QCOMPARE(QApplication::focusWidget(), day.Find<QWidget>("eatButton"));
+}
+
+void TestMealEditing::SelectingAnEntryShowsItsAmount_data() {
+    QTest::addColumn<int>("grams");
+    QTest::addColumn<QString>("label");
+    QTest::newRow("one cup") << 244 << QStringLiteral("1.0 units");
+    QTest::newRow("a trace") << 5 << QStringLiteral(".0 units");
+    QTest::newRow("ten cups") << 2440 << QStringLiteral("10 units");
+}
+
+void TestMealEditing::SelectingAnEntryShowsItsAmount() {
+    QFETCH(int, grams);
+    QFETCH(QString, label);
+    CPlnDoc milk;
+    milk.GetMeal(0).Add(CFood(0, static_cast<uint16_t>(grams)));
+    CDayWindow day(milk);
+    QVERIFY(FoodColumnTexts(day.view).isEmpty());
+    ClickLine(day.MealList(), 0);
+    QCOMPARE(day.AmountEdit()->text(), QString::number(grams) + QLatin1Char('g'));
+    const CNutrients entry = GetFoodNutrients(0, static_cast<uint16_t>(grams));
+    QCOMPARE(day.view.GetCurrentFood(), entry);
+    QCOMPARE(FoodColumnTexts(day.view).last(), label);
+    QCOMPARE(ProgramState().GetCurrentEnergy(), entry[NUTRIENT_ENERGY]);
+    QVERIFY(!day.doc.IsModified());
+}
+
+void TestMealEditing::TypedAmountsReadFourCharacters_data() {
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<int>("grams");
+    QTest::addColumn<QString>("label");
+    QTest::newRow("half a cup") << QStringLiteral("122") << 122 << QStringLiteral("0.5 units");
+    QTest::newRow("five digits") << QStringLiteral("12345") << 1234 << QStringLiteral("5.1 units");
+    QTest::newRow("unit kept") << QStringLiteral(" 61g") << 61 << QStringLiteral("0.3 units");
+    QTest::newRow("zero") << QStringLiteral("0") << 100 << QStringLiteral("0.4 units");
+    QTest::newRow("negative") << QStringLiteral("-5") << 100 << QStringLiteral("0.4 units");
+    QTest::newRow("letters") << QStringLiteral("abc") << 100 << QStringLiteral("0.4 units");
+    QTest::newRow("empty") << QString() << 100 << QStringLiteral("0.4 units");
+}
+
+void TestMealEditing::TypedAmountsReadFourCharacters() {
+    QFETCH(QString, typed);
+    QFETCH(int, grams);
+    QFETCH(QString, label);
+    CDayWindow day(BreakfastAndLunch());
+    const CNutrients egg = GetFoodNutrients(46, 50);
+    const CNutrients rice = GetFoodNutrients(300, 170);
+    ClickLine(day.MealList(), 0);
+    TypeAmountAndApply(day, typed);
+
+    const auto amount = static_cast<uint16_t>(grams);
+    QCOMPARE(day.doc.GetMeal(0), MealOf({CFood(0, amount), CFood(46, 50)}));
+    QCOMPARE(day.AmountEdit()->text(), QString::number(grams) + QLatin1Char('g'));
+    const CNutrients milk = GetFoodNutrients(0, amount);
+    QCOMPARE(day.view.GetCurrentFood(), milk);
+    CNutrients breakfast = milk;
+    breakfast += egg;
+    QCOMPARE(day.view.GetMealTotals(0), breakfast);
+    CNutrients total = breakfast;
+    total += rice;
+    QCOMPARE(day.view.GetDayTotals(), total);
+    QCOMPARE(FoodColumnTexts(day.view).last(), label);
+    QCOMPARE(ProgramState().GetCurrentEnergy(), milk[NUTRIENT_ENERGY]);
+    QCOMPARE(day.MealList()->GetLineText(0), QStringLiteral("0;Milk [1 cup]"));
+    QVERIFY(day.doc.IsModified());
+}
+
+void TestMealEditing::QuickAmountMenusSetTheGrams_data() {
+    QTest::addColumn<int>("option");
+    QTest::addColumn<int>("food");
+    QTest::addColumn<QString>("item");
+    QTest::addColumn<int>("grams");
+    QTest::newRow(".1 cup") << 1 << 0 << QStringLiteral(".1") << 24;
+    QTest::newRow(".25 cup") << 1 << 0 << QStringLiteral(".25") << 61;
+    QTest::newRow(".33 cup") << 1 << 0 << QStringLiteral(".33") << 80;
+    QTest::newRow(".75 cup") << 1 << 0 << QStringLiteral(".75") << 183;
+    QTest::newRow("5 cups") << 1 << 0 << QStringLiteral("5") << 1220;
+    QTest::newRow(".1 cookie") << 1 << 400 << QStringLiteral(".1") << 1;
+    QTest::newRow("units") << 1 << 0 << QStringLiteral(" units") << 50;
+    for (int n = 1; n <= 8; ++n) {
+        static const int OUNCE_GRAMS[] = {28, 56, 85, 113, 141, 170, 198, 226};
+        QTest::addRow("%d oz", n) << 2 << 0 << QStringLiteral("%1 oz.").arg(n)
+                                  << OUNCE_GRAMS[n - 1];
+    }
+    QTest::newRow("10 g") << 3 << 0 << QStringLiteral("10 g") << 10;
+    QTest::newRow("500 g") << 3 << 400 << QStringLiteral("500 g") << 500;
+}
+
+// A press on the view's surface offers the menu of the button's option, its top edge at the
+// press and centred on it; the chosen amount replaces the selected entry's grams.
+void TestMealEditing::QuickAmountMenusSetTheGrams() {
+    QFETCH(int, option);
+    QFETCH(int, food);
+    QFETCH(QString, item);
+    QFETCH(int, grams);
+    CPlnDoc meal;
+    meal.GetMeal(0).Add(CFood(static_cast<uint16_t>(food), 50));
+    CDayWindow day(meal);
+    ProgramState().SetMouseButtonMode(MOUSE_BUTTON_LEFT, static_cast<int16_t>(option));
+    ClickLine(day.MealList(), 0);
+
+    const std::shared_ptr<CPopupSeen> seen = AnswerPopup(item);
+    QTest::mouseClick(&day.view, Qt::LeftButton, {}, Surface(day));
+    QVERIFY(seen->bShown);
+    QCOMPARE(seen->strName, QStringLiteral("quickAmountMenu"));
+    const QPoint pressed = day.view.mapToGlobal(Surface(day));
+    QCOMPARE(seen->topLeft.y(), pressed.y());
+    QVERIFY(seen->topLeft.x() < pressed.x());
+    const QStringList items[] = {
+        {QStringLiteral(".1"), QStringLiteral(".2"), QStringLiteral(".25"), QStringLiteral(".33"),
+         QStringLiteral(".5"), QStringLiteral(".75"), QStringLiteral("1"), QStringLiteral("1.5"),
+         QStringLiteral("2"), QStringLiteral("3"), QStringLiteral("4"), QStringLiteral("5"),
+         QStringLiteral(" units")},
+        {QStringLiteral("1 oz."), QStringLiteral("2 oz."), QStringLiteral("3 oz."),
+         QStringLiteral("4 oz."), QStringLiteral("5 oz."), QStringLiteral("6 oz."),
+         QStringLiteral("7 oz."), QStringLiteral("8 oz.")},
+        {QStringLiteral("10 g"), QStringLiteral("25 g"), QStringLiteral("50 g"),
+         QStringLiteral("75 g"), QStringLiteral("100 g"), QStringLiteral("150 g"),
+         QStringLiteral("200 g"), QStringLiteral("250 g"), QStringLiteral("300 g"),
+         QStringLiteral("500 g")}};
+    QCOMPARE(seen->items, items[option - 1]);
+
+    const auto amount = static_cast<uint16_t>(grams);
+    QCOMPARE(day.doc.GetMeal(0).GetAt(0).m_nGrams, amount);
+    QCOMPARE(day.AmountEdit()->text(), QString::number(grams) + QLatin1Char('g'));
+    QCOMPARE(day.view.GetDayTotals(), GetFoodNutrients(static_cast<uint16_t>(food), amount));
+    QCOMPARE(day.doc.IsModified(), grams != 50);
+}
+
+void TestMealEditing::QuickAmountsNeedAnOptionAndAnEntry() {
+    CDayWindow day(BreakfastAndLunch());
+    ProgramState().SetMouseButtonMode(MOUSE_BUTTON_LEFT, 0);
+    ClickLine(day.MealList(), 0);
+    std::shared_ptr<CPopupSeen> seen = AnswerPopup(QString());
+    QTest::mouseClick(&day.view, Qt::LeftButton, {}, Surface(day));
+    QTest::qWait(20);
+    QVERIFY(!seen->bShown);
+
+    // The right button's default option is the ounce menu.
+    seen = AnswerPopup(QStringLiteral("2 oz."));
+    QTest::mouseClick(&day.view, Qt::RightButton, {}, Surface(day));
+    QVERIFY(seen->bShown);
+    QCOMPARE(seen->items.first(), QStringLiteral("1 oz."));
+    QCOMPARE(day.doc.GetMeal(0).GetAt(0), CFood(0, 56));
+
+    // With no entry selected the chosen amount goes nowhere.
+    day.MealCombo()->setCurrentIndex(2);
+    seen = AnswerPopup(QStringLiteral("4 oz."));
+    QTest::mouseClick(&day.view, Qt::RightButton, {}, Surface(day));
+    QVERIFY(seen->bShown);
+    QCOMPARE(day.doc.GetMeal(2), MealOf({CFood(300, 170)}));
+    QCOMPARE(day.AmountEdit()->text(), QString());
+}
+
+void TestMealEditing::DeletingAnEntryTakesItOutOfTheTotals() {
+    CDayWindow day(BreakfastAndLunch());
+    const CNutrients rice = GetFoodNutrients(300, 170);
+    const CNutrients egg = GetFoodNutrients(46, 50);
+    day.Click("deleteButton");
+    QVERIFY(!day.doc.IsModified());
+
+    ClickLine(day.MealList(), 0);
+    day.Click("deleteButton");
+    QCOMPARE(day.doc.GetMeal(0), MealOf({CFood(46, 50)}));
+    QCOMPARE(Lines(day.MealList()), QStringList{NameOf(46)});
+    QCOMPARE(day.MealList()->GetSelectedLine(), -1);
+    QCOMPARE(day.view.GetMealTotals(0), egg);
+    CNutrients total = egg;
+    total += rice;
+    QCOMPARE(day.view.GetDayTotals(), total);
+    QCOMPARE(day.AmountEdit()->text(), QString());
+    QVERIFY(FoodColumnTexts(day.view).isEmpty());
+    QCOMPARE(ProgramState().GetCurrentEnergy(), -1);
+    QCOMPARE(QApplication::focusWidget(), day.Find<QWidget>("deleteButton"));
+    QVERIFY(day.doc.IsModified());
+
+    ClickLine(day.MealList(), 0);
+    day.Click("deleteButton");
+    QVERIFY(day.doc.GetMeal(0).IsEmpty());
+    QCOMPARE(day.view.GetMealTotals(0), CNutrients());
+    QCOMPARE(day.view.GetDayTotals(), rice);
+    QVERIFY(!day.view.IsCommandEnabled(ID_EDIT_COPY));
+}
+
+void TestMealEditing::MenuGeneratorFillsTheDayThroughTheView() {
+    CDayWindow day(BreakfastAndLunch());
+    CMenuHost& host = day.view;
+    host.SelectMeal(2);
+    QCOMPARE(day.MealCombo()->currentIndex(), 2);
+    QCOMPARE(Lines(day.MealList()), QStringList{NameOf(300)});
+    QCOMPARE(ProgramState().GetCurrentEnergy(), -1);
+
+    day.AmountEdit()->setText(QStringLiteral("77g"));
+    host.AddFood(46, 125);
+    QCOMPARE(day.doc.GetMeal(2), MealOf({CFood(300, 170), CFood(46, 125)}));
+    QCOMPARE(day.MealList()->GetSelectedLine(), 1);
+    QCOMPARE(day.AmountEdit()->text(), QStringLiteral("77g"));
+    CNutrients lunch = GetFoodNutrients(300, 170);
+    lunch += Values(125, 193, 15, 1, 13);
+    QCOMPARE(host.GetCurrentMealTotals(), lunch);
+    QCOMPARE(ProgramState().GetCurrentEnergy(), 193);
+    QVERIFY(day.doc.IsModified());
+
+    host.ClearDay();
+    for (int m = 0; m < MEAL_COUNT; ++m) {
+        QVERIFY(day.doc.GetMeal(m).IsEmpty());
+        QCOMPARE(day.view.GetMealTotals(m), CNutrients());
+    }
+    QCOMPARE(host.GetDayTotals(), CNutrients());
+    QCOMPARE(day.MealList()->count(), 0);
+    QVERIFY(!day.view.IsCommandEnabled(ID_FIND_HIGHEST));
+}
+
+// Milk and a changed amount at breakfast, then a food at lunch: Tab, arrows and Alt keys only.
+void TestMealEditing::ADayIsRecordedWithTheKeyboardAlone() {
+    CDayWindow day;
+    day.view.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&day.view));
+    const auto key = [](Qt::Key pressed, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+        QTest::keyClick(QApplication::focusWidget(), pressed, modifiers);
+    };
+    QCOMPARE(QApplication::focusWidget(), day.Find<QWidget>("eatButton"));
+    key(Qt::Key_Tab, Qt::ShiftModifier);
+    key(Qt::Key_Tab, Qt::ShiftModifier);
+    QCOMPARE(QApplication::focusWidget(), day.FoodList());
+    key(Qt::Key_Down);
+    key(Qt::Key_Down);
+    key(Qt::Key_E, Qt::AltModifier);
+    QCOMPARE(day.doc.GetMeal(0), MealOf({CFood(2, 245)}));
+
+    key(Qt::Key_Tab);
+    key(Qt::Key_Tab);
+    key(Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), day.AmountEdit());
+    day.AmountEdit()->selectAll();
+    QTest::keyClicks(day.AmountEdit(), QStringLiteral("100"));
+    key(Qt::Key_K, Qt::AltModifier);
+    QCOMPARE(day.doc.GetMeal(0), MealOf({CFood(2, 100)}));
+
+    key(Qt::Key_Tab);
+    key(Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), day.MealCombo());
+    key(Qt::Key_Down);
+    key(Qt::Key_Down);
+    QCOMPARE(day.view.GetCurrentMeal(), 2);
+    key(Qt::Key_Tab);
+    key(Qt::Key_Down);
+    QCOMPARE(day.GroupCombo()->currentIndex(), 1);
+    key(Qt::Key_E, Qt::AltModifier);
+    QCOMPARE(day.doc.GetMeal(2), MealOf({CFood(19, GetFoodNutrients(19, 0)[NUTRIENT_WEIGHT])}));
+    QCOMPARE(day.view.GetDayTotals()[NUTRIENT_WEIGHT],
+             100 + GetFoodNutrients(19, 0)[NUTRIENT_WEIGHT]);
+}
+
+MEALWISE_VIEW_TEST_MAIN(TestMealEditing)
+#include "TestMealEditing.moc"
