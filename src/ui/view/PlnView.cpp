@@ -328,8 +328,27 @@ bool CPlnView::eventFilter(QObject* watched, QEvent* event) {
                 button->click();
             return true;
         }
+        if (type == QEvent::KeyPress && ListKey(watched, *key))
+            return true;
     }
     return QWidget::eventFilter(watched, event);
+}
+
+// Enter in the food list eats the selected food and Delete in the meal list removes the
+// selected entry, so that a day can be kept with the keyboard without reaching for Alt.
+bool CPlnView::ListKey(QObject* watched, const QKeyEvent& event) {
+    if (event.modifiers() & ~Qt::KeypadModifier)
+        return false;
+    const int key = event.key();
+    if (watched == m_foodList && (key == Qt::Key_Return || key == Qt::Key_Enter)) {
+        EatSelectedFood();
+        return true;
+    }
+    if (watched == m_mealList && key == Qt::Key_Delete) {
+        DeleteMealFood();
+        return true;
+    }
+    return false;
 }
 
 QAbstractButton* CPlnView::MnemonicButton(const QKeyEvent& event) const {
@@ -478,6 +497,9 @@ void CPlnView::ConnectControls() {
     connect(m_reverseButton, &QAbstractButton::clicked, this, [this] { SetGroupOrder(true); });
     connect(m_globalButton, &QAbstractButton::clicked, this, &CPlnView::SearchGlobal);
     connect(m_localButton, &QAbstractButton::clicked, this, &CPlnView::SearchLocal);
+    // Enter in a field does what a person expects after typing: search, or take the amount.
+    connect(m_searchEdit, &QLineEdit::returnPressed, this, &CPlnView::SearchGlobal);
+    connect(m_amountEdit, &QLineEdit::returnPressed, this, &CPlnView::ApplyAmount);
 }
 
 void CPlnView::OnGroupChange() {

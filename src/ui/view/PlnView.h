@@ -147,6 +147,8 @@ private:
     void ChooseScreenColor();
     // The visible button of this view whose mnemonic is the key, with Alt, of `event`.
     QAbstractButton* MnemonicButton(const QKeyEvent& event) const;
+    // A key that a list of the view answers itself; true when it did.
+    bool ListKey(QObject* watched, const QKeyEvent& event);
     // The left edge of a list at half its height, in global coordinates: where the sort, find
     // and sorted-value popups stand.
     QPoint ListMiddleLeft(const CFoodListBox* list) const;

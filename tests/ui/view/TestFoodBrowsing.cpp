@@ -153,8 +153,8 @@ void TestFoodBrowsing::GlobalSearchListsEveryMatch_data() {
                                 << QStringList();
 }
 
-// The list shows exactly what the search finds, built-in foods first, and eating a line of it
-// eats that food.
+// Enter in the search field searches everywhere. The list shows exactly what the search finds,
+// built-in foods first, and eating a line of it eats that food.
 void TestFoodBrowsing::GlobalSearchListsEveryMatch() {
     QFETCH(QString, pattern);
     QFETCH(QStringList, among);
@@ -162,7 +162,7 @@ void TestFoodBrowsing::GlobalSearchListsEveryMatch() {
     CDayWindow day;
     day.view.OnCommand(ID_SEARCH_FOOD);
     TypeSearch(day, pattern);
-    day.Click("globalButton");
+    QTest::keyClick(day.SearchEdit(), Qt::Key_Return);
     QVERIFY(CMessageBox::TakeShownTexts().isEmpty());
 
     QStringList expected;

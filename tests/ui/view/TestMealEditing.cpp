@@ -296,18 +296,20 @@ void TestMealEditing::MenuGeneratorFillsTheDayThroughTheView() {
     QVERIFY(!day.view.IsCommandEnabled(ID_FIND_HIGHEST));
 }
 
-// Milk and a changed amount at breakfast, then a food at lunch: Tab, arrows and Alt keys only.
+// Milk and a changed amount at breakfast, then two foods at lunch, one of them taken back:
+// Tab, arrows, Enter, Delete and the Alt keys only.
 void TestMealEditing::ADayIsRecordedWithTheKeyboardAlone() {
     CDayWindow day;
-    day.view.activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(&day.view));
     const auto key = [](Qt::Key pressed, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
         QTest::keyClick(QApplication::focusWidget(), pressed, modifiers);
     };
-    QCOMPARE(QApplication::focusWidget(), day.Find<QWidget>("eatButton"));
+    const auto focused = [&day](const char* name) {
+        return QApplication::focusWidget() == day.Find<QWidget>(name);
+    };
+    QVERIFY(focused("eatButton"));
     key(Qt::Key_Tab, Qt::ShiftModifier);
     key(Qt::Key_Tab, Qt::ShiftModifier);
-    QCOMPARE(QApplication::focusWidget(), day.FoodList());
+    QVERIFY(focused("foodList"));
     key(Qt::Key_Down);
     key(Qt::Key_Down);
     key(Qt::Key_E, Qt::AltModifier);
@@ -316,7 +318,7 @@ void TestMealEditing::ADayIsRecordedWithTheKeyboardAlone() {
     key(Qt::Key_Tab);
     key(Qt::Key_Tab);
     key(Qt::Key_Tab);
-    QCOMPARE(QApplication::focusWidget(), day.AmountEdit());
+    QVERIFY(focused("amountEdit"));
     day.AmountEdit()->selectAll();
     QTest::keyClicks(day.AmountEdit(), QStringLiteral("100"));
     key(Qt::Key_K, Qt::AltModifier);
@@ -324,17 +326,43 @@ void TestMealEditing::ADayIsRecordedWithTheKeyboardAlone() {
 
     key(Qt::Key_Tab);
     key(Qt::Key_Tab);
-    QCOMPARE(QApplication::focusWidget(), day.MealCombo());
+    QVERIFY(focused("mealCombo"));
     key(Qt::Key_Down);
     key(Qt::Key_Down);
     QCOMPARE(day.view.GetCurrentMeal(), 2);
     key(Qt::Key_Tab);
     key(Qt::Key_Down);
     QCOMPARE(day.GroupCombo()->currentIndex(), 1);
-    key(Qt::Key_E, Qt::AltModifier);
-    QCOMPARE(day.doc.GetMeal(2), MealOf({CFood(19, GetFoodNutrients(19, 0)[NUTRIENT_WEIGHT])}));
-    QCOMPARE(day.view.GetDayTotals()[NUTRIENT_WEIGHT],
-             100 + GetFoodNutrients(19, 0)[NUTRIENT_WEIGHT]);
+    key(Qt::Key_Tab);
+    key(Qt::Key_Tab);
+    QVERIFY(focused("foodList"));
+    key(Qt::Key_Return);
+    key(Qt::Key_Down);
+    key(Qt::Key_Enter, Qt::KeypadModifier);
+    QCOMPARE(day.doc.GetMeal(2).GetSize(), 2);
+    QCOMPARE(day.doc.GetMeal(2).GetAt(0).m_nFood, 19);
+    QCOMPARE(day.doc.GetMeal(2).GetAt(1).m_nFood, 20);
+
+    // Enter in the amount field takes the amount of the entry just eaten.
+    key(Qt::Key_Tab);
+    key(Qt::Key_Tab);
+    key(Qt::Key_Tab);
+    QVERIFY(focused("amountEdit"));
+    day.AmountEdit()->selectAll();
+    QTest::keyClicks(day.AmountEdit(), QStringLiteral("50"));
+    key(Qt::Key_Return);
+    QCOMPARE(day.doc.GetMeal(2).GetAt(1), CFood(20, 50));
+
+    for (int i = 0; i < 4; ++i)
+        key(Qt::Key_Tab, Qt::ShiftModifier);
+    QVERIFY(focused("mealList"));
+    key(Qt::Key_Up);
+    QCOMPARE(day.MealList()->GetSelectedLine(), 0);
+    key(Qt::Key_Delete);
+    QCOMPARE(day.doc.GetMeal(2), MealOf({CFood(20, 50)}));
+    CNutrients total = GetFoodNutrients(2, 100);
+    total += GetFoodNutrients(20, 50);
+    QCOMPARE(day.view.GetDayTotals(), total);
 }
 
 MEALWISE_VIEW_TEST_MAIN(TestMealEditing)
