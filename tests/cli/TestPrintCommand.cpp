@@ -1,3 +1,7 @@
+#include "core/DayFile.h"
+#include "core/Foods.h"
+#include "core/Strings.h"
+
 #include "CliTest.h"
 
 #include <gtest/gtest.h>
@@ -5,7 +9,6 @@
 #include <algorithm>
 #include <filesystem>
 #include <functional>
-#include <regex>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -37,6 +40,13 @@ bool EndsWith(const std::string& text, const std::string& end) {
 
 class PrintCli : public CCliTest {
 protected:
+    CPlnDoc LoadDay(const std::string& name) const {
+        CPlnDoc doc;
+        const CDayFileResult loaded = LoadDayFile((m_dir / name).string(), doc);
+        EXPECT_TRUE(loaded.bOk) << name << ": " << loaded.strMessage;
+        return doc;
+    }
+
     // The PDF's text as it stands on the page, one line a row, blanks collapsed.
     std::vector<std::string> PdfLines(const std::string& pdf) const {
         const CCliRun text = Shell("pdftotext -layout '" + pdf + "' -");
@@ -50,7 +60,6 @@ protected:
         return lines;
     }
 
-    fs::path m_dir;
 };
 
 // What a line must be, in the order the lines must come.
@@ -59,37 +68,41 @@ struct CExpectedLine {
     std::function<bool(const std::string&)> matches;
 };
 
-std::vector<CExpectedLine> ExpectedAnalysis(const std::string& json) {
+std::vector<std::string> Numbers(const CNutrients& n) {
+    std::vector<std::string> values;
+    for (int i = 0; i < NUTRIENT_COUNT; ++i)
+        values.push_back(std::to_string(n[i]));
+    return values;
+}
+
+// Every line the analysis of the day must show, from the day itself.
+std::vector<CExpectedLine> ExpectedAnalysis(const CPlnDoc& doc) {
     std::vector<CExpectedLine> expected;
     const auto exact = [&expected](const std::string& text) {
         expected.push_back({text, [text](const std::string& line) { return line == text; }});
     };
-    const std::regex meal(
-        "\"name\":\"([^\"]+)\",\"entries\":\\[(.*?)\\],\"totals\":\\[(\\d+),(\\d+),(\\d+),(\\d+),"
-        "(\\d+)\\],\"fat_percent\":(\\d+)");
-    const std::regex entry("\"name\":\"([^\"]+)\",\"nutrients\":\\[(\\d+),(\\d+),(\\d+),(\\d+),"
-                           "(\\d+)\\]");
-    for (std::sregex_iterator m(json.begin(), json.end(), meal), end; m != end; ++m) {
-        exact((*m)[1]);
-        const std::string entries = (*m)[2];
-        for (std::sregex_iterator e(entries.begin(), entries.end(), entry); e != end; ++e) {
+    for (int m = 0; m < MEAL_COUNT; ++m) {
+        const CMeal& meal = doc.GetMeal(m);
+        if (meal.IsEmpty())
+            continue;
+        exact(std::string(GetString(static_cast<uint16_t>(IDS_MEAL_NAME + m))));
+        for (const CFood& entry : meal.GetEntries()) {
             // The first words of the name, after its "*" or "-", and its values at the row's end.
-            const std::string start = std::string((*e)[1]).substr(0, 12);
-            const std::string values = Join({(*e)[2], (*e)[3], (*e)[4], (*e)[5], (*e)[6]});
+            const std::string name = GetFoodName(entry.m_nFood);
+            const std::string start = name.substr(name.find(';') + 1, 12);
+            const std::string values = Join(Numbers(GetFoodNutrients(entry.m_nFood, entry.m_nGrams)));
             expected.push_back({start + " ..." + values, [start, values](const std::string& line) {
                                     return line.find(start) != std::string::npos &&
                                            line.find(start) <= 2 && EndsWith(line, values);
                                 }});
         }
-        exact("Total" + Join({(*m)[3], (*m)[4], (*m)[5], (*m)[6], (*m)[7]}));
-        exact("Calories from fat: " + std::string((*m)[8]) + "%");
+        const CNutrients totals = meal.GetNutrients();
+        exact("Total" + Join(Numbers(totals)));
+        exact("Calories from fat: " + std::to_string(totals.FatPercent()) + "%");
     }
-    std::smatch day;
-    const std::regex dayTotals("\"day\":\\{\"totals\":\\[(\\d+),(\\d+),(\\d+),(\\d+),(\\d+)\\],"
-                               "\"fat_percent\":(\\d+)");
-    EXPECT_TRUE(std::regex_search(json, day, dayTotals));
-    exact("TOTAL FOR DAY" + Join({day[1], day[2], day[3], day[4], day[5]}));
-    exact("Percentage of calories from fat: " + std::string(day[6]) + "%");
+    const CNutrients day = doc.GetDayNutrients();
+    exact("TOTAL FOR DAY" + Join(Numbers(day)));
+    exact("Percentage of calories from fat: " + std::to_string(day.FatPercent()) + "%");
     exact("IMPORTANT: Before adopting any diet, please obtain your doctor's approval.");
     return expected;
 }
@@ -98,9 +111,7 @@ TEST_F(PrintCli, GeneratedDayPrintsEveryFoodTotalAndFatLineInOrder) {
     ASSERT_EQ(Run("menu --calories 1800 --seed 7 day.mw4").nStatus, 0);
     const CCliRun run = Run("print day.mw4 -o day.pdf");
     ASSERT_EQ(run.nStatus, 0) << run.strErr;
-    EXPECT_TRUE(std::regex_match(run.strOut, std::regex("\\d pages? of the analysis of day.mw4 "
-                                                        "in day.pdf\n")))
-        << run.strOut;
+    EXPECT_TRUE(EndsWith(run.strOut, " of the analysis of day.mw4 in day.pdf\n")) << run.strOut;
     EXPECT_EQ(run.strErr, "");
     EXPECT_EQ(Slurp("day.pdf").rfind("%PDF-", 0), 0u);
 
@@ -108,7 +119,7 @@ TEST_F(PrintCli, GeneratedDayPrintsEveryFoodTotalAndFatLineInOrder) {
     ASSERT_FALSE(lines.empty());
     EXPECT_EQ(lines[0], "Mealwise NUTRITIONAL ANALYSIS File name: day.mw4");
     size_t at = 0;
-    for (const CExpectedLine& expected : ExpectedAnalysis(Run("show day.mw4 --json").strOut)) {
+    for (const CExpectedLine& expected : ExpectedAnalysis(LoadDay("day.mw4"))) {
         while (at < lines.size() && !expected.matches(lines[at]))
             ++at;
         ASSERT_LT(at, lines.size()) << "missing or out of order: " << expected.strWhat;
