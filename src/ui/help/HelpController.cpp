@@ -127,7 +127,8 @@ bool CHelpController::OnHelpKey(const QWidget& widget, const QKeyEvent& key) {
     if (qobject_cast<const CMainFrame*>(widget.window()))
         return false;
     if (key.keyCombination() == HELP_KEY) {
-        ShowPage(CurrentHelpPage(nullptr));
+        const bool inHelp = qobject_cast<const CHelpWindow*>(widget.window());
+        ShowPage(inHelp ? HelpPageOfWidget(&widget) : CurrentHelpPage(nullptr));
         return true;
     }
     if (key.keyCombination() == CONTEXT_HELP_KEY) {
