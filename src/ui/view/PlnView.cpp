@@ -427,10 +427,14 @@ void CPlnView::CreateControls() {
         edit->setValidator(new CFieldWidthValidator(edit));
         return edit;
     };
-    const auto bitmapButton = [this](uint16_t text, CFacePair face, CPoint corner) {
+    // A face alone does not say what the button does, so the button says it when pointed at:
+    // its mnemonic text without the mnemonic, or a text of its own for the sort buttons.
+    const auto bitmapButton = [this](uint16_t text, CFacePair face, CPoint corner,
+                                     uint16_t tip = 0) {
         auto* button = new CBitmapButton(text ? LoadString(text) : QString(), this);
         button->LoadFaces(face.nInactive, face.nActive);
         button->move(corner.x, corner.y);
+        button->setToolTip(tip ? LoadString(tip) : QString(button->text()).remove(u'&'));
         return button;
     };
     const int lineHeight = layout.panel.nLineHeight;
@@ -465,10 +469,11 @@ void CPlnView::CreateControls() {
     m_normalButton->SetActive(true);
     m_reverseButton = adopt(bitmapButton(IDS_REVERSE_BUTTON, faces.reverse, layout.reverseButton),
                             QStringLiteral("reverseButton"), IDC_REVERSE, true);
-    m_sortUpButton = adopt(bitmapButton(0, faces.sortUp, layout.sortUpButton),
+    m_sortUpButton = adopt(bitmapButton(0, faces.sortUp, layout.sortUpButton, IDS_SORT_UP_TIP),
                            QStringLiteral("sortUpButton"), IDC_SORT_UP, true);
-    m_sortDownButton = adopt(bitmapButton(0, faces.sortDown, layout.sortDownButton),
-                             QStringLiteral("sortDownButton"), IDC_SORT_DOWN, true);
+    m_sortDownButton =
+        adopt(bitmapButton(0, faces.sortDown, layout.sortDownButton, IDS_SORT_DOWN_TIP),
+              QStringLiteral("sortDownButton"), IDC_SORT_DOWN, true);
     m_pSortedValuePopup = std::make_unique<CSortedValuePopup>();
 }
 

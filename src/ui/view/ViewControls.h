@@ -45,3 +45,5 @@ constexpr uint16_t IDS_REVERSE_BUTTON = 20903;
 constexpr uint16_t IDS_OUNCES_SUFFIX = 20904;  // " oz.", after 1 to 8 in the ounce menu
 constexpr uint16_t IDS_GRAMS_SUFFIX = 20905;   // " g", after the grams in the gram menu
 constexpr uint16_t IDS_SORT_NO_MEMORY = 20906; // %1 is the number of lines
+constexpr uint16_t IDS_SORT_UP_TIP = 20907;
+constexpr uint16_t IDS_SORT_DOWN_TIP = 20908;
