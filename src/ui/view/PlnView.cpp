@@ -916,9 +916,8 @@ void CPlnView::FindExtremeFood(int nutrient) {
         const QSignalBlocker blocker(m_mealCombo);
         m_mealCombo->setCurrentIndex(foundMeal);
     }
+    OnMealChange();
     {
-        const CRedrawSuspended suspended(m_mealList);
-        OnMealChange();
         const QSignalBlocker blocker(m_mealList);
         m_mealList->SelectLine(foundLine);
     }
