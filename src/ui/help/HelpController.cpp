@@ -22,6 +22,27 @@ void CloseMenus() {
         popup->close();
 }
 
+const CMainFrame* OwningFrame(const QWidget& widget) {
+    for (const QWidget* owner = &widget; owner; owner = owner->parentWidget()) {
+        if (const auto* frame = qobject_cast<const CMainFrame*>(owner))
+            return frame;
+    }
+    return nullptr;
+}
+
+// F1 outside the main frame's own window: in the help window the page about it, in an open menu
+// the highlighted item's, else the page of the dialog or window in front.
+QString PageForHelpKey(const QWidget& widget) {
+    if (qobject_cast<const CHelpWindow*>(widget.window()))
+        return HelpPageOfWidget(&widget);
+    if (const auto* menu = qobject_cast<const QMenu*>(&widget)) {
+        const QAction* item = menu->activeAction();
+        if (item && !item->menu() && !item->isSeparator())
+            return HelpPageOfAction(*item);
+    }
+    return CurrentHelpPage(OwningFrame(widget));
+}
+
 } // namespace
 
 CHelpController::CHelpController() {
@@ -127,8 +148,9 @@ bool CHelpController::OnHelpKey(const QWidget& widget, const QKeyEvent& key) {
     if (qobject_cast<const CMainFrame*>(widget.window()))
         return false;
     if (key.keyCombination() == HELP_KEY) {
-        const bool inHelp = qobject_cast<const CHelpWindow*>(widget.window());
-        ShowPage(inHelp ? HelpPageOfWidget(&widget) : CurrentHelpPage(nullptr));
+        const QString page = PageForHelpKey(widget);
+        CloseMenus();
+        ShowPage(page);
         return true;
     }
     if (key.keyCombination() == CONTEXT_HELP_KEY) {

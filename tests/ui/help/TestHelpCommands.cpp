@@ -29,6 +29,7 @@ private slots:
     void HelpCommandsOpenTheirPage();
     void F1InADialogOpensItsPageInAWindowThatStaysUsable_data();
     void F1InADialogOpensItsPageInAWindowThatStaysUsable();
+    void F1InAnOpenMenuOpensThePageOfTheHighlightedItem();
     void ContextHelpShowsThePageOfWhatIsClickedInsteadOfActing_data();
     void ContextHelpShowsThePageOfWhatIsClickedInsteadOfActing();
     void ContextHelpTakesACommandFromTheKeyboard();
@@ -180,6 +181,19 @@ void TestHelpCommands::F1InADialogOpensItsPageInAWindowThatStaysUsable() {
     // Once the dialog has gone the window stays open on its own.
     QVERIFY(HelpWindow().isVisible());
     QCOMPARE(HelpWindow().parentWidget(), nullptr);
+}
+
+// A menu is a window of its own, outside the frame's keys.
+void TestHelpCommands::F1InAnOpenMenuOpensThePageOfTheHighlightedItem() {
+    QVERIFY(StartAndActivate({}));
+    QMenu* tools = MenuBarMenu(QStringLiteral("&Tools"));
+    tools->popup(Frame().mapToGlobal(QPoint(10, 10)));
+    tools->setActiveAction(Action(ID_CALORIC_EXPENDITURE));
+    QTest::keyClick(tools, Qt::Key_F1);
+    QCOMPARE(HelpWindow().GetPage(), QStringLiteral("caloric-expenditure.html"));
+    QVERIFY(!tools->isVisible());
+    QTest::qWait(20);
+    QCOMPARE(QApplication::activeModalWidget(), nullptr);
 }
 
 void TestHelpCommands::ContextHelpShowsThePageOfWhatIsClickedInsteadOfActing_data() {
