@@ -27,6 +27,8 @@ QString StyleSheet() {
 CHelpWindow::CHelpWindow(QWidget* parent) : QMainWindow(parent), m_pBrowser(new QTextBrowser) {
     setObjectName(QStringLiteral("helpWindow"));
     setWindowFlag(Qt::Window);
+    // Help left open must not keep the program running once the main frame has closed.
+    setAttribute(Qt::WA_QuitOnClose, false);
     m_pBrowser->setObjectName(QStringLiteral("helpBrowser"));
     m_pBrowser->setOpenExternalLinks(false);
     m_pBrowser->document()->setDefaultStyleSheet(StyleSheet());

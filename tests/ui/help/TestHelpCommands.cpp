@@ -36,6 +36,7 @@ private slots:
     void ContextHelpInsideADialog();
     void EscapeLeavesContextHelp();
     void HelpWindowFollowsLinksBackAndForward();
+    void ExitEndsTheProgramWithHelpOpen();
 };
 
 namespace {
@@ -337,6 +338,15 @@ void TestHelpCommands::HelpWindowFollowsLinksBackAndForward() {
     QTRY_COMPARE(QApplication::activeWindow(), window);
     QTest::keyClick(browser, Qt::Key_F1);
     QCOMPARE(window->GetPage(), QStringLiteral("using-help.html#window"));
+}
+
+// Last, as main() runs it: the program ends when its frame closes, or gives up after a while.
+void TestHelpCommands::ExitEndsTheProgramWithHelpOpen() {
+    QVERIFY(StartAndActivate({}));
+    Trigger(ID_HELP_INDEX);
+    QTimer::singleShot(0, [] { Trigger(ID_APP_EXIT); });
+    QTimer::singleShot(3000, [] { QCoreApplication::exit(1); });
+    QCOMPARE(QApplication::exec(), 0);
 }
 
 MEALWISE_SHELL_TEST_MAIN(TestHelpCommands)
