@@ -45,3 +45,7 @@ std::string MakePersonalFoodFile(int lines) {
     std::filesystem::last_write_time(path, written - std::chrono::seconds(60));
     return path;
 }
+
+std::string ScratchProfile() {
+    return ScratchFolder() + "/PLN.INI";
+}

@@ -6,3 +6,5 @@
 std::string MakePersonalFoodFile(int lines);
 // A private temporary folder for files written by a benchmark.
 std::string ScratchFolder();
+// The path of an empty profile in the scratch folder: defaults for every setting.
+std::string ScratchProfile();
