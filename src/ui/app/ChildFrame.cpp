@@ -135,5 +135,8 @@ void CChildFrame::UpdateTitle() {
 }
 
 void CChildFrame::UpdateModifiedMark() {
+    if (isWindowModified() == m_pDoc->IsModified())
+        return;
     setWindowModified(m_pDoc->IsModified());
+    emit modifiedChanged();
 }

@@ -41,6 +41,8 @@ signals:
     void pathNamed(const QString& path);
     // The window has closed and left the MDI area; it is deleted later.
     void dayClosed();
+    // The day's modified mark was set or cleared.
+    void modifiedChanged();
 
 protected:
     void closeEvent(QCloseEvent* event) override;

@@ -170,6 +170,7 @@ void CMainFrame::AddDayWindow(CChildFrame* child) {
             &CMainFrame::UpdateCommandStates);
     connect(&child->GetView(), &CPlnView::frameMessage, this, &CMainFrame::ShowStatusMessage);
     connect(child, &QWidget::windowTitleChanged, this, &CMainFrame::UpdateFrameTitle);
+    connect(child, &CChildFrame::modifiedChanged, this, &CMainFrame::UpdateFrameTitle);
     connect(child, &CChildFrame::dayClosed, this, &CMainFrame::UpdateFrameState);
     if (maximised)
         child->showMaximized();
@@ -350,6 +351,9 @@ void CMainFrame::UpdateFrameTitle() {
     m_strTitle = child ? FromUtf8(FormatString(IDS_FRAME_TITLE_WITH_DAY,
                                                {ToUtf8(title), ToUtf8(child->GetTitle())}))
                        : title;
+    // A maximised day shows no title bar of its own, so the frame's shows its unsaved changes.
+    if (child && child->isWindowModified())
+        m_strTitle += QLatin1Char('*');
     setWindowTitle(m_strTitle);
 }
 

@@ -66,6 +66,8 @@ void TestChildFrame::SavedDayReadsBackTheSame() {
     EatExampleDay(ActiveDay());
     QVERIFY(ActiveDay().isWindowModified());
     QCOMPARE(ActiveDay().windowTitle(), QStringLiteral("MW1[*]"));
+    // The maximised day has no title bar of its own: the frame's shows the unsaved changes.
+    QCOMPARE(Frame().windowTitle(), QStringLiteral("Mealwise Calorie Counter - MW1*"));
 
     // The default extension is added to a name given without one.
     CFileDialog::SetNextFileName(ShellTestPath(QStringLiteral("saved")));
