@@ -1,6 +1,7 @@
 #include "ui/view/PlnView.h"
 
 #include "analysis/AnalysisPanel.h"
+#include "analysis/Pyramid.h"
 #include "core/Amounts.h"
 #include "core/FoodSearch.h"
 #include "core/FoodSort.h"
@@ -8,9 +9,11 @@
 #include "core/MealClipboard.h"
 #include "core/PersonalFoodScope.h"
 #include "core/Strings.h"
+#include "menugen/MenuGenerator.h"
 #include "settings/ProfileStore.h"
 #include "settings/ProgramState.h"
 #include "ui/app/CommandIds.h"
+#include "ui/dialogs/Dialogs.h"
 #include "ui/qt/MessageBox.h"
 #include "ui/qt/QtStrings.h"
 #include "ui/qt/QtSurface.h"
@@ -24,6 +27,7 @@
 #include "ui/view/ViewControls.h"
 #include "ui/view/ViewLayout.h"
 #include "ui/view/ViewPopups.h"
+#include "ui/view/ViewPrinter.h"
 #include "ui/view/ViewState.h"
 
 #include <QApplication>
@@ -160,8 +164,9 @@ void CPlnView::OnInitialUpdate() {
     ProgramState().LoadMouseOptions(Profile());
     m_nCurMeal = 0;
     RedrawTotals();
-    LoadIntakePreferences(Profile(), ViewState());
-    ViewState().SetReferenceIntakes(StoredReferenceIntakes(Profile()));
+    if (!LoadIntakePreferences(Profile(), ViewState()))
+        RunFirstUseDialogs(window());
+    ViewState().SetReferenceIntakes(AskRecommendedIntake(window()));
     RedrawIntakeBars();
     PublishCurrentEnergy(-1);
     emit commandStatesChanged();
@@ -180,13 +185,24 @@ bool CPlnView::HasCommand(int id) const {
     case ID_EDIT_CUT:
     case ID_EDIT_PASTE:
     case ID_EDIT_CLEAR:
+    case ID_DESIRABLE_WEIGHT:
+    case ID_CALORIC_NEED:
+    case ID_INTAKE_PREFERENCE:
+    case ID_FAT_WARNING:
+    case ID_MEALWISE_OPTIONS:
+    case ID_APP_ABOUT:
+    case ID_FOOD_PYRAMID:
+    case ID_PREPARE_MENU:
+    case ID_FILE_PRINT:
+    case ID_FILE_PRINT_SETUP:
+    case ID_PRINTER_FONT:
         return true;
     default:
         return std::find(INERT_COMMANDS.begin(), INERT_COMMANDS.end(), id) != INERT_COMMANDS.end();
     }
 }
 
-// The food pyramid is enabled by the same rule as the finds, for when the view answers it.
+// The food pyramid is enabled by the same rule as the finds.
 bool CPlnView::IsCommandEnabled(int id) const {
     switch (id) {
     case ID_FIND_LOWEST:
@@ -241,6 +257,42 @@ void CPlnView::OnCommand(int id) {
     case ID_EDIT_CLEAR:
         ClearMeal();
         break;
+    case ID_DESIRABLE_WEIGHT:
+        RunDesirableWeightDialog(window());
+        break;
+    case ID_CALORIC_NEED:
+        RunCaloricNeedDialog(window());
+        RedrawChangedIntakes();
+        break;
+    case ID_INTAKE_PREFERENCE:
+        RunIntakePreferenceDialog(window());
+        RedrawChangedIntakes();
+        break;
+    case ID_FAT_WARNING:
+        RunFatWarningDialog(window());
+        break;
+    case ID_MEALWISE_OPTIONS:
+        RunMenuOptionsDialog(window());
+        break;
+    case ID_APP_ABOUT:
+        RunAboutDialog(window());
+        break;
+    case ID_FOOD_PYRAMID:
+        ClearFoodColumn();
+        ShowPyramid();
+        break;
+    case ID_PREPARE_MENU:
+        PrepareMenu();
+        break;
+    case ID_FILE_PRINT:
+        Print();
+        break;
+    case ID_FILE_PRINT_SETUP:
+        CViewPrinter(window()).PrintSetup();
+        break;
+    case ID_PRINTER_FONT:
+        CViewPrinter(window()).ChoosePrinterFont();
+        break;
     default:
         break;
     }
@@ -267,7 +319,7 @@ void CPlnView::Paint(CSurface& surface) {
     const uint16_t fatWarningLevel = ProgramState().GetFatWarningLevel();
     DrawPanelFrame(surface, panel);
     surface.SetTextBackground(std::nullopt);
-    if (m_mealList->GetSelectedLine() >= 0) {
+    if (!m_bPyramidShown && m_mealList->GetSelectedLine() >= 0) {
         DrawNutrientColumn(surface, panel, PANEL_FOOD, m_curFood, fatWarningLevel);
         DrawAmountLabel(surface, panel, m_strAmountLabel);
     }
@@ -278,6 +330,11 @@ void CPlnView::Paint(CSurface& surface) {
     const CViewState& state = ViewState();
     DrawIntakeBars(surface, panel, m_dayTotals, state.GetReferenceIntakes(), state.GetIntakeFrom(),
                    state.GetIntakeTo());
+    // Last, as it was drawn over the finished panel: its upper layers may reach past the column.
+    if (m_bPyramidShown) {
+        const CPersonalFoodScope scope;
+        DrawPyramid(surface, panel, m_doc.GetDayServings(), m_dayTotals[NUTRIENT_FAT]);
+    }
 }
 // The background is read at every erase, so a colour chosen in one day window reaches all.
 void CPlnView::paintEvent(QPaintEvent* event) {
@@ -1043,6 +1100,8 @@ void CPlnView::RefreshReferenceIntakes() {
 
 // The whole column of value rectangles, which the amount label of the Food column is part of.
 void CPlnView::RedrawNutrientColumn(int column) {
+    if (column == PANEL_FOOD)
+        HidePyramid();
     const CPanelLayout& panel = Panel();
     update(
         ToQRect(Union(panel.valueRect[0][column], panel.valueRect[PANEL_ROW_COUNT - 1][column])));
@@ -1089,4 +1148,42 @@ void CPlnView::ChooseScreenColor() {
         if (auto* view = qobject_cast<CPlnView*>(widget))
             view->update();
     }
+}
+
+void CPlnView::RedrawChangedIntakes() {
+    if (!ViewState().GetIntakesChanged())
+        return;
+    for (QWidget* widget : QApplication::allWidgets()) {
+        if (auto* view = qobject_cast<CPlnView*>(widget); view && view->m_pDoc)
+            view->RedrawIntakeBars();
+    }
+}
+
+void CPlnView::ShowPyramid() {
+    m_bPyramidShown = true;
+    update(ToQRect(Panel().panel));
+}
+
+// The whole panel: a wide layer may have been drawn beside the column.
+void CPlnView::HidePyramid() {
+    if (!m_bPyramidShown)
+        return;
+    m_bPyramidShown = false;
+    update(ToQRect(Panel().panel));
+}
+
+// The generator runs to its end without returning to the event loop.
+void CPlnView::PrepareMenu() {
+    {
+        const CWaitCursor wait;
+        m_mealCombo->setFocus();
+        GenerateMenu(ProgramState().GetMenuCalorieOption(), *this);
+    }
+    ShowPyramid();
+}
+
+void CPlnView::Print() {
+    const CPrintedDay day{m_doc, m_doc.GetTitle(), m_mealTotals, m_dayTotals,
+                          ProgramState().GetFatWarningLevel()};
+    CViewPrinter(window()).Print(day);
 }

@@ -145,6 +145,16 @@ private:
     void PublishCurrentEnergy(int32_t energy);
 
     void ChooseScreenColor();
+
+    // The caloric need or intake preference dialog has closed: every day window's intake bars
+    // follow reference intakes that its OK marked for recomputing.
+    void RedrawChangedIntakes();
+    // The day's food pyramid in the Food column, until the next update of that column.
+    void ShowPyramid();
+    void HidePyramid();
+    void PrepareMenu();
+    void Print();
+
     // The visible button of this view whose mnemonic is the key, with Alt, of `event`.
     QAbstractButton* MnemonicButton(const QKeyEvent& event) const;
     // A key that a list of the view answers itself; true when it did.
@@ -168,6 +178,8 @@ private:
     // The Food column's weight row while a meal entry is selected: "1 unit " just after eating,
     // else the entry's portions.
     std::string m_strAmountLabel;
+    // The Food column shows the food pyramid instead of the selected entry.
+    bool m_bPyramidShown = false;
 
     QComboBox* m_mealCombo = nullptr;
     QComboBox* m_groupCombo = nullptr;

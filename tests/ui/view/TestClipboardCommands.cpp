@@ -177,10 +177,8 @@ void TestClipboardCommands::CommandsTheViewAnswers_data() {
     QTest::addColumn<bool>("answered");
     for (int inert : {32953, 32785, 32786, 32780, 32790})
         QTest::addRow("%d does nothing", inert) << inert << true;
-    for (int other :
-         {int{ID_DESIRABLE_WEIGHT}, int{ID_CALORIC_NEED}, int{ID_INTAKE_PREFERENCE},
-          int{ID_FAT_WARNING}, int{ID_MEALWISE_OPTIONS}, int{ID_APP_ABOUT}, int{ID_FOOD_PYRAMID},
-          int{ID_PREPARE_MENU}, int{ID_FILE_PRINT}, int{ID_FILE_PRINT_SETUP}, int{ID_PRINTER_FONT}})
+    for (int other : {int{ID_MOUSE_OPTION}, int{ID_FILE_NEW}, int{ID_FILE_SAVE},
+                      int{ID_WINDOW_CASCADE}, int{ID_APP_EXIT}})
         QTest::addRow("%d is left to others", other) << other << false;
 }
 

@@ -215,7 +215,6 @@ void TestSortAndFind::FindSelectsTheLowestOrHighestEntry() {
     milk.GetMeal(4).Add(CFood(578, 14));
     CDayWindow day(milk);
     QVERIFY(day.view.IsCommandEnabled(command));
-    QVERIFY(!day.view.HasCommand(ID_FOOD_PYRAMID));
 
     const std::shared_ptr<CPopupSeen> seen = Find(day, command, nutrient);
     QCOMPARE(seen->strName, QStringLiteral("findMenu"));
