@@ -21,6 +21,7 @@
 #include "ui/qt/Icons.h"
 #include "ui/qt/MessageBox.h"
 #include "ui/qt/QtStrings.h"
+#include "ui/view/ViewPrinter.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -191,6 +192,7 @@ bool CPlnApp::HasCommand(int id) const {
     switch (id) {
     case ID_FILE_NEW:
     case ID_FILE_OPEN:
+    case ID_FILE_PRINT_SETUP:
     case ID_APP_EXIT:
     case ID_APP_ABOUT:
     case ID_HELP_INDEX:
@@ -215,6 +217,9 @@ void CPlnApp::OnCommand(int id) {
         break;
     case ID_FILE_OPEN:
         OnFileOpen();
+        break;
+    case ID_FILE_PRINT_SETUP:
+        CViewPrinter(m_pMainFrame.get()).PrintSetup();
         break;
     case ID_APP_EXIT:
         m_pMainFrame->close();

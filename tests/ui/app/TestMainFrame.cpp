@@ -166,13 +166,14 @@ void TestMainFrame::EnablingAsksTheSameChain_data() {
     // Keys that nothing handles stay disabled whether or not a day is open.
     const QList<int> unhandled{ID_EDIT_UNDO, ID_NEXT_PANE, ID_PREV_PANE};
     QTest::newRow("no day") << QStringList{QStringLiteral("-e")}
-                            << QList<int>{ID_FILE_NEW, ID_FILE_OPEN, ID_APP_EXIT}
+                            << QList<int>{ID_FILE_NEW, ID_FILE_OPEN, ID_FILE_PRINT_SETUP, ID_APP_EXIT}
                             << QList<int>{ID_FILE_SAVE,      ID_FILE_SAVE_AS, ID_FILE_CLOSE,
                                           ID_WINDOW_CASCADE, ID_WINDOW_TILE,  ID_WINDOW_ARRANGE,
                                           ID_FILE_MRU_FIRST} +
                                    unhandled;
     QTest::newRow("a day") << QStringList()
                            << QList<int>{ID_FILE_NEW,       ID_FILE_OPEN,    ID_APP_EXIT,
+                                         ID_FILE_PRINT_SETUP, ID_FILE_PRINT,
                                          ID_FILE_SAVE,      ID_FILE_SAVE_AS, ID_FILE_CLOSE,
                                          ID_WINDOW_CASCADE, ID_WINDOW_TILE,  ID_WINDOW_ARRANGE,
                                          ID_SCREEN_COLOR}
