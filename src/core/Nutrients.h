@@ -23,6 +23,8 @@ constexpr uint16_t IDS_NUTRIENT_UNIT_SYMBOL = 1400;
 class CNutrients {
 public:
     CNutrients() = default;
+    CNutrients(int32_t weight, int32_t energy, int32_t protein, int32_t carbohydrate, int32_t fat)
+        : m_nValue{weight, energy, protein, carbohydrate, fat} {}
 
     void Set(int16_t value);
     CNutrients& operator+=(const CNutrients& other);

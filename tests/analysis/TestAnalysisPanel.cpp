@@ -22,13 +22,7 @@ const CPanelLayout LAYOUT = ComputePanelLayout({0, 0, 800, 560}, 16);
 
 CNutrients Totals(int32_t weight, int32_t energy, int32_t protein, int32_t carbohydrate,
                   int32_t fat) {
-    CNutrients n;
-    n[NUTRIENT_WEIGHT] = weight;
-    n[NUTRIENT_ENERGY] = energy;
-    n[NUTRIENT_PROTEIN] = protein;
-    n[NUTRIENT_CARBOHYDRATE] = carbohydrate;
-    n[NUTRIENT_FAT] = fat;
-    return n;
+    return CNutrients(weight, energy, protein, carbohydrate, fat);
 }
 
 const CNutrients MILK = Totals(244, 149, 8, 11, 8); // shares: protein 21, carbohydrate 30, fat 49

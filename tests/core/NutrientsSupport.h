@@ -6,13 +6,7 @@
 
 inline CNutrients Totals(int32_t weight, int32_t energy, int32_t protein, int32_t carbohydrate,
                          int32_t fat) {
-    CNutrients n;
-    n[NUTRIENT_WEIGHT] = weight;
-    n[NUTRIENT_ENERGY] = energy;
-    n[NUTRIENT_PROTEIN] = protein;
-    n[NUTRIENT_CARBOHYDRATE] = carbohydrate;
-    n[NUTRIENT_FAT] = fat;
-    return n;
+    return CNutrients(weight, energy, protein, carbohydrate, fat);
 }
 
 // Lets test failures show the five values.

@@ -89,13 +89,7 @@ CPlnDoc SampleDay() {
 
 CNutrients Values(int32_t weight, int32_t energy, int32_t protein, int32_t carbohydrate,
                   int32_t fat) {
-    CNutrients values;
-    values[NUTRIENT_WEIGHT] = weight;
-    values[NUTRIENT_ENERGY] = energy;
-    values[NUTRIENT_PROTEIN] = protein;
-    values[NUTRIENT_CARBOHYDRATE] = carbohydrate;
-    values[NUTRIENT_FAT] = fat;
-    return values;
+    return CNutrients(weight, energy, protein, carbohydrate, fat);
 }
 
 QStringList Lines(const CFoodListBox* list) {

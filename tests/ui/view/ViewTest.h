@@ -99,13 +99,7 @@ struct CDayWindow {
 
 inline CNutrients Values(int32_t weight, int32_t energy, int32_t protein, int32_t carbohydrate,
                          int32_t fat) {
-    CNutrients values;
-    values[NUTRIENT_WEIGHT] = weight;
-    values[NUTRIENT_ENERGY] = energy;
-    values[NUTRIENT_PROTEIN] = protein;
-    values[NUTRIENT_CARBOHYDRATE] = carbohydrate;
-    values[NUTRIENT_FAT] = fat;
-    return values;
+    return CNutrients(weight, energy, protein, carbohydrate, fat);
 }
 
 inline CMeal MealOf(std::initializer_list<CFood> entries) {
