@@ -156,8 +156,11 @@ void CMainFrame::CreateToolBar() {
         action->setIcon(
             LoadImage(QStringLiteral("toolbar/%1.xpm").arg(entry.nImage, 2, 10, QLatin1Char('0'))));
         m_pToolBar->addAction(action);
-        m_pToolBar->widgetForAction(action)->setFixedSize(layout.nButtonWidth,
-                                                          layout.nButtonHeight);
+        QWidget* button = m_pToolBar->widgetForAction(action);
+        button->setFixedSize(layout.nButtonWidth, layout.nButtonHeight);
+        // A button whose command has no menu text is named by its prompt.
+        if (action->text().isEmpty())
+            button->setAccessibleName(action->statusTip());
     }
     addToolBar(Qt::TopToolBarArea, m_pToolBar);
 }

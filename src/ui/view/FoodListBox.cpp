@@ -14,6 +14,10 @@ QString FoodListLineText(const QString& nameString) {
     return QStringLiteral("- ") + nameString.mid(semicolon + 1);
 }
 
+QString FoodListLineName(const QString& nameString) {
+    return nameString.mid(nameString.indexOf(QLatin1Char(';')) + 1);
+}
+
 namespace {
 
 constexpr int FOOD_ROLE = Qt::UserRole;
@@ -32,6 +36,7 @@ bool CFoodListBox::AddLine(const QString& nameString, std::optional<uint16_t> fo
     if (count() >= m_nCapacity)
         return false;
     auto* item = new QListWidgetItem(nameString);
+    item->setData(Qt::AccessibleTextRole, FoodListLineName(nameString));
     if (food)
         item->setData(FOOD_ROLE, static_cast<int>(*food));
     const QRect bounds = QFontMetrics(font()).boundingRect(

@@ -37,6 +37,8 @@ private:
 
 // The text a line shows: a dash, a space and what follows the first semicolon.
 QString FoodListLineText(const QString& nameString);
+// What a line is read as by assistive technology: the name alone, without the food number.
+QString FoodListLineName(const QString& nameString);
 
 // A list holds at most this many lines, as the list boxes of the platform the day files come
 // from did; a search that finds more stops there and says so.

@@ -22,6 +22,7 @@
 #include "ui/view/FieldWidthValidator.h"
 #include "ui/view/FoodListBox.h"
 #include "ui/view/IntakePreferences.h"
+#include "ui/view/PanelAccessible.h"
 #include "ui/view/SortedValuePopup.h"
 #include "ui/view/ViewBackground.h"
 #include "ui/view/ViewControls.h"
@@ -532,6 +533,21 @@ void CPlnView::CreateControls() {
         adopt(bitmapButton(0, faces.sortDown, layout.sortDownButton, IDS_SORT_DOWN_TIP),
               QStringLiteral("sortDownButton"), IDC_SORT_DOWN, true);
     m_pSortedValuePopup = std::make_unique<CSortedValuePopup>();
+    m_pPanelAccessible = new CPanelAccessible(*this, ToQRect(layout.panel.panel));
+    NameControls();
+}
+
+void CPlnView::NameControls() {
+    setAccessibleName(LoadString(IDS_DAY_VIEW_NAME));
+    m_mealCombo->setAccessibleName(LoadString(IDS_MEAL_SELECTOR_NAME));
+    m_groupCombo->setAccessibleName(LoadString(IDS_GROUP_SELECTOR_NAME));
+    m_mealList->setAccessibleName(LoadString(IDS_MEAL_LIST_NAME));
+    m_foodList->setAccessibleName(LoadString(IDS_FOOD_LIST_NAME));
+    m_searchEdit->setAccessibleName(LoadString(IDS_SEARCH_FIELD_NAME));
+    m_amountEdit->setAccessibleName(LoadString(IDS_AMOUNT_FIELD_NAME));
+    // The sort buttons show no text: they are named by what they say when pointed at.
+    m_sortUpButton->setAccessibleName(m_sortUpButton->toolTip());
+    m_sortDownButton->setAccessibleName(m_sortDownButton->toolTip());
 }
 
 void CPlnView::FillSelectors() {
@@ -1102,6 +1118,7 @@ void CPlnView::RefreshReferenceIntakes() {
 void CPlnView::RedrawNutrientColumn(int column) {
     if (column == PANEL_FOOD)
         HidePyramid();
+    m_pPanelAccessible->NoteChange();
     const CPanelLayout& panel = Panel();
     update(
         ToQRect(Union(panel.valueRect[0][column], panel.valueRect[PANEL_ROW_COUNT - 1][column])));
@@ -1110,6 +1127,7 @@ void CPlnView::RedrawNutrientColumn(int column) {
 // The % RDA column's body holds the bars and their texts.
 void CPlnView::RedrawIntakeBars() {
     RefreshReferenceIntakes();
+    m_pPanelAccessible->NoteChange();
     update(ToQRect(Panel().columnBody[4]));
 }
 
@@ -1161,6 +1179,7 @@ void CPlnView::RedrawChangedIntakes() {
 
 void CPlnView::ShowPyramid() {
     m_bPyramidShown = true;
+    m_pPanelAccessible->NoteChange();
     update(ToQRect(Panel().panel));
 }
 

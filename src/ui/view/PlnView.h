@@ -15,6 +15,7 @@
 
 class CBitmapButton;
 class CFoodListBox;
+class CPanelAccessible;
 class CSortedValuePopup;
 class CSurface;
 struct CPanelLayout;
@@ -47,6 +48,8 @@ public:
     int GetCurrentMeal() const { return m_nCurMeal; }
     const CNutrients& GetCurrentFood() const { return m_curFood; }
     const CNutrients& GetMealTotals(int meal) const { return m_mealTotals[meal]; }
+    // The Food column shows the day's food pyramid.
+    bool IsPyramidShown() const { return m_bPyramidShown; }
 
     // What the menu generator uses: choosing a meal as the meal selector does, adding a built-in
     // food to it without touching the amount field or the Food column, and emptying the day.
@@ -90,6 +93,8 @@ private:
     const CPanelLayout& Panel() const;
     void ComputeLayout();
     void CreateControls();
+    // Names for assistive technology, from the texts the controls show or stand for.
+    void NameControls();
     void FillSelectors();
     void ConnectControls();
     void OnGroupChange();
@@ -198,6 +203,8 @@ private:
     CBitmapButton* m_sortDownButton = nullptr;
     // A window of its own rather than a child, so it can stand over the view's edge.
     std::unique_ptr<CSortedValuePopup> m_pSortedValuePopup;
+    // The analysis panel as assistive technology reads it.
+    CPanelAccessible* m_pPanelAccessible = nullptr;
     // Every control in creation order, for the tab order and the mnemonics.
     std::vector<QWidget*> m_controls;
 };

@@ -47,3 +47,12 @@ constexpr uint16_t IDS_GRAMS_SUFFIX = 20905;   // " g", after the grams in the g
 constexpr uint16_t IDS_SORT_NO_MEMORY = 20906; // %1 is the number of lines
 constexpr uint16_t IDS_SORT_UP_TIP = 20907;
 constexpr uint16_t IDS_SORT_DOWN_TIP = 20908;
+
+// Accessible names of the controls that show no text of their own.
+constexpr uint16_t IDS_MEAL_SELECTOR_NAME = 26700;
+constexpr uint16_t IDS_GROUP_SELECTOR_NAME = 26701;
+constexpr uint16_t IDS_MEAL_LIST_NAME = 26702;
+constexpr uint16_t IDS_FOOD_LIST_NAME = 26703;
+constexpr uint16_t IDS_SEARCH_FIELD_NAME = 26704;
+constexpr uint16_t IDS_AMOUNT_FIELD_NAME = 26705;
+constexpr uint16_t IDS_DAY_VIEW_NAME = 26706;

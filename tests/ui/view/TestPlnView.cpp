@@ -242,8 +242,10 @@ void TestPlnView::ControlsAreCreatedInOrder() {
     QFETCH(QString, name);
     QFETCH(int, id);
     QFETCH(bool, visible);
-    const QList<QWidget*> controls =
+    // The analysis panel's accessible stand-in is a child too, but no control.
+    QList<QWidget*> controls =
         m_pWindow->view.findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly);
+    controls.removeIf([](const QWidget* child) { return !child->property("controlId").isValid(); });
     const int order = QString::fromLatin1(QTest::currentDataTag()).toInt();
     QCOMPARE(controls.size(), 15);
     QWidget* control = controls.at(order - 1);
