@@ -10,6 +10,7 @@ namespace {
 
 constexpr std::string_view SECTION_OPTIONS = "Options";
 constexpr std::string_view SECTION_MOUSE_OPTION = "Mouse Option";
+constexpr std::string_view KEY_HIGH_CONTRAST_TEXT = "High contrast text";
 
 constexpr int DEFAULT_FAT_WARNING_PERCENT = 30;
 constexpr int DEFAULT_LEFT_MODE = 1;  // serving portion
@@ -28,6 +29,14 @@ void CProgramState::LoadFatWarningLevel(const CProfileStore& store) {
 
 void CProgramState::LoadMenuCalorieOption(const CProfileStore& store) {
     m_nMenuCalorieOption = store.GetProfileInt(SECTION_OPTIONS, "Wiz calories", 0);
+}
+
+void CProgramState::LoadHighContrastText(const CProfileStore& store) {
+    m_bHighContrastText = store.GetProfileInt(SECTION_OPTIONS, KEY_HIGH_CONTRAST_TEXT, 0) != 0;
+}
+
+bool CProgramState::SaveHighContrastText(CProfileStore& store) const {
+    return store.WriteProfileInt(SECTION_OPTIONS, KEY_HIGH_CONTRAST_TEXT, m_bHighContrastText);
 }
 
 int16_t CProgramState::GetMouseButtonMode(int button) const {

@@ -22,6 +22,13 @@ public:
     // "Options" "Wiz calories", 0 when absent.
     void LoadMenuCalorieOption(const CProfileStore& store);
 
+    // Text in shades that reach a readable contrast on their background.
+    bool GetHighContrastText() const { return m_bHighContrastText; }
+    void SetHighContrastText(bool on) { m_bHighContrastText = on; }
+    // "Options" "High contrast text", 1 for on, off when absent.
+    void LoadHighContrastText(const CProfileStore& store);
+    bool SaveHighContrastText(CProfileStore& store) const;
+
     // Energy of the day view's current meal entry, -1 for none.
     int32_t GetCurrentEnergy() const { return m_nCurrentEnergy; }
     void SetCurrentEnergy(int32_t energy) { m_nCurrentEnergy = energy; }
@@ -44,6 +51,7 @@ public:
 private:
     uint16_t m_nFatWarningLevel = 0;
     int16_t m_nMenuCalorieOption = 0;
+    bool m_bHighContrastText = false;
     int32_t m_nCurrentEnergy = 0;
     int16_t m_nMouseButtonMode[MOUSE_BUTTON_COUNT] = {};
     bool m_bPrintNutrient[NUTRIENT_COUNT] = {};

@@ -34,6 +34,24 @@ enum CommandId : int {
     ID_FIND_NUTRIENT_LAST = 32942,
     ID_POPUP_INERT = 65535,
 
+    // What a keyboard reaches the day view's sorting, finding and search field with, and the
+    // option that draws text in readable shades.
+    ID_HIGH_CONTRAST_TEXT = 33700,
+    ID_FOCUS_SEARCH = 33701,
+    // The Options menu's submenus; the numbers only name them, no item sends them.
+    ID_SORT_FOODS_MENU = 33710,
+    ID_SORT_ASCENDING_MENU = 33711,
+    ID_SORT_DESCENDING_MENU = 33712,
+    ID_FIND_FOOD_MENU = 33713,
+    ID_FIND_LOWEST_MENU = 33714,
+    ID_FIND_HIGHEST_MENU = 33715,
+    // Their items, each the first of four: energy, protein, carbohydrate, total fat.
+    ID_SORT_ASCENDING_FIRST = 33721,
+    ID_SORT_DESCENDING_FIRST = 33731,
+    ID_FIND_LOWEST_FIRST = 33741,
+    ID_FIND_HIGHEST_FIRST = 33751,
+    NUTRIENT_COMMAND_COUNT = 4,
+
     ID_FILE_NEW = 57600,
     ID_FILE_OPEN = 57601,
     ID_FILE_CLOSE = 57602,

@@ -92,6 +92,8 @@ CMainFrame::CMainFrame(CPlnApp& app)
     // Keys work whichever menu is shown, as the frame's own accelerators.
     for (const auto& [command, action] : m_pActions->All())
         addAction(action);
+    ProgramState().LoadHighContrastText(Profile());
+    m_pActions->Get(ID_HIGH_CONTRAST_TEXT)->setCheckable(true);
     connect(m_pActions, &CCommandActions::commandTriggered, this, [this](int command) {
         if (m_app.GetHelp().TakeCommandInContextMode(command))
             return;
@@ -112,21 +114,28 @@ CMainFrame::~CMainFrame() {
     m_pMdiArea->disconnect(this);
 }
 
+QMenu* CMainFrame::CreateMenu(const CMenuPopup& popup) {
+    QMenu* menu = new QMenu(LoadString(popup.nTitle), this);
+    for (int command : popup.commands) {
+        if (command == ID_NONE) {
+            menu->addSeparator();
+        } else if (command == ID_FILE_MRU_FIRST) {
+            for (int recent = ID_FILE_MRU_FIRST; recent <= ID_FILE_MRU_LAST; ++recent)
+                menu->addAction(m_pActions->Get(recent));
+        } else if (const CMenuPopup* submenu = SubmenuOf(command)) {
+            menu->addMenu(CreateMenu(*submenu));
+        } else {
+            menu->addAction(m_pActions->Get(command));
+        }
+    }
+    connect(menu, &QMenu::aboutToShow, this, &CMainFrame::UpdateCommandStates);
+    return menu;
+}
+
 void CMainFrame::CreateMenus() {
     const auto build = [this](const std::vector<CMenuPopup>& popups, std::vector<QMenu*>& menus) {
         for (const CMenuPopup& popup : popups) {
-            QMenu* menu = new QMenu(LoadString(popup.nTitle), this);
-            for (int command : popup.commands) {
-                if (command == ID_NONE) {
-                    menu->addSeparator();
-                } else if (command == ID_FILE_MRU_FIRST) {
-                    for (int recent = ID_FILE_MRU_FIRST; recent <= ID_FILE_MRU_LAST; ++recent)
-                        menu->addAction(m_pActions->Get(recent));
-                } else {
-                    menu->addAction(m_pActions->Get(command));
-                }
-            }
-            connect(menu, &QMenu::aboutToShow, this, &CMainFrame::UpdateCommandStates);
+            QMenu* menu = CreateMenu(popup);
             if (std::find(popup.commands.begin(), popup.commands.end(), ID_WINDOW_CASCADE) !=
                 popup.commands.end())
                 m_pWindowMenu = menu;
@@ -219,6 +228,7 @@ void CMainFrame::UpdateCommandStates() {
     const CCommandChain chain = GetCommandChain();
     for (const auto& [command, action] : m_pActions->All())
         action->setEnabled(chain.IsEnabled(command));
+    m_pActions->Get(ID_HIGH_CONTRAST_TEXT)->setChecked(ProgramState().GetHighContrastText());
 }
 
 void CMainFrame::ShowRecentFiles(const CRecentFileList& files) {

@@ -11,6 +11,7 @@
 class CChildFrame;
 class CCommandActions;
 class CMainStatusBar;
+struct CMenuPopup;
 class CPlnApp;
 class CRecentFileList;
 class QMdiArea;
@@ -61,6 +62,7 @@ protected:
     void dropEvent(QDropEvent* event) override;
 
 private:
+    QMenu* CreateMenu(const CMenuPopup& popup);
     void CreateMenus();
     void CreateToolBar();
     void ShowMenus(const std::vector<QMenu*>& menus);

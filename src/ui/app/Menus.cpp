@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <array>
+#include <optional>
 
 namespace {
 
@@ -42,7 +43,44 @@ constexpr auto COMMAND_TEXTS = std::to_array<CCommandText>({
     {ID_WINDOW_CASCADE, 21560},    {ID_WINDOW_TILE, 21561},
     {ID_WINDOW_ARRANGE, 21562},    {ID_HELP_INDEX, 21570},
     {ID_HELP_USING, 21571},        {ID_APP_ABOUT, 21572},
+    {ID_HIGH_CONTRAST_TEXT, 26726},
 });
+
+// The sort and find submenus' items name the nutrient: this string plus 0 (energy) to 3.
+constexpr uint16_t IDS_NUTRIENT_ITEM = 26730;
+
+struct CSubmenu {
+    int nItem;
+    CMenuPopup popup;
+};
+
+std::vector<int> NutrientItems(int first) {
+    std::vector<int> items;
+    for (int k = 0; k < NUTRIENT_COMMAND_COUNT; ++k)
+        items.push_back(first + k);
+    return items;
+}
+
+const std::vector<CSubmenu>& Submenus() {
+    static const std::vector<CSubmenu> submenus{
+        {ID_SORT_FOODS_MENU, {26720, {ID_SORT_ASCENDING_MENU, ID_SORT_DESCENDING_MENU}}},
+        {ID_SORT_ASCENDING_MENU, {26721, NutrientItems(ID_SORT_ASCENDING_FIRST)}},
+        {ID_SORT_DESCENDING_MENU, {26722, NutrientItems(ID_SORT_DESCENDING_FIRST)}},
+        {ID_FIND_FOOD_MENU, {26723, {ID_FIND_LOWEST_MENU, ID_FIND_HIGHEST_MENU}}},
+        {ID_FIND_LOWEST_MENU, {26724, NutrientItems(ID_FIND_LOWEST_FIRST)}},
+        {ID_FIND_HIGHEST_MENU, {26725, NutrientItems(ID_FIND_HIGHEST_FIRST)}},
+    };
+    return submenus;
+}
+
+std::optional<uint16_t> NutrientItemText(int command) {
+    for (int first : {ID_SORT_ASCENDING_FIRST, ID_SORT_DESCENDING_FIRST, ID_FIND_LOWEST_FIRST,
+                      ID_FIND_HIGHEST_FIRST}) {
+        if (command >= first && command < first + NUTRIENT_COMMAND_COUNT)
+            return static_cast<uint16_t>(IDS_NUTRIENT_ITEM + command - first);
+    }
+    return std::nullopt;
+}
 
 constexpr int SEPARATOR = ID_NONE;
 
@@ -68,6 +106,7 @@ constexpr auto ACCELERATORS = std::to_array<CAccelerator>({
     {Qt::SHIFT | Qt::Key_F1, ID_CONTEXT_HELP},
     {QKeyCombination(Qt::Key_F1), ID_HELP},
     {QKeyCombination(Qt::Key_F4), ID_FILE_CLOSE},
+    {Qt::CTRL | Qt::Key_F, ID_FOCUS_SEARCH},
 });
 
 } // namespace
@@ -93,8 +132,9 @@ const std::vector<CMenuPopup>& DayMenus() {
         TOOLS_MENU,
         {IDS_MENU_OPTIONS,
          {ID_MEALWISE_OPTIONS, ID_PREPARE_MENU, ID_FOOD_PYRAMID, SEPARATOR, ID_SEARCH_FOOD,
-          ID_SHOW_GROUPS, ID_PERSONAL_FOODS, SEPARATOR, ID_REVERSE_GROUPS, SEPARATOR,
-          ID_PRINTER_FONT, ID_SCREEN_COLOR, SEPARATOR, ID_FAT_WARNING, ID_INTAKE_PREFERENCE,
+          ID_SHOW_GROUPS, ID_PERSONAL_FOODS, SEPARATOR, ID_REVERSE_GROUPS, ID_SORT_FOODS_MENU,
+          ID_FIND_FOOD_MENU, SEPARATOR, ID_PRINTER_FONT, ID_SCREEN_COLOR, ID_HIGH_CONTRAST_TEXT,
+          SEPARATOR, ID_FAT_WARNING, ID_INTAKE_PREFERENCE,
           SEPARATOR, ID_MOUSE_OPTION}},
         {IDS_MENU_WINDOW, {ID_WINDOW_CASCADE, ID_WINDOW_TILE, ID_WINDOW_ARRANGE}},
         HELP_MENU,
@@ -102,7 +142,17 @@ const std::vector<CMenuPopup>& DayMenus() {
     return menus;
 }
 
+const CMenuPopup* SubmenuOf(int item) {
+    for (const CSubmenu& submenu : Submenus()) {
+        if (submenu.nItem == item)
+            return &submenu.popup;
+    }
+    return nullptr;
+}
+
 uint16_t MenuTextOf(int command) {
+    if (const std::optional<uint16_t> text = NutrientItemText(command))
+        return *text;
     const auto it =
         std::find_if(COMMAND_TEXTS.begin(), COMMAND_TEXTS.end(),
                      [command](const CCommandText& text) { return text.nCommand == command; });
@@ -122,6 +172,12 @@ std::vector<int> AllCommands() {
     };
     for (const CCommandText& text : COMMAND_TEXTS)
         add(text.nCommand);
+    for (const CSubmenu& submenu : Submenus()) {
+        for (int command : submenu.popup.commands) {
+            if (!SubmenuOf(command))
+                add(command);
+        }
+    }
     for (int command = ID_FILE_MRU_FIRST + 1; command <= ID_FILE_MRU_LAST; ++command)
         add(command);
     for (const CAccelerator& accelerator : ACCELERATORS)

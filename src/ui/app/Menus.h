@@ -13,6 +13,9 @@ struct CMenuPopup {
     std::vector<int> commands;
 };
 
+// The submenu that a submenu's number in a popup's items stands for, or null for a command.
+const CMenuPopup* SubmenuOf(int item);
+
 // The menus while no day is open, and while one is.
 const std::vector<CMenuPopup>& NoDayMenus();
 const std::vector<CMenuPopup>& DayMenus();

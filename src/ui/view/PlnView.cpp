@@ -140,6 +140,36 @@ bool IsQuickAmountCommand(int id) {
     return QuickAmountGrams(static_cast<uint16_t>(id), 1).has_value();
 }
 
+// An item of the Options menu's sort and find submenus: what it does and to which nutrient.
+struct CNutrientCommand {
+    bool bSort;
+    bool bUpward; // ascending, or highest
+    int nNutrient;
+};
+
+std::optional<CNutrientCommand> NutrientCommandOf(int id) {
+    const struct {
+        int nFirst;
+        bool bSort;
+        bool bUpward;
+    } ranges[] = {{ID_SORT_ASCENDING_FIRST, true, true},
+                  {ID_SORT_DESCENDING_FIRST, true, false},
+                  {ID_FIND_LOWEST_FIRST, false, false},
+                  {ID_FIND_HIGHEST_FIRST, false, true}};
+    for (const auto& range : ranges) {
+        if (id >= range.nFirst && id < range.nFirst + NUTRIENT_COMMAND_COUNT)
+            return CNutrientCommand{range.bSort, range.bUpward, id - range.nFirst + NUTRIENT_ENERGY};
+    }
+    return std::nullopt;
+}
+
+// The keys that ask for a context menu from the keyboard.
+bool IsMenuKey(const QKeyEvent& event) {
+    const Qt::KeyboardModifiers modifiers = event.modifiers() & ~Qt::KeypadModifier;
+    return (event.key() == Qt::Key_Menu && modifiers == Qt::NoModifier) ||
+           (event.key() == Qt::Key_F10 && modifiers == Qt::ShiftModifier);
+}
+
 } // namespace
 
 CPlnView::CPlnView(CPlnDoc& doc, QWidget* parent) : QWidget(parent), m_doc(doc) {
@@ -197,8 +227,12 @@ bool CPlnView::HasCommand(int id) const {
     case ID_FILE_PRINT:
     case ID_FILE_PRINT_SETUP:
     case ID_PRINTER_FONT:
+    case ID_HIGH_CONTRAST_TEXT:
+    case ID_FOCUS_SEARCH:
         return true;
     default:
+        if (NutrientCommandOf(id))
+            return true;
         return std::find(INERT_COMMANDS.begin(), INERT_COMMANDS.end(), id) != INERT_COMMANDS.end();
     }
 }
@@ -217,6 +251,8 @@ bool CPlnView::IsCommandEnabled(int id) const {
     case ID_EDIT_PASTE:
         return !MealClipboard().IsEmpty();
     default:
+        if (const std::optional<CNutrientCommand> command = NutrientCommandOf(id))
+            return command->bSort || m_dayTotals[NUTRIENT_WEIGHT] != 0;
         return HasCommand(id);
     }
 }
@@ -294,9 +330,38 @@ void CPlnView::OnCommand(int id) {
     case ID_PRINTER_FONT:
         CViewPrinter(window()).ChoosePrinterFont();
         break;
+    case ID_HIGH_CONTRAST_TEXT:
+        SetHighContrastText(!ProgramState().GetHighContrastText());
+        break;
+    case ID_FOCUS_SEARCH:
+        if (m_searchEdit->isVisible())
+            FocusSearchText();
+        else
+            ShowSearchMode();
+        break;
     default:
+        if (const std::optional<CNutrientCommand> command = NutrientCommandOf(id))
+            RunNutrientCommand(command->bSort, command->bUpward, command->nNutrient);
         break;
     }
+}
+
+// The sort and find items of the Options menu do what the buttons' and the tool bar's popups
+// do when the same direction and nutrient are chosen there.
+void CPlnView::RunNutrientCommand(bool sort, bool upward, int nutrient) {
+    if (sort) {
+        m_bSortAscending = upward;
+        SortFoodList(nutrient);
+    } else {
+        SetFindMode(upward ? FIND_HIGHEST : FIND_LOWEST);
+        FindExtremeFood(nutrient);
+    }
+}
+
+void CPlnView::SetFindMode(int mode) {
+    if (m_nFindMode != mode)
+        m_nLastFoundMeal = -1;
+    m_nFindMode = mode;
 }
 
 void CPlnView::RecomputeTotals() {
@@ -386,7 +451,7 @@ bool CPlnView::eventFilter(QObject* watched, QEvent* event) {
                 button->click();
             return true;
         }
-        if (type == QEvent::KeyPress && ListKey(watched, *key))
+        if (type == QEvent::KeyPress && (ListKey(watched, *key) || KeyboardWayKey(watched, *key)))
             return true;
     }
     return QWidget::eventFilter(watched, event);
@@ -407,6 +472,28 @@ bool CPlnView::ListKey(QObject* watched, const QKeyEvent& event) {
         return true;
     }
     return false;
+}
+
+// Escape leaves the search field for the group list, and the context-menu key or Shift+F10 on
+// a control offers the quick amounts of the mouse button of the control's side of the view;
+// the edit fields keep their own context menus.
+bool CPlnView::KeyboardWayKey(QObject* watched, const QKeyEvent& event) {
+    if (watched == m_searchEdit && event.key() == Qt::Key_Escape &&
+        !(event.modifiers() & ~Qt::KeypadModifier)) {
+        ShowGroupMode();
+        m_groupCombo->setFocus(Qt::OtherFocusReason);
+        return true;
+    }
+    auto* control = qobject_cast<QWidget*>(watched);
+    if (!control || !IsMenuKey(event) || qobject_cast<QLineEdit*>(control))
+        return false;
+    const QRect rect = control->geometry();
+    const int button = rect.center().x() < width() / 2 ? MOUSE_BUTTON_LEFT : MOUSE_BUTTON_RIGHT;
+    QPoint where = rect.center();
+    if (auto* list = qobject_cast<CFoodListBox*>(control); list && list->currentItem())
+        where = list->viewport()->mapTo(this, list->visualItemRect(list->currentItem()).center());
+    ShowAmountMenu(button, mapToGlobal(where));
+    return true;
 }
 
 QAbstractButton* CPlnView::MnemonicButton(const QKeyEvent& event) const {
@@ -944,14 +1031,11 @@ void CPlnView::ShowSortedValue() {
                                 ListMiddleLeft(m_foodList));
 }
 
-// Switching between lowest and highest starts the search at breakfast again.
 void CPlnView::ShowFindMenu(int mode) {
     const int command =
         TrackPopupMenu(this, QStringLiteral("findMenu"), FindMenuItems(mode == FIND_HIGHEST),
                        ListMiddleLeft(m_mealList), POPUP_TOP_LEFT_AT);
-    if (m_nFindMode != mode)
-        m_nLastFoundMeal = -1;
-    m_nFindMode = mode;
+    SetFindMode(mode);
     if (command >= ID_FIND_NUTRIENT_FIRST && command <= ID_FIND_NUTRIENT_LAST)
         FindExtremeFood(command - ID_FIND_NUTRIENT_FIRST + NUTRIENT_ENERGY);
 }
@@ -1149,6 +1233,24 @@ void CPlnView::ShowAmountGrams(uint16_t grams) {
 void CPlnView::PublishCurrentEnergy(int32_t energy) {
     ProgramState().SetCurrentEnergy(energy);
     emit frameMessage(ID_CALORIC_EQUIVALENCE_MESSAGE);
+}
+
+void CPlnView::SetHighContrastText(bool on) {
+    ProgramState().SetHighContrastText(on);
+    ProgramState().SaveHighContrastText(Profile());
+    for (QWidget* widget : QApplication::allWidgets()) {
+        if (auto* view = qobject_cast<CPlnView*>(widget))
+            view->RepaintAll();
+    }
+    emit commandStatesChanged();
+}
+
+void CPlnView::RepaintAll() {
+    update();
+    if (!m_pDoc)
+        return;
+    m_mealList->viewport()->update();
+    m_foodList->viewport()->update();
 }
 
 void CPlnView::ChooseScreenColor() {

@@ -127,6 +127,9 @@ private:
     void SetSortedState(bool sorted);
     void ShowSortedValue();
     void ShowFindMenu(int mode);
+    // Switching between lowest and highest starts the search at breakfast again.
+    void SetFindMode(int mode);
+    void RunNutrientCommand(bool sort, bool upward, int nutrient);
     void FindExtremeFood(int nutrient);
 
     // False, with a message, when the current meal has no entry to copy.
@@ -150,6 +153,9 @@ private:
     void PublishCurrentEnergy(int32_t energy);
 
     void ChooseScreenColor();
+    // Every day window redraws its texts in the shades the option gives.
+    void SetHighContrastText(bool on);
+    void RepaintAll();
 
     // The caloric need or intake preference dialog has closed: every day window's intake bars
     // follow reference intakes that its OK marked for recomputing.
@@ -164,6 +170,8 @@ private:
     QAbstractButton* MnemonicButton(const QKeyEvent& event) const;
     // A key that a list of the view answers itself; true when it did.
     bool ListKey(QObject* watched, const QKeyEvent& event);
+    // A key that reaches by keyboard what the mouse reaches; true when it did.
+    bool KeyboardWayKey(QObject* watched, const QKeyEvent& event);
     // The left edge of a list at half its height, in global coordinates: where the sort, find
     // and sorted-value popups stand.
     QPoint ListMiddleLeft(const CFoodListBox* list) const;

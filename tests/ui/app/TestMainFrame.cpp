@@ -113,9 +113,10 @@ void TestMainFrame::MenusWithDays() {
           QStringLiteral("&Food Pyramid Analysis..."), QStringLiteral("-"),
           QStringLiteral("&Search Food by Name"), QStringLiteral("Show Food &Groups"),
           QStringLiteral("&Personal Food Database"), QStringLiteral("-"),
-          QStringLiteral("Re&verse Food Group List"), QStringLiteral("-"),
+          QStringLiteral("Re&verse Food Group List"), QStringLiteral("So&rt Foods"),
+          QStringLiteral("Fin&d Food"), QStringLiteral("-"),
           QStringLiteral("Choose Printer &Font ..."), QStringLiteral("Choose Screen &Color ..."),
-          QStringLiteral("-"), QStringLiteral("Set Fat &Warning Level ..."),
+          QStringLiteral("&High Contrast Text"), QStringLiteral("-"), QStringLiteral("Set Fat &Warning Level ..."),
           QStringLiteral("Set &Nutrient Intake Preference ..."), QStringLiteral("-"),
           QStringLiteral("Set &Mouse Button Input ...")}},
         // The open days follow the window commands, the active one checked.
