@@ -1,5 +1,6 @@
 #include "ui/view/FoodListBox.h"
 
+#include "ui/qt/QtSurface.h"
 #include "ui/view/FoodListDelegate.h"
 
 #include <QFontMetrics>
@@ -30,6 +31,9 @@ CFoodListBox::CFoodListBox(QWidget* parent) : QListWidget(parent), m_nCapacity(F
     setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     setUniformItemSizes(false);
     setItemDelegate(new CFoodListDelegate(this));
+    QPalette colours = palette();
+    colours.setColor(QPalette::Base, ToQColor(FOOD_LIST_BACKGROUND));
+    setPalette(colours);
 }
 
 bool CFoodListBox::AddLine(const QString& nameString, std::optional<uint16_t> food) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "analysis/Surface.h"
+
 #include <QListWidget>
 
 #include <cstdint>
@@ -43,6 +45,10 @@ QString FoodListLineName(const QString& nameString);
 // A list holds at most this many lines, as the list boxes of the platform the day files come
 // from did; a search that finds more stops there and says so.
 constexpr int FOOD_LIST_CAPACITY = 32767;
+
+// The lists keep this background whatever the desktop's colours, so that their blue and red
+// lines stay on the white they were chosen for.
+constexpr CColor FOOD_LIST_BACKGROUND = COLOR_WHITE;
 
 // Text of a line starts this many pixels right of its left edge.
 constexpr int FOOD_LINE_INDENT = 2;

@@ -2,7 +2,22 @@
 
 #include "ui/view/FoodListBox.h"
 
+#include "analysis/TextContrast.h"
+#include "settings/ProgramState.h"
+#include "ui/qt/QtSurface.h"
+
 #include <QPainter>
+
+namespace {
+
+// Blue lines and the red selected one, in readable shades on the list's white when asked for.
+CColor FoodLineColor(bool selected) {
+    const CColor color = selected ? COLOR_RED : COLOR_BLUE;
+    return ProgramState().GetHighContrastText() ? ReadableShade(color, FOOD_LIST_BACKGROUND)
+                                                : color;
+}
+
+} // namespace
 
 CFoodListDelegate::CFoodListDelegate(CFoodListBox* list)
     : QStyledItemDelegate(list), m_pList(list) {}
@@ -14,7 +29,7 @@ void CFoodListDelegate::paint(QPainter* painter, const QStyleOptionViewItem& opt
                      m_pList->GetTextWidth(), option.rect.height());
     painter->save();
     painter->setFont(option.font);
-    painter->setPen(selected ? QColor(255, 0, 0) : QColor(0, 0, 255));
+    painter->setPen(ToQColor(FoodLineColor(selected)));
     painter->drawText(text, FOOD_LINE_TEXT_FLAGS, FoodListLineText(index.data().toString()));
     // A dotted outline on the line's edge pixels, like the platform's focus rectangle; the
     // style's own focus frame would fill the line and look like a highlight.

@@ -2,6 +2,7 @@
 
 #include "analysis/AnalysisPanel.h"
 #include "analysis/Pyramid.h"
+#include "analysis/ReadableTextSurface.h"
 #include "core/Amounts.h"
 #include "core/FoodSearch.h"
 #include "core/FoodSort.h"
@@ -407,7 +408,13 @@ void CPlnView::paintEvent(QPaintEvent* event) {
     QPainter painter(this);
     painter.fillRect(event->rect(), ToQColor(ReadViewBackground(Profile())));
     CQtSurface surface(painter, font());
-    Paint(surface);
+    if (!ProgramState().GetHighContrastText()) {
+        Paint(surface);
+        return;
+    }
+    // Every text of the view stands on the panel's grey.
+    CReadableTextSurface readable(surface, COLOR_LIGHT_GREY);
+    Paint(readable);
 }
 
 void CPlnView::focusInEvent(QFocusEvent* event) {
