@@ -38,6 +38,8 @@ CAboutDlg::CAboutDlg(QWidget* owner, const CSystemInfo& info)
     : CTemplateDialog(IDD, LoadString(IDS_ABOUT_CAPTION), QSize(261, 99), owner) {
     auto* icon = new CIconButton(this);
     icon->setObjectName(QStringLiteral("iconButton"));
+    // The picture is the program's icon, named for assistive technology by the product it shows.
+    icon->setAccessibleName(LoadString(IDS_ABOUT_PRODUCT));
     icon->move(FromUnits(QPoint(6, 6)));
     AddText(LoadString(IDS_ABOUT_PRODUCT), QRect(57, 6, 158, 8), Qt::AlignLeft,
             QStringLiteral("productText"));

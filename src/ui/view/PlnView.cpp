@@ -633,8 +633,13 @@ void CPlnView::CreateControls() {
 
 void CPlnView::NameControls() {
     setAccessibleName(LoadString(IDS_DAY_VIEW_NAME));
-    m_mealCombo->setAccessibleName(LoadString(IDS_MEAL_SELECTOR_NAME));
-    m_groupCombo->setAccessibleName(LoadString(IDS_GROUP_SELECTOR_NAME));
+    // The desktop's bridge reads a drop-down list's name as its current entry, so what the
+    // selector is for goes into its description as well.
+    for (QComboBox* combo : {m_mealCombo, m_groupCombo}) {
+        combo->setAccessibleName(LoadString(combo == m_mealCombo ? IDS_MEAL_SELECTOR_NAME
+                                                                 : IDS_GROUP_SELECTOR_NAME));
+        combo->setAccessibleDescription(combo->accessibleName());
+    }
     m_mealList->setAccessibleName(LoadString(IDS_MEAL_LIST_NAME));
     m_foodList->setAccessibleName(LoadString(IDS_FOOD_LIST_NAME));
     m_searchEdit->setAccessibleName(LoadString(IDS_SEARCH_FIELD_NAME));

@@ -41,12 +41,14 @@ QString Describe(QAccessibleInterface* iface) {
         .arg(iface->role());
 }
 
-// Every visible interface below `root` that takes the focus but has no name.
+// Every visible interface below `root` that takes the focus, or is a button (tool bar and bitmap
+// buttons take no focus but are pressed all the same), and has no name.
 void CollectUnnamed(QAccessibleInterface* root, QStringList& unnamed) {
     const QAccessible::State state = root->state();
     if (state.invisible)
         return;
-    if (state.focusable && root->text(QAccessible::Name).trimmed().isEmpty())
+    const bool control = state.focusable || root->role() == QAccessible::Button;
+    if (control && root->text(QAccessible::Name).trimmed().isEmpty())
         unnamed.append(Describe(root));
     for (int i = 0; i < root->childCount(); ++i) {
         if (QAccessibleInterface* child = root->child(i))
