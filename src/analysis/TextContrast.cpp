@@ -18,8 +18,7 @@ uint8_t Mix(uint8_t from, uint8_t to, int step) {
 }
 
 CColor MixedWith(CColor color, CColor other, int step) {
-    return {Mix(color.r, other.r, step), Mix(color.g, other.g, step),
-            Mix(color.b, other.b, step)};
+    return {Mix(color.r, other.r, step), Mix(color.g, other.g, step), Mix(color.b, other.b, step)};
 }
 
 } // namespace

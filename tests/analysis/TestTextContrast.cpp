@@ -38,16 +38,15 @@ TEST_P(ReadableShadeTest, ReachesTheContrastWithTheSmallestStepOfTheSameHue) {
 
 // Readable colours stay; red and the heading darken on grey; blue lightens on a dark grey; a
 // mid grey on a mid grey needs all but black.
-INSTANTIATE_TEST_SUITE_P(
-    Pairs, ReadableShadeTest,
-    testing::Values(CShadeCase{COLOR_BLUE, COLOR_LIGHT_GREY, COLOR_BLUE},
-                    CShadeCase{COLOR_BLACK, COLOR_LIGHT_GREY, COLOR_BLACK},
-                    CShadeCase{COLOR_BLUE, COLOR_WHITE, COLOR_BLUE},
-                    CShadeCase{COLOR_RED, COLOR_LIGHT_GREY, {163, 0, 0}},
-                    CShadeCase{PANEL_HEADING, COLOR_LIGHT_GREY, {150, 25, 78}},
-                    CShadeCase{COLOR_RED, COLOR_WHITE, {238, 0, 0}},
-                    CShadeCase{COLOR_BLUE, {40, 40, 40}, {128, 128, 255}},
-                    CShadeCase{{120, 120, 120}, {118, 118, 118}, {4, 4, 4}}));
+INSTANTIATE_TEST_SUITE_P(Pairs, ReadableShadeTest,
+                         testing::Values(CShadeCase{COLOR_BLUE, COLOR_LIGHT_GREY, COLOR_BLUE},
+                                         CShadeCase{COLOR_BLACK, COLOR_LIGHT_GREY, COLOR_BLACK},
+                                         CShadeCase{COLOR_BLUE, COLOR_WHITE, COLOR_BLUE},
+                                         CShadeCase{COLOR_RED, COLOR_LIGHT_GREY, {163, 0, 0}},
+                                         CShadeCase{PANEL_HEADING, COLOR_LIGHT_GREY, {150, 25, 78}},
+                                         CShadeCase{COLOR_RED, COLOR_WHITE, {238, 0, 0}},
+                                         CShadeCase{COLOR_BLUE, {40, 40, 40}, {128, 128, 255}},
+                                         CShadeCase{{120, 120, 120}, {118, 118, 118}, {4, 4, 4}}));
 
 TEST(ReadableShade, FallsBackToBlackOrWhiteWhenNoShadeReaches) {
     EXPECT_EQ(ReadableShade(COLOR_RED, {118, 118, 118}, 7.0), COLOR_BLACK);

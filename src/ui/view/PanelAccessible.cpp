@@ -22,7 +22,7 @@
 namespace {
 
 constexpr uint16_t IDS_PANEL_NAME = 26710;
-constexpr uint16_t IDS_PYRAMID_DESCRIPTION = 26711; // %1: the groups
+constexpr uint16_t IDS_PYRAMID_DESCRIPTION = 26711;    // %1: the groups
 constexpr uint16_t IDS_PYRAMID_GROUP_SERVINGS = 26712; // %1 group, %2 servings
 
 // The grid an assistive tool walks: a heading row above the nutrient rows and a label column

@@ -159,7 +159,8 @@ std::optional<CNutrientCommand> NutrientCommandOf(int id) {
                   {ID_FIND_HIGHEST_FIRST, false, true}};
     for (const auto& range : ranges) {
         if (id >= range.nFirst && id < range.nFirst + NUTRIENT_COMMAND_COUNT)
-            return CNutrientCommand{range.bSort, range.bUpward, id - range.nFirst + NUTRIENT_ENERGY};
+            return CNutrientCommand{range.bSort, range.bUpward,
+                                    id - range.nFirst + NUTRIENT_ENERGY};
     }
     return std::nullopt;
 }
@@ -636,8 +637,8 @@ void CPlnView::NameControls() {
     // The desktop's bridge reads a drop-down list's name as its current entry, so what the
     // selector is for goes into its description as well.
     for (QComboBox* combo : {m_mealCombo, m_groupCombo}) {
-        combo->setAccessibleName(LoadString(combo == m_mealCombo ? IDS_MEAL_SELECTOR_NAME
-                                                                 : IDS_GROUP_SELECTOR_NAME));
+        combo->setAccessibleName(
+            LoadString(combo == m_mealCombo ? IDS_MEAL_SELECTOR_NAME : IDS_GROUP_SELECTOR_NAME));
         combo->setAccessibleDescription(combo->accessibleName());
     }
     m_mealList->setAccessibleName(LoadString(IDS_MEAL_LIST_NAME));

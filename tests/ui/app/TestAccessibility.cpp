@@ -105,16 +105,18 @@ void TestAccessibility::init() {
 }
 
 void TestAccessibility::EveryFocusableControlOfTheFrameHasAName() {
-    QVERIFY2(UnnamedControls(&Frame()).isEmpty(), qPrintable(UnnamedControls(&Frame()).join(u'\n')));
+    QVERIFY2(UnnamedControls(&Frame()).isEmpty(),
+             qPrintable(UnnamedControls(&Frame()).join(u'\n')));
     ActiveView().OnCommand(ID_SEARCH_FOOD);
-    QVERIFY2(UnnamedControls(&Frame()).isEmpty(), qPrintable(UnnamedControls(&Frame()).join(u'\n')));
+    QVERIFY2(UnnamedControls(&Frame()).isEmpty(),
+             qPrintable(UnnamedControls(&Frame()).join(u'\n')));
 }
 
 void TestAccessibility::EveryFocusableControlOfTheDialogsHasAName_data() {
     QTest::addColumn<int>("command");
-    for (int command : std::initializer_list<int>{ID_DESIRABLE_WEIGHT, ID_CALORIC_NEED, ID_MOUSE_OPTION,
-                        ID_CALORIC_EXPENDITURE, ID_APP_ABOUT, ID_FAT_WARNING,
-                        ID_INTAKE_PREFERENCE, ID_MEALWISE_OPTIONS})
+    for (int command : std::initializer_list<int>{
+             ID_DESIRABLE_WEIGHT, ID_CALORIC_NEED, ID_MOUSE_OPTION, ID_CALORIC_EXPENDITURE,
+             ID_APP_ABOUT, ID_FAT_WARNING, ID_INTAKE_PREFERENCE, ID_MEALWISE_OPTIONS})
         QTest::addRow("%d", command) << command;
 }
 
@@ -138,7 +140,8 @@ void TestAccessibility::ListLinesReadAsFoodNames() {
     QCOMPARE(listInterface->text(QAccessible::Name), QStringLiteral("Foods to choose from"));
     QAccessibleInterface* first = listInterface->child(0);
     QVERIFY(first);
-    QCOMPARE(first->text(QAccessible::Name), QString::fromStdString(GetFoodName(0)).section(u';', 1));
+    QCOMPARE(first->text(QAccessible::Name),
+             QString::fromStdString(GetFoodName(0)).section(u';', 1));
     QVERIFY(!first->text(QAccessible::Name).contains(u';'));
 }
 
@@ -170,7 +173,8 @@ void TestAccessibility::ThePyramidIsDescribedInWords() {
     QVERIFY(panel->text(QAccessible::Description).isEmpty());
     Trigger(ID_FOOD_PYRAMID);
     const QString words = panel->text(QAccessible::Description);
-    QVERIFY2(words.startsWith(QStringLiteral("Food pyramid: 1 - Fats and Sweets ")), qPrintable(words));
+    QVERIFY2(words.startsWith(QStringLiteral("Food pyramid: 1 - Fats and Sweets ")),
+             qPrintable(words));
     QVERIFY2(words.contains(QStringLiteral("2 - Milk, Yogurt and Cheese 1.0 servings")),
              qPrintable(words));
 }

@@ -109,15 +109,25 @@ void TestMainFrame::MenusWithDays() {
           QStringLiteral("&Paste Meal\tCtrl+V"), QStringLiteral("C&lear Meal")}},
         {QStringLiteral("&Tools"), TOOLS_MENU},
         {QStringLiteral("&Options"),
-         {QStringLiteral("Mealwise &Options ..."), QStringLiteral("Wiz, Prepare &Menu!"),
-          QStringLiteral("&Food Pyramid Analysis..."), QStringLiteral("-"),
-          QStringLiteral("&Search Food by Name"), QStringLiteral("Show Food &Groups"),
-          QStringLiteral("&Personal Food Database"), QStringLiteral("-"),
-          QStringLiteral("Re&verse Food Group List"), QStringLiteral("So&rt Foods"),
-          QStringLiteral("Fin&d Food"), QStringLiteral("-"),
-          QStringLiteral("Choose Printer &Font ..."), QStringLiteral("Choose Screen &Color ..."),
-          QStringLiteral("&High Contrast Text"), QStringLiteral("-"), QStringLiteral("Set Fat &Warning Level ..."),
-          QStringLiteral("Set &Nutrient Intake Preference ..."), QStringLiteral("-"),
+         {QStringLiteral("Mealwise &Options ..."),
+          QStringLiteral("Wiz, Prepare &Menu!"),
+          QStringLiteral("&Food Pyramid Analysis..."),
+          QStringLiteral("-"),
+          QStringLiteral("&Search Food by Name"),
+          QStringLiteral("Show Food &Groups"),
+          QStringLiteral("&Personal Food Database"),
+          QStringLiteral("-"),
+          QStringLiteral("Re&verse Food Group List"),
+          QStringLiteral("So&rt Foods"),
+          QStringLiteral("Fin&d Food"),
+          QStringLiteral("-"),
+          QStringLiteral("Choose Printer &Font ..."),
+          QStringLiteral("Choose Screen &Color ..."),
+          QStringLiteral("&High Contrast Text"),
+          QStringLiteral("-"),
+          QStringLiteral("Set Fat &Warning Level ..."),
+          QStringLiteral("Set &Nutrient Intake Preference ..."),
+          QStringLiteral("-"),
           QStringLiteral("Set &Mouse Button Input ...")}},
         // The open days follow the window commands, the active one checked.
         {QStringLiteral("&Window"),
@@ -167,17 +177,17 @@ void TestMainFrame::EnablingAsksTheSameChain_data() {
     // Keys that nothing handles stay disabled whether or not a day is open.
     const QList<int> unhandled{ID_EDIT_UNDO, ID_NEXT_PANE, ID_PREV_PANE};
     QTest::newRow("no day") << QStringList{QStringLiteral("-e")}
-                            << QList<int>{ID_FILE_NEW, ID_FILE_OPEN, ID_FILE_PRINT_SETUP, ID_APP_EXIT}
+                            << QList<int>{ID_FILE_NEW, ID_FILE_OPEN, ID_FILE_PRINT_SETUP,
+                                          ID_APP_EXIT}
                             << QList<int>{ID_FILE_SAVE,      ID_FILE_SAVE_AS, ID_FILE_CLOSE,
                                           ID_WINDOW_CASCADE, ID_WINDOW_TILE,  ID_WINDOW_ARRANGE,
                                           ID_FILE_MRU_FIRST} +
                                    unhandled;
     QTest::newRow("a day") << QStringList()
-                           << QList<int>{ID_FILE_NEW,       ID_FILE_OPEN,    ID_APP_EXIT,
-                                         ID_FILE_PRINT_SETUP, ID_FILE_PRINT,
-                                         ID_FILE_SAVE,      ID_FILE_SAVE_AS, ID_FILE_CLOSE,
-                                         ID_WINDOW_CASCADE, ID_WINDOW_TILE,  ID_WINDOW_ARRANGE,
-                                         ID_SCREEN_COLOR}
+                           << QList<int>{ID_FILE_NEW,         ID_FILE_OPEN,      ID_APP_EXIT,
+                                         ID_FILE_PRINT_SETUP, ID_FILE_PRINT,     ID_FILE_SAVE,
+                                         ID_FILE_SAVE_AS,     ID_FILE_CLOSE,     ID_WINDOW_CASCADE,
+                                         ID_WINDOW_TILE,      ID_WINDOW_ARRANGE, ID_SCREEN_COLOR}
                            << unhandled;
 }
 

@@ -60,9 +60,8 @@ CSeenPair SeenPair(const QImage& image, const QRect& rect) {
             ++counts[{qRed(pixel), qGreen(pixel), qBlue(pixel)}];
         }
     }
-    const auto commonest = std::max_element(counts.begin(), counts.end(), [](auto& a, auto& b) {
-        return a.second < b.second;
-    });
+    const auto commonest = std::max_element(counts.begin(), counts.end(),
+                                            [](auto& a, auto& b) { return a.second < b.second; });
     const auto [r, g, b] = commonest->first;
     CSeenPair seen{{}, {static_cast<uint8_t>(r), static_cast<uint8_t>(g), static_cast<uint8_t>(b)}};
     seen.text = seen.background;
@@ -97,8 +96,9 @@ std::vector<CTextPlace> TextPlaces(const CDayWindow& day) {
     std::vector<CTextPlace> places;
     for (int k = 0; k < PANEL_COLUMN_COUNT; ++k) {
         const CRect& box = panel.columnBox[k];
-        places.push_back({QStringLiteral("heading %1").arg(k),
-                          QRect(box.left + 2, box.top + 2, box.Width() - 4, panel.nLineHeight - 3)});
+        places.push_back(
+            {QStringLiteral("heading %1").arg(k),
+             QRect(box.left + 2, box.top + 2, box.Width() - 4, panel.nLineHeight - 3)});
     }
     for (int row = 0; row < PANEL_ROW_COUNT; ++row) {
         places.push_back({QStringLiteral("label %1").arg(row), Inside(panel.labelRect[row])});
@@ -107,8 +107,8 @@ std::vector<CTextPlace> TextPlaces(const CDayWindow& day) {
             places.push_back({QStringLiteral("value %1 %2").arg(row).arg(column),
                               RightHalf(panel.valueRect[row][column])});
         if (row > 0)
-            places.push_back({QStringLiteral("intake %1").arg(row),
-                              RightHalf(panel.intakeBarRect[row])});
+            places.push_back(
+                {QStringLiteral("intake %1").arg(row), RightHalf(panel.intakeBarRect[row])});
     }
     places.push_back({QStringLiteral("selected meal line"), LineRect(day, day.MealList(), 0)});
     places.push_back({QStringLiteral("food line"), LineRect(day, day.FoodList(), 1)});
@@ -183,7 +183,8 @@ void TestReadableColours::ListsKeepTheirWhiteUnderADarkPalette() {
 void TestReadableColours::DefaultColoursStayThePartsOwn() {
     const QImage image = Shot(*m_pDay);
     const CPanelLayout& panel = ViewState().GetViewLayout()->panel;
-    const CSeenPair energy = SeenPair(image, RightHalf(panel.valueRect[NUTRIENT_ENERGY][PANEL_DAY]));
+    const CSeenPair energy =
+        SeenPair(image, RightHalf(panel.valueRect[NUTRIENT_ENERGY][PANEL_DAY]));
     QCOMPARE(energy.background, COLOR_LIGHT_GREY);
     QCOMPARE(energy.text, COLOR_RED);
     QVERIFY(energy.Contrast() < READABLE_CONTRAST);
