@@ -300,8 +300,13 @@ std::optional<int> CTrendLayout::DayAt(CPoint point) const {
     if (nDayCount == 0 || point.x < plot.left || point.x >= plot.right || point.y < plot.top ||
         point.y >= plot.bottom)
         return std::nullopt;
-    const int index = static_cast<int>(int64_t{point.x - plot.left} * nDayCount / plot.Width());
-    return std::min(index, nDayCount - 1);
+    // The first guess from the proportion is at most one slot off the rounded edges.
+    int index = static_cast<int>(int64_t{point.x - plot.left} * nDayCount / plot.Width());
+    while (index > 0 && point.x < Slot(index).left)
+        --index;
+    while (index + 1 < nDayCount && point.x >= Slot(index).right)
+        ++index;
+    return index;
 }
 
 CTrendLayout DrawTrendChart(CSurface& surface, const CRect& area, const CTrendSeries& series,
