@@ -1,6 +1,5 @@
 #pragma once
 
-#include <compare>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -12,7 +11,13 @@ struct CDiaryDate {
     int nYear = 1970;
     int nMonth = 1;
     int nDay = 1;
-    auto operator<=>(const CDiaryDate&) const = default;
+    bool operator==(const CDiaryDate&) const = default;
+    // Spelt out rather than <=>, whose header Qt's moc cannot read.
+    bool operator<(const CDiaryDate& other) const {
+        if (nYear != other.nYear)
+            return nYear < other.nYear;
+        return nMonth != other.nMonth ? nMonth < other.nMonth : nDay < other.nDay;
+    }
 };
 
 bool IsLeapYear(int year);

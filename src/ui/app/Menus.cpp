@@ -42,12 +42,16 @@ constexpr auto COMMAND_TEXTS = std::to_array<CCommandText>({
     {ID_WINDOW_CASCADE, 21560},    {ID_WINDOW_TILE, 21561},
     {ID_WINDOW_ARRANGE, 21562},    {ID_HELP_INDEX, 21570},
     {ID_HELP_USING, 21571},        {ID_APP_ABOUT, 21572},
+    {ID_DIARY_TODAY, 26320},       {ID_DIARY_PREVIOUS_DAY, 26321},
+    {ID_DIARY_NEXT_DAY, 26322},    {ID_DIARY_GO_TO_DATE, 26323},
+    {ID_START_WITH_TODAY, 26324},  {ID_TRENDS, 26325},
 });
 
 constexpr int SEPARATOR = ID_NONE;
 
 const CMenuPopup TOOLS_MENU{IDS_MENU_TOOLS,
-                            {ID_DESIRABLE_WEIGHT, ID_CALORIC_NEED, ID_CALORIC_EXPENDITURE}};
+                            {ID_DESIRABLE_WEIGHT, ID_CALORIC_NEED, ID_CALORIC_EXPENDITURE,
+                             SEPARATOR, ID_TRENDS}};
 const CMenuPopup HELP_MENU{IDS_MENU_HELP, {ID_HELP_INDEX, ID_HELP_USING, SEPARATOR, ID_APP_ABOUT}};
 
 constexpr auto ACCELERATORS = std::to_array<CAccelerator>({
@@ -68,6 +72,10 @@ constexpr auto ACCELERATORS = std::to_array<CAccelerator>({
     {Qt::SHIFT | Qt::Key_F1, ID_CONTEXT_HELP},
     {QKeyCombination(Qt::Key_F1), ID_HELP},
     {QKeyCombination(Qt::Key_F4), ID_FILE_CLOSE},
+    {Qt::CTRL | Qt::Key_T, ID_DIARY_TODAY},
+    {Qt::ALT | Qt::Key_Left, ID_DIARY_PREVIOUS_DAY},
+    {Qt::ALT | Qt::Key_Right, ID_DIARY_NEXT_DAY},
+    {Qt::CTRL | Qt::Key_G, ID_DIARY_GO_TO_DATE},
 });
 
 } // namespace
@@ -75,7 +83,8 @@ constexpr auto ACCELERATORS = std::to_array<CAccelerator>({
 const std::vector<CMenuPopup>& NoDayMenus() {
     static const std::vector<CMenuPopup> menus{
         {IDS_MENU_FILE,
-         {ID_FILE_NEW, ID_FILE_OPEN, SEPARATOR, ID_FILE_PRINT_SETUP, SEPARATOR, ID_FILE_MRU_FIRST,
+         {ID_DIARY_TODAY, ID_DIARY_PREVIOUS_DAY, ID_DIARY_NEXT_DAY, ID_DIARY_GO_TO_DATE, SEPARATOR,
+          ID_FILE_NEW, ID_FILE_OPEN, SEPARATOR, ID_FILE_PRINT_SETUP, SEPARATOR, ID_FILE_MRU_FIRST,
           SEPARATOR, ID_APP_EXIT}},
         TOOLS_MENU,
         HELP_MENU,
@@ -86,7 +95,8 @@ const std::vector<CMenuPopup>& NoDayMenus() {
 const std::vector<CMenuPopup>& DayMenus() {
     static const std::vector<CMenuPopup> menus{
         {IDS_MENU_FILE,
-         {ID_FILE_NEW, ID_FILE_OPEN, ID_FILE_CLOSE, ID_FILE_SAVE, ID_FILE_SAVE_AS, SEPARATOR,
+         {ID_DIARY_TODAY, ID_DIARY_PREVIOUS_DAY, ID_DIARY_NEXT_DAY, ID_DIARY_GO_TO_DATE, SEPARATOR,
+          ID_FILE_NEW, ID_FILE_OPEN, ID_FILE_CLOSE, ID_FILE_SAVE, ID_FILE_SAVE_AS, SEPARATOR,
           ID_FILE_PRINT, ID_FILE_PRINT_SETUP, SEPARATOR, ID_FILE_MRU_FIRST, SEPARATOR,
           ID_APP_EXIT}},
         {IDS_MENU_EDIT, {ID_EDIT_CUT, ID_EDIT_COPY, ID_EDIT_PASTE, ID_EDIT_CLEAR}},
@@ -95,7 +105,7 @@ const std::vector<CMenuPopup>& DayMenus() {
          {ID_MEALWISE_OPTIONS, ID_PREPARE_MENU, ID_FOOD_PYRAMID, SEPARATOR, ID_SEARCH_FOOD,
           ID_SHOW_GROUPS, ID_PERSONAL_FOODS, SEPARATOR, ID_REVERSE_GROUPS, SEPARATOR,
           ID_PRINTER_FONT, ID_SCREEN_COLOR, SEPARATOR, ID_FAT_WARNING, ID_INTAKE_PREFERENCE,
-          SEPARATOR, ID_MOUSE_OPTION}},
+          SEPARATOR, ID_MOUSE_OPTION, SEPARATOR, ID_START_WITH_TODAY}},
         {IDS_MENU_WINDOW, {ID_WINDOW_CASCADE, ID_WINDOW_TILE, ID_WINDOW_ARRANGE}},
         HELP_MENU,
     };

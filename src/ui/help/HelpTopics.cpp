@@ -42,6 +42,12 @@ constexpr auto TOPICS = std::to_array<CHelpTopic>({
     {Window, HELP_FONT_CHOOSER, "printing.html#font"},
     {Window, HELP_FILE_DIALOG, "day-files.html"},
 
+    {Command, ID_DIARY_TODAY, "diary.html#today"},
+    {Command, ID_DIARY_PREVIOUS_DAY, "diary.html#previous-next"},
+    {Command, ID_DIARY_NEXT_DAY, "diary.html#previous-next"},
+    {Command, ID_DIARY_GO_TO_DATE, "diary.html#go-to-date"},
+    {Command, ID_START_WITH_TODAY, "diary.html#start"},
+    {Command, ID_TRENDS, "trends.html"},
     {Command, ID_FILE_NEW, "day-files.html#new"},
     {Command, ID_FILE_OPEN, "day-files.html#open"},
     {Command, ID_FILE_CLOSE, "day-files.html#close"},
