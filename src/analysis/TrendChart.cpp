@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -24,7 +25,6 @@ constexpr int MACROS[] = {NUTRIENT_PROTEIN, NUTRIENT_CARBOHYDRATE, NUTRIENT_FAT}
 constexpr CColor MACRO_COLORS[] = {COLOR_BLUE, COLOR_TREND_CARBOHYDRATE, COLOR_RED};
 constexpr CColor LEVEL_COLORS[] = {COLOR_YELLOW, COLOR_GREEN, COLOR_MAGENTA, COLOR_RED};
 constexpr int GRID_LINES = 5;
-constexpr int AVERAGE_COLUMN_CHARS = 28;
 constexpr int DATE_LABEL_CHARS = 6; // "12-24" and a blank
 
 // 1, 2 or 5 times a power of ten, at least `value`: steps a reader can add up.
@@ -65,6 +65,13 @@ CScale MakeScale(const CRect& plot, int64_t highest) {
     return scale;
 }
 
+struct CAverageLine {
+    std::string strText;
+    CColor color;
+    bool bBold = false;
+    bool bSpaceBefore = false; // half a line above it, to set it apart
+};
+
 class CTrendDrawer {
 public:
     CTrendDrawer(CSurface& surface, const CTrendSeries& series, CTrendView view)
@@ -79,9 +86,10 @@ private:
     void DrawDateLabels(const CTrendLayout& layout);
     void DrawEnergy(const CTrendLayout& layout, const CScale& scale);
     void DrawMacros(const CTrendLayout& layout, const CScale& scale);
-    void DrawAverages(const CRect& column);
+    std::vector<CAverageLine> AverageLines() const;
+    int ColumnWidth(const std::vector<CAverageLine>& lines);
+    void DrawAverages(const CRect& column, const std::vector<CAverageLine>& lines);
     std::string AverageText(const CTrendAverage& average) const;
-    void TextLine(const CRect& column, int& y, const std::string& text, CColor color);
 
     CSurface& m_surface;
     const CTrendSeries& m_series;
@@ -215,49 +223,62 @@ std::string CTrendDrawer::AverageText(const CTrendAverage& average) const {
     return WithUnit(FormatString(IDS_TREND_MACROS, {values[0], values[1], values[2]}));
 }
 
-void CTrendDrawer::TextLine(const CRect& column, int& y, const std::string& text, CColor color) {
-    m_surface.SetTextColor(color);
-    const int height = m_font.nHeight + m_font.nExternalLeading;
-    m_surface.DrawText(text, {column.left, y, column.right, y + height},
-                       TEXT_LEFT | TEXT_SINGLE_LINE | TEXT_NO_PREFIX);
-    y += height;
-}
-
-void CTrendDrawer::DrawAverages(const CRect& column) {
-    int y = column.top;
+// The lines beside the chart: the average of all days, the legend, then one line a week.
+std::vector<CAverageLine> CTrendDrawer::AverageLines() const {
+    std::vector<CAverageLine> lines;
+    const auto add = [&lines](std::string text, CColor color = COLOR_BLACK, bool bold = false,
+                              bool spaceBefore = false) {
+        lines.push_back({std::move(text), color, bold, spaceBefore});
+    };
     const CTrendAverage& all = m_series.average;
-    m_surface.SelectFont(CFontVariant::Bold);
-    TextLine(column, y,
-             FormatString(IDS_TREND_AVERAGE,
-                          {std::to_string(all.nDays), std::to_string(m_series.days.size())}),
-             COLOR_BLACK);
-    m_surface.SelectFont(CFontVariant::Normal);
-    TextLine(column, y, all.nDays == 0 ? std::string(GetString(IDS_TREND_EMPTY)) : AverageText(all),
-             COLOR_BLACK);
-    y += m_font.nHeight / 2;
+    add(FormatString(IDS_TREND_AVERAGE,
+                     {std::to_string(all.nDays), std::to_string(m_series.days.size())}),
+        COLOR_BLACK, true);
+    add(all.nDays == 0 ? std::string(GetString(IDS_TREND_EMPTY)) : AverageText(all));
     if (m_view == CTrendView::Energy) {
-        TextLine(column, y, std::string(GetString(IDS_TREND_REFERENCE)), COLOR_BLUE);
+        add(std::string(GetString(IDS_TREND_REFERENCE)), COLOR_BLUE, false, true);
         if (m_series.preferred.bStored)
-            TextLine(column, y, std::string(GetString(IDS_TREND_PREFERRED)), COLOR_TREND_CARBOHYDRATE);
+            add(std::string(GetString(IDS_TREND_PREFERRED)), COLOR_TREND_CARBOHYDRATE);
     } else {
         for (size_t k = 0; k < std::size(MACROS); ++k) {
             const auto name = static_cast<uint16_t>(IDS_NUTRIENT_LONG_NAME + MACROS[k]);
-            TextLine(column, y, std::string(GetString(name)), MACRO_COLORS[k]);
+            add(std::string(GetString(name)), MACRO_COLORS[k], false, k == 0);
         }
     }
-    y += m_font.nHeight / 2;
-    m_surface.SelectFont(CFontVariant::Bold);
-    TextLine(column, y, std::string(GetString(IDS_TREND_WEEKS)), COLOR_BLACK);
-    m_surface.SelectFont(CFontVariant::Normal);
+    add(std::string(GetString(IDS_TREND_WEEKS)), COLOR_BLACK, true, true);
     for (const CTrendAverage& week : m_series.weeks) {
-        if (y + m_font.nHeight > column.bottom)
-            break;
         const std::string first = FormatIsoDate(week.first).substr(5);
-        TextLine(column, y,
-                 week.nDays == 0 ? FormatString(IDS_TREND_NO_DAYS, {first})
-                                 : FormatString(IDS_TREND_LINE, {first, AverageText(week)}),
-                 COLOR_BLACK);
+        add(week.nDays == 0 ? FormatString(IDS_TREND_NO_DAYS, {first})
+                            : FormatString(IDS_TREND_LINE, {first, AverageText(week)}));
     }
+    return lines;
+}
+
+int CTrendDrawer::ColumnWidth(const std::vector<CAverageLine>& lines) {
+    int width = 0;
+    for (const CAverageLine& line : lines) {
+        m_surface.SelectFont(line.bBold ? CFontVariant::Bold : CFontVariant::Normal);
+        width = std::max(width, m_surface.MeasureText(line.strText, TEXT_SINGLE_LINE, 0).cx);
+    }
+    m_surface.SelectFont(CFontVariant::Normal);
+    return width;
+}
+
+// Lines that do not fit below one another are left out at the bottom.
+void CTrendDrawer::DrawAverages(const CRect& column, const std::vector<CAverageLine>& lines) {
+    const int height = m_font.nHeight + m_font.nExternalLeading;
+    int y = column.top;
+    for (const CAverageLine& line : lines) {
+        y += line.bSpaceBefore ? height / 2 : 0;
+        if (y + height > column.bottom)
+            break;
+        m_surface.SelectFont(line.bBold ? CFontVariant::Bold : CFontVariant::Normal);
+        m_surface.SetTextColor(line.color);
+        m_surface.DrawText(line.strText, {column.left, y, column.right, y + height},
+                           TEXT_LEFT | TEXT_SINGLE_LINE | TEXT_NO_PREFIX);
+        y += height;
+    }
+    m_surface.SelectFont(CFontVariant::Normal);
 }
 
 CTrendLayout CTrendDrawer::Draw(const CRect& area) {
@@ -267,7 +288,8 @@ CTrendLayout CTrendDrawer::Draw(const CRect& area) {
     const int h = std::max(1, m_font.nHeight);
     CTrendLayout layout;
     layout.nDayCount = static_cast<int>(m_series.days.size());
-    const int columnWidth = std::min(AVERAGE_COLUMN_CHARS * a, area.Width() / 3);
+    const std::vector<CAverageLine> lines = AverageLines();
+    const int columnWidth = std::min(ColumnWidth(lines) + a, area.Width() / 3);
     layout.averages = {area.right - columnWidth, area.top + h, area.right, area.bottom};
     layout.plot = {area.left + 7 * a, area.top + h, layout.averages.left - 2 * a,
                    area.bottom - 2 * h};
@@ -283,7 +305,7 @@ CTrendLayout CTrendDrawer::Draw(const CRect& area) {
         DrawMacros(layout, scale);
     m_surface.SetTextColor(COLOR_BLACK);
     DrawDateLabels(layout);
-    DrawAverages(layout.averages);
+    DrawAverages(layout.averages, lines);
     return layout;
 }
 

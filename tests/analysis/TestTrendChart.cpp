@@ -74,8 +74,11 @@ TEST(TrendSeries, AveragesLeaveOutDaysWithoutAReadableFile) {
 TEST(TrendChart, EnergyBarsLineBandAndGapsMatchTheDays) {
     CRecordingSurface surface;
     const CTrendLayout layout = DrawTrendChart(surface, AREA, Week(), CTrendView::Energy);
-    // 28 characters of averages at the right, 7 of scale at the left, a line above, two below.
-    ASSERT_EQ(layout.plot, (CRect{49, 16, 790, 468}));
+    // At the right the averages, as wide as their widest line ("Weeks, Monday to Sunday", 23
+    // characters) and one more character, two characters apart; 7 characters of scale at the
+    // left, a line above and two below.
+    ASSERT_EQ(layout.plot, (CRect{49, 16, 818, 468}));
+    EXPECT_EQ(layout.averages, (CRect{832, 16, 1000, 500}));
     ASSERT_EQ(layout.nDayCount, 9);
     // 2600 Cal at most: steps of 1000 to 3000, so a calorie is 452 / 3000 pixels.
     const auto y = [](int calories) { return 468 - calories * 452 / 3000; };
@@ -89,11 +92,11 @@ TEST(TrendChart, EnergyBarsLineBandAndGapsMatchTheDays) {
     EXPECT_EQ(surface.FillRects(COLOR_RED), (std::vector<CRect>{bar(3, 2600)}));
     EXPECT_EQ(surface.FillRects(COLOR_MAGENTA), (std::vector<CRect>{bar(5, 2200)}));
     EXPECT_EQ(surface.FillRects(COLOR_TREND_BAND),
-              (std::vector<CRect>{{50, y(2000), 789, y(1000)}}));
+              (std::vector<CRect>{{50, y(2000), 817, y(1000)}}));
     const std::vector<CCall> reference = surface.CallsOf(CRecordingSurface::CALL_LINE, COLOR_BLUE);
     ASSERT_EQ(reference.size(), 1u);
     EXPECT_EQ(reference[0].from, (CPoint{49, y(2000)}));
-    EXPECT_EQ(reference[0].to, (CPoint{790, y(2000)}));
+    EXPECT_EQ(reference[0].to, (CPoint{818, y(2000)}));
     EXPECT_TRUE(HasText(surface, "3000"));
     EXPECT_TRUE(HasText(surface, "12-26"));
 
