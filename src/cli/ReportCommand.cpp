@@ -1,4 +1,5 @@
 #include "analysis/DayReport.h"
+#include "analysis/TrendSeries.h"
 #include "cli/CommandLine.h"
 #include "cli/DayArgument.h"
 #include "cli/Commands.h"
@@ -165,9 +166,14 @@ void RunReportCommand(const std::vector<std::string>& args, std::ostream& out) {
     std::vector<CReportRow> rows;
     rows.reserve(days.size());
     CReport report;
+    // A range also gets the energy chart of its days.
+    std::vector<CDiaryDay> charted;
+    const bool range = line.Count() == 0;
     bool skipped = false;
     bool missing = false;
     for (const CDayArgument& day : days) {
+        CDiaryDay& diaryDay = charted.emplace_back();
+        diaryDay.date = day.date.value_or(CDiaryDate());
         if (IsMissingDiaryDay(day)) {
             report.listed.push_back({DayArgumentName(day), nullptr});
             missing = true;
@@ -178,9 +184,12 @@ void RunReportCommand(const std::vector<std::string>& args, std::ostream& out) {
         if (!loaded.bOk) {
             std::cerr << "mealwise-cli report: skipped " << day.strPath << ": " << loaded.strMessage
                       << "\n";
+            diaryDay.state = CDiaryDayState::Unreadable;
             skipped = true;
             continue;
         }
+        diaryDay.state = CDiaryDayState::Present;
+        diaryDay.totals = doc.GetDayNutrients();
         rows.push_back(MakeReportRow(DayArgumentName(day), doc, reference, preferred));
         report.listed.push_back({rows.back().strName, &rows.back()});
     }
@@ -190,8 +199,10 @@ void RunReportCommand(const std::vector<std::string>& args, std::ostream& out) {
     if (!nothingThere)
         report.pSummary = &summary;
     const std::optional<std::string> pdf = line.Value("-o");
-    if (pdf && !nothingThere)
-        WriteReportPdf(*pdf, rows, summary);
+    if (pdf && !nothingThere) {
+        const CTrendSeries trends = MakeTrendSeries(std::move(charted), reference, preferred);
+        WriteReportPdf(*pdf, rows, summary, range ? &trends : nullptr);
+    }
     if (line.Has("--json"))
         WriteJson(out, report);
     else if (line.Has("--csv"))

@@ -156,7 +156,7 @@ TEST_F(DiaryCli, UnreadableDiaryDayIsAnError) {
 }
 
 TEST_F(DiaryCli, PrintedDiaryDayShowsItsDate) {
-    ASSERT_EQ(Run("add 2026-12-24 0 46").nStatus, 0);
+    ASSERT_EQ(Run("add 2026-12-24 0 46 100").nStatus, 0);
     const CCliRun run = Run("print 2026-12-24 -o day.pdf --json");
     ASSERT_EQ(run.nStatus, 0) << run.strErr;
     EXPECT_NE(run.strOut.find("\"day\":\"2026-12-24\""), std::string::npos) << run.strOut;
@@ -164,6 +164,27 @@ TEST_F(DiaryCli, PrintedDiaryDayShowsItsDate) {
     EXPECT_NE(text.strOut.find("Date: Thursday, 24 December 2026"), std::string::npos)
         << text.strOut;
     EXPECT_EQ(text.strOut.find("File name"), std::string::npos);
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(DiaryCli, RangePdfEndsWithTheEnergyChart) {
+    ASSERT_EQ(Run("add 2026-12-22 0 46 100").nStatus, 0);
+    ASSERT_EQ(Run("add 2026-12-24 0 46 100").nStatus, 0);
+    ASSERT_EQ(Run("report --from 2026-12-21 --to 2026-12-27 -o range.pdf").nStatus, 0);
+    const CCliRun text = Shell("pdftotext -layout range.pdf -");
+    const size_t table = text.strOut.find("SUMMARY");
+    const size_t chart = text.strOut.find("Energy by day, 2026-12-21 to 2026-12-27");
+    ASSERT_NE(chart, std::string::npos) << text.strOut;
+    EXPECT_LT(table, chart);
+    EXPECT_NE(text.strOut.find("Average of 2 of 7 days", chart), std::string::npos);
+    EXPECT_NE(text.strOut.find("12-21: 154 Cal"), std::string::npos) << text.strOut;
+
+    ASSERT_EQ(Run("report 2026-12-22 2026-12-24 -o files.pdf").nStatus, 0);
+    EXPECT_EQ(Shell("pdftotext files.pdf -").strOut.find("Energy by day"), std::string::npos)
+        << "only a range has the chart";
 }
 
 } // namespace
