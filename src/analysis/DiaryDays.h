@@ -14,7 +14,7 @@ struct CDiaryDay {
     CDiaryDate date;
     CDiaryDayState state = CDiaryDayState::Missing;
     int nEntries = 0;
-    CNutrients totals; // the sum of the day's entries
+    CNutrients totals;      // the sum of the day's entries
     std::string strMessage; // why an unreadable file could not be read
 };
 

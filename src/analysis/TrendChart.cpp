@@ -9,17 +9,17 @@
 
 namespace {
 
-constexpr uint16_t IDS_TREND_AVERAGE = 26302;     // "Average of %1 of %2 days"
-constexpr uint16_t IDS_TREND_WEEKS = 26303;       // "Weeks, Monday to Sunday"
-constexpr uint16_t IDS_TREND_LINE = 26304;        // "%1: %2"
-constexpr uint16_t IDS_TREND_NO_DAYS = 26305;     // "%1: no days"
-constexpr uint16_t IDS_TREND_REFERENCE = 26306;   // "Reference intake"
-constexpr uint16_t IDS_TREND_PREFERRED = 26307;   // "Preferred range"
-constexpr uint16_t IDS_TREND_CALORIES = 26308;    // "%1 Cal"
-constexpr uint16_t IDS_TREND_GRAMS = 26309;       // "%1 g"
-constexpr uint16_t IDS_TREND_PERCENT = 26310;     // "%1%"
-constexpr uint16_t IDS_TREND_MACROS = 26311;      // "%1 / %2 / %3"
-constexpr uint16_t IDS_TREND_EMPTY = 26312;       // "No day of these has a file."
+constexpr uint16_t IDS_TREND_AVERAGE = 26302;   // "Average of %1 of %2 days"
+constexpr uint16_t IDS_TREND_WEEKS = 26303;     // "Weeks, Monday to Sunday"
+constexpr uint16_t IDS_TREND_LINE = 26304;      // "%1: %2"
+constexpr uint16_t IDS_TREND_NO_DAYS = 26305;   // "%1: no days"
+constexpr uint16_t IDS_TREND_REFERENCE = 26306; // "Reference intake"
+constexpr uint16_t IDS_TREND_PREFERRED = 26307; // "Preferred range"
+constexpr uint16_t IDS_TREND_CALORIES = 26308;  // "%1 Cal"
+constexpr uint16_t IDS_TREND_GRAMS = 26309;     // "%1 g"
+constexpr uint16_t IDS_TREND_PERCENT = 26310;   // "%1%"
+constexpr uint16_t IDS_TREND_MACROS = 26311;    // "%1 / %2 / %3"
+constexpr uint16_t IDS_TREND_EMPTY = 26312;     // "No day of these has a file."
 
 constexpr int MACROS[] = {NUTRIENT_PROTEIN, NUTRIENT_CARBOHYDRATE, NUTRIENT_FAT};
 constexpr CColor MACRO_COLORS[] = {COLOR_BLUE, COLOR_TREND_CARBOHYDRATE, COLOR_RED};
@@ -136,7 +136,8 @@ void CTrendDrawer::DrawGrid(const CScale& scale) {
         m_surface.DrawLine({plot.left, y}, {plot.right, y}, COLOR_LIGHT_GREY);
         const CRect label{0, y - m_font.nHeight / 2, plot.left - m_font.nAverageCharWidth,
                           y + m_font.nHeight / 2 + 1};
-        m_surface.DrawText(std::to_string(value), label, TEXT_RIGHT | TEXT_VCENTER | TEXT_SINGLE_LINE);
+        m_surface.DrawText(std::to_string(value), label,
+                           TEXT_RIGHT | TEXT_VCENTER | TEXT_SINGLE_LINE);
     }
     m_surface.FrameRect(plot, COLOR_DARK_GREY);
 }
@@ -150,7 +151,8 @@ void CTrendDrawer::DrawDateLabels(const CTrendLayout& layout) {
         const CRect slotRect = layout.Slot(i);
         const int middle = (slotRect.left + slotRect.right) / 2;
         const int half = every * slot / 2;
-        const std::string date = FormatIsoDate(m_series.days[static_cast<size_t>(i)].date).substr(5);
+        const std::string date =
+            FormatIsoDate(m_series.days[static_cast<size_t>(i)].date).substr(5);
         m_surface.DrawText(date, {middle - half, top, middle + half, top + m_font.nHeight},
                            TEXT_CENTER | TEXT_SINGLE_LINE | TEXT_NO_PREFIX);
     }
@@ -201,9 +203,9 @@ void CTrendDrawer::DrawMacros(const CTrendLayout& layout, const CScale& scale) {
                 continue;
             }
             const CRect slot = layout.Slot(i);
-            const CPoint point{(slot.left + slot.right) / 2,
-                               scale.Y(TrendValue(m_series, m_view, MACROS[k],
-                                                  day.totals[MACROS[k]]))};
+            const CPoint point{
+                (slot.left + slot.right) / 2,
+                scale.Y(TrendValue(m_series, m_view, MACROS[k], day.totals[MACROS[k]]))};
             if (previous)
                 m_surface.DrawLine(*previous, point, MACRO_COLORS[k]);
             m_surface.FillRect({point.x - mark / 2, point.y - mark / 2, point.x - mark / 2 + mark,

@@ -19,9 +19,9 @@ struct CTrendAverage {
 // The days a trends chart shows, in date order, with what it compares them against.
 struct CTrendSeries {
     std::vector<CDiaryDay> days;
-    CNutrients reference;        // the reference daily intakes
-    CPreferredIntakes preferred; // the preferred ranges
-    CTrendAverage average;       // of all the days shown
+    CNutrients reference;             // the reference daily intakes
+    CPreferredIntakes preferred;      // the preferred ranges
+    CTrendAverage average;            // of all the days shown
     std::vector<CTrendAverage> weeks; // Monday to Sunday, cut to the days shown
 };
 

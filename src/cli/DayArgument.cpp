@@ -20,8 +20,8 @@ bool PathExists(const std::string& path) {
 CDiaryDate ParseDate(const std::string& text, const char* what) {
     const std::optional<CDiaryDate> date = ParseDayWord(text, LocalToday());
     if (!date)
-        throw CInputError(std::string(what) + " is not a date (YYYY-MM-DD, today or yesterday): " +
-                          text);
+        throw CInputError(std::string(what) +
+                          " is not a date (YYYY-MM-DD, today or yesterday): " + text);
     return *date;
 }
 

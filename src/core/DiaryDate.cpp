@@ -9,9 +9,9 @@ namespace {
 
 constexpr int FIRST_YEAR = 1;
 constexpr int LAST_YEAR = 9999;
-constexpr int64_t DAYS_PER_ERA = 146097; // 400 Gregorian years
+constexpr int64_t DAYS_PER_ERA = 146097;     // 400 Gregorian years
 constexpr int64_t UNIX_EPOCH_SHIFT = 719468; // days from 0000-03-01 to 1970-01-01
-constexpr int UNIX_EPOCH_WEEKDAY = 3; // 1970-01-01 was a Thursday
+constexpr int UNIX_EPOCH_WEEKDAY = 3;        // 1970-01-01 was a Thursday
 
 int64_t FloorDivide(int64_t value, int64_t divisor) {
     return value >= 0 ? value / divisor : (value - divisor + 1) / divisor;
@@ -87,7 +87,8 @@ std::optional<CDiaryDate> ParseIsoDate(std::string_view text) {
     if (text.size() != 10 || text[4] != '-' || text[7] != '-')
         return std::nullopt;
     CDiaryDate date;
-    if (!ParseDigits(text.substr(0, 4), date.nYear) || !ParseDigits(text.substr(5, 2), date.nMonth) ||
+    if (!ParseDigits(text.substr(0, 4), date.nYear) ||
+        !ParseDigits(text.substr(5, 2), date.nMonth) ||
         !ParseDigits(text.substr(8, 2), date.nDay) ||
         !IsValidDate(date.nYear, date.nMonth, date.nDay))
         return std::nullopt;

@@ -141,8 +141,8 @@ TEST(TrendChart, ClickFindsTheDayOfTheSlot) {
 
 TEST(TrendChart, WithoutAnyDayItSaysSo) {
     CRecordingSurface surface;
-    const CTrendSeries empty = MakeTrendSeries(
-        {Day({2026, 12, 24}, CDiaryDayState::Missing)}, CNutrients(), CPreferredIntakes());
+    const CTrendSeries empty = MakeTrendSeries({Day({2026, 12, 24}, CDiaryDayState::Missing)},
+                                               CNutrients(), CPreferredIntakes());
     DrawTrendChart(surface, AREA, empty, CTrendView::Energy);
     EXPECT_TRUE(HasText(surface, "No day of these has a file."));
     EXPECT_TRUE(surface.FillRects(COLOR_TREND_BAND).empty()) << "no stored range, no band";

@@ -46,7 +46,8 @@ protected:
 TEST_F(DiaryCli, DatesNameDiaryDaysWithTheBytesOfAnyDay) {
     const std::string today = FormatIsoDate(LocalToday());
     const std::string yesterday = FormatIsoDate(AddDays(LocalToday(), -1));
-    for (const std::string& day : {today, std::string("today"), yesterday, std::string("plain.mw4")})
+    for (const std::string& day :
+         {today, std::string("today"), yesterday, std::string("plain.mw4")})
         ASSERT_EQ(Run("add " + day + " 0 46").nStatus, 0) << day;
     ASSERT_EQ(Run("add yesterday 2 0").nStatus, 0);
     ASSERT_EQ(Run("add plain.mw4 0 46").nStatus, 0);

@@ -63,7 +63,8 @@ void CGoToDateDlg::MarkPage(int year, int month) {
     QColor tint = palette().color(QPalette::Highlight);
     tint.setAlpha(64);
     todayFormat.setBackground(tint);
-    for (const CDiaryDay& day : ReadDiaryDays(FromQDate(first), static_cast<int>(first.daysTo(end)))) {
+    for (const CDiaryDay& day :
+         ReadDiaryDays(FromQDate(first), static_cast<int>(first.daysTo(end)))) {
         const QDate date = ToQDate(day.date);
         QTextCharFormat format = date == today ? todayFormat : QTextCharFormat();
         if (day.state == CDiaryDayState::Present && day.nEntries > 0)

@@ -47,7 +47,8 @@ void CTrendChartWidget::mousePressEvent(QMouseEvent* event) {
         emit dayClicked(ToQDate(m_pSeries->days[static_cast<size_t>(*day)].date));
 }
 
-QImage RenderTrendChart(const CTrendSeries& series, CTrendView view, QSize size, const QFont& font) {
+QImage RenderTrendChart(const CTrendSeries& series, CTrendView view, QSize size,
+                        const QFont& font) {
     QImage image(size, QImage::Format_RGB32);
     QPainter painter(&image);
     CTrendLayout layout;

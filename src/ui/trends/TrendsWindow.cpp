@@ -125,8 +125,9 @@ void CTrendsWindow::Reload() {
     std::vector<CDiaryDay> days = ReadDiaryDays(FromQDate(first), static_cast<int>(count));
     QApplication::restoreOverrideCursor();
     // Without a stored caloric need the reference is that of the caloric need dialog's start.
-    m_series = MakeTrendSeries(std::move(days), GetRecommendedIntake(Profile(), [] { return true; }),
-                               ReadPreferredIntakes(Profile()));
+    m_series =
+        MakeTrendSeries(std::move(days), GetRecommendedIntake(Profile(), [] { return true; }),
+                        ReadPreferredIntakes(Profile()));
     ShowUnreadableDays();
     UpdateChart();
 }
@@ -141,8 +142,8 @@ void CTrendsWindow::ShowUnreadableDays() {
     QStringList lines;
     for (const CDiaryDay& day : m_series.days) {
         if (day.state == CDiaryDayState::Unreadable)
-            lines.append(FromUtf8(FormatString(IDS_TRENDS_UNREADABLE,
-                                               {FormatIsoDate(day.date) + ".mw4", day.strMessage})));
+            lines.append(FromUtf8(FormatString(
+                IDS_TRENDS_UNREADABLE, {FormatIsoDate(day.date) + ".mw4", day.strMessage})));
     }
     m_pMessage->setText(lines.join(QLatin1Char('\n')));
     m_pMessage->setVisible(!lines.isEmpty());
@@ -172,10 +173,10 @@ bool CTrendsWindow::SaveImage() {
     QImageWriter writer(&file, "png");
     const bool written = file.open(QIODevice::WriteOnly) && writer.write(image) && file.commit();
     if (!written) {
-        const QString reason = file.error() != QFileDevice::NoError ? file.errorString()
-                                                                     : writer.errorString();
-        CMessageBox::Show(this, FromUtf8(FormatString(IDS_TRENDS_IMAGE_FAILED,
-                                                      {ToUtf8(path), ToUtf8(reason)})));
+        const QString reason =
+            file.error() != QFileDevice::NoError ? file.errorString() : writer.errorString();
+        CMessageBox::Show(
+            this, FromUtf8(FormatString(IDS_TRENDS_IMAGE_FAILED, {ToUtf8(path), ToUtf8(reason)})));
     }
     return written;
 }

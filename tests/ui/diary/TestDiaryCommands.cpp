@@ -185,7 +185,7 @@ void TestDiaryCommands::CalendarMarksExactlyTheDatesWithEntries() {
         return calendar.dateTextFormat(date).fontWeight() == QFont::Bold;
     };
     QVERIFY(bold(QDate(2024, 2, 29)));
-    QVERIFY(bold(QDate(2024, 3, 1))); // shown on February's page too
+    QVERIFY(bold(QDate(2024, 3, 1)));   // shown on February's page too
     QVERIFY(!bold(QDate(2024, 2, 10))); // a file that is not a day has no entries
     QVERIFY(!bold(QDate(2024, 2, 28)));
     QCOMPARE(calendar.dateTextFormat().size(), 2);

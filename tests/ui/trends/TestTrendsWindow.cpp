@@ -65,8 +65,9 @@ void TestTrendsWindow::initTestCase() {
     SaveDiaryDay(LocalToday(), DayOf(46, 100));
     SaveDiaryDay(AddDays(LocalToday(), -2), DayOf(0, 244));
     SaveDiaryDay(AddDays(LocalToday(), -3), CPlnDoc());
-    WriteTestFile(QFile::decodeName(QByteArray::fromStdString(DiaryDayPath(AddDays(LocalToday(), -1)))),
-                  "not a day");
+    WriteTestFile(
+        QFile::decodeName(QByteArray::fromStdString(DiaryDayPath(AddDays(LocalToday(), -1)))),
+        "not a day");
 }
 
 void TestTrendsWindow::init() {
@@ -95,17 +96,17 @@ void TestTrendsWindow::ShowsTheLastSevenDaysWithGapsAndNamesUnreadableOnes() {
     QCOMPARE(series.average.nDays, 3);
     const QLabel* message = Child<QLabel>("trendMessage");
     QVERIFY(message->isVisible());
-    QVERIFY2(message->text().contains(
-                 QString::fromStdString(FormatIsoDate(AddDays(LocalToday(), -1))) +
-                 QStringLiteral(".mw4 cannot be read: Unexpected file format.")),
-             qPrintable(message->text()));
+    QVERIFY2(
+        message->text().contains(QString::fromStdString(FormatIsoDate(AddDays(LocalToday(), -1))) +
+                                 QStringLiteral(".mw4 cannot be read: Unexpected file format.")),
+        qPrintable(message->text()));
 
     // Bringing the window forward again reads the days afresh.
     SaveDiaryDay(AddDays(LocalToday(), -6), DayOf(0, 244));
     Trigger(ID_TRENDS);
     QCOMPARE(Trends().GetSeries().average.nDays, 4);
-    QVERIFY(QFile::remove(QFile::decodeName(
-        QByteArray::fromStdString(DiaryDayPath(AddDays(LocalToday(), -6))))));
+    QVERIFY(QFile::remove(
+        QFile::decodeName(QByteArray::fromStdString(DiaryDayPath(AddDays(LocalToday(), -6))))));
 }
 
 void TestTrendsWindow::ChosenRangeAndTabsChangeTheChart() {
