@@ -41,6 +41,8 @@ constexpr auto TOPICS = std::to_array<CHelpTopic>({
     {Window, HELP_PRINT_DIALOG, "printing.html"},
     {Window, HELP_FONT_CHOOSER, "printing.html#font"},
     {Window, HELP_FILE_DIALOG, "day-files.html"},
+    {Window, HELP_GO_TO_DATE, "diary.html#go-to-date"},
+    {Window, HELP_TRENDS_WINDOW, "trends.html"},
 
     {Command, ID_DIARY_TODAY, "diary.html#today"},
     {Command, ID_DIARY_PREVIOUS_DAY, "diary.html#previous-next"},
