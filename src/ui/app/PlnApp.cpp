@@ -211,6 +211,11 @@ CChildFrame* CPlnApp::AddOpenedDay(std::unique_ptr<CPlnDoc> doc, const QString& 
     doc->SetTitle(ToUtf8(DayWindowTitle(path)));
     auto* child = new CChildFrame(std::move(doc), *m_pDocTemplate);
     connect(child, &CChildFrame::pathNamed, this, &CPlnApp::AddToRecentFileList);
+    // A saved day clears its mark: the chart shows it as saved.
+    connect(child, &CChildFrame::modifiedChanged, this, [this, child] {
+        if (m_pTrends && m_pTrends->isVisible() && !child->isWindowModified())
+            m_pTrends->Reload();
+    });
     m_pMainFrame->AddDayWindow(child);
     return child;
 }

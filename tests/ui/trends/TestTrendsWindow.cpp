@@ -12,6 +12,7 @@
 #include "ui/qt/MessageBox.h"
 #include "ui/trends/TrendChartWidget.h"
 #include "ui/trends/TrendsWindow.h"
+#include "ui/view/PlnView.h"
 
 #include <QComboBox>
 #include <QDateEdit>
@@ -135,6 +136,14 @@ void TestTrendsWindow::ClickOnADayOpensIt() {
     QVERIFY(Frame().GetActiveDayWindow());
     QCOMPARE(Frame().GetActiveDayWindow()->GetTitle(), LongDateText(LocalToday()));
     QCOMPARE(Frame().GetActiveDayWindow()->GetDocument().GetEntryCount(), 1);
+
+    // Saving the day shows it in the chart.
+    CChildFrame& day = *Frame().GetActiveDayWindow();
+    day.GetDocument().GetMeal(4).Add(CFood{0, 244});
+    day.GetDocument().SetModifiedFlag();
+    emit day.GetView().documentModified();
+    Trigger(ID_FILE_SAVE);
+    QCOMPARE(Trends().GetSeries().days[6].nEntries, 2);
 }
 
 void TestTrendsWindow::SaveImageWritesThePng() {
