@@ -149,7 +149,7 @@ void CPageWriter::PrintHeading() {
     m_surface.SelectFont(CFontVariant::Title);
     TextAt(m_geometry.nLeft, GetString(IDS_PRINT_TITLE));
     m_surface.SelectFont(CFontVariant::Normal);
-    TextRightTo(m_geometry.nRight, std::string(GetString(IDS_PRINT_FILE_NAME)) + m_day.strTitle);
+    TextRightTo(m_geometry.nRight, std::string(GetString(m_day.nTitleLabel)) + m_day.strTitle);
 
     m_y += 3 * m_nL / 2;
     Bar(m_nL / 4);

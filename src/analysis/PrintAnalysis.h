@@ -17,6 +17,7 @@ class CProgramState;
 constexpr uint16_t IDS_PRINT_TITLE = 20093;        // "Mealwise  NUTRITIONAL  ANALYSIS"
 constexpr uint16_t IDS_PRINT_MEAL_FAT = 20094;     // "Calories from fat:   "
 constexpr uint16_t IDS_PRINT_FILE_NAME = 23100;    // "File name: "
+constexpr uint16_t IDS_PRINT_DATE = 26301;         // "Date: "
 constexpr uint16_t IDS_PRINT_FOOD_NAME = 23101;    // "Food Name"
 constexpr uint16_t IDS_PRINT_MEAL_TOTAL = 23102;   // "Total"
 constexpr uint16_t IDS_PRINT_DAY_TOTAL = 23103;    // "TOTAL FOR DAY"
@@ -64,10 +65,12 @@ CPrintGeometry ComputePrintGeometry(const CPrintPage& page, const CNutrientSelec
 // The day a job prints, with the totals as the day view keeps them.
 struct CPrintedDay {
     const CPlnDoc& doc;
-    std::string strTitle; // "File name: " shows it
+    std::string strTitle; // the heading shows it after its label
     std::array<CNutrients, MEAL_COUNT> mealTotals;
     CNutrients dayTotals;
     uint16_t nFatWarningLevel = 0; // foods whose fat share is above it are starred
+    // "File name: ", or "Date: " for a day of the diary, whose title is then its date.
+    uint16_t nTitleLabel = IDS_PRINT_FILE_NAME;
 };
 
 // The day with its totals summed from its entries.

@@ -1,5 +1,6 @@
 #include "cli/CommandLine.h"
 #include "cli/Commands.h"
+#include "cli/DayArgument.h"
 #include "cli/DayJson.h"
 #include "cli/Output.h"
 #include "core/Amounts.h"
@@ -8,22 +9,12 @@
 #include "core/PersonalFoodScope.h"
 #include "core/Strings.h"
 
-#include <sys/stat.h>
-
 namespace {
 
 constexpr int MAX_ENTRY_GRAMS = 10000;
 
 std::string MealName(int meal) {
     return std::string(GetString(static_cast<uint16_t>(IDS_MEAL_NAME + meal)));
-}
-
-CPlnDoc LoadDay(const std::string& path) {
-    CPlnDoc doc;
-    const CDayFileResult result = LoadDayFile(path, doc);
-    if (!result.bOk)
-        throw CInputError(result.strMessage);
-    return doc;
 }
 
 // RFC 4180: a field holding a comma, quote or line break is quoted with its quotes doubled.
@@ -85,11 +76,6 @@ bool IsListedFood(uint16_t food) {
     return food < BUILTIN_FOOD_COUNT + PersonalFoods().GetCount();
 }
 
-bool FileExists(const std::string& path) {
-    struct stat info {};
-    return stat(path.c_str(), &info) == 0;
-}
-
 } // namespace
 
 void RunShowCommand(const std::vector<std::string>& args, std::ostream& out) {
@@ -97,7 +83,7 @@ void RunShowCommand(const std::vector<std::string>& args, std::ostream& out) {
     line.ExpectCount(1, 1);
     if (line.Has("--json") && line.Has("--csv"))
         throw CUsageError("--json and --csv exclude each other");
-    const CPlnDoc doc = LoadDay(line.At(0));
+    const CPlnDoc doc = LoadDayArgument(ResolveDayArgument(line.At(0)));
     const CPersonalFoodScope scope;
     if (line.Has("--csv"))
         ShowCsv(doc, out);
@@ -111,7 +97,7 @@ void RunShowCommand(const std::vector<std::string>& args, std::ostream& out) {
 void RunAddCommand(const std::vector<std::string>& args, std::ostream& out) {
     const CCommandLine line(args, {"--json"});
     line.ExpectCount(3, 4);
-    const std::string& path = line.At(0);
+    const CDayArgument day = ResolveDayArgument(line.At(0));
     const int meal = line.Number(1, "MEAL", 0, MEAL_COUNT - 1);
     const auto food = static_cast<uint16_t>(line.Number(2, "FOOD", 0, 65535));
     if (!IsListedFood(food))
@@ -121,11 +107,9 @@ void RunAddCommand(const std::vector<std::string>& args, std::ostream& out) {
     const auto grams = static_cast<uint16_t>(
         requested != 0 ? requested : GetFoodNutrients(food, 0)[NUTRIENT_WEIGHT]);
 
-    CPlnDoc doc = FileExists(path) ? LoadDay(path) : CPlnDoc();
+    CPlnDoc doc = LoadDayArgument(day, CMissingDay::Empty);
     doc.GetMeal(meal).Add(CFood(food, grams));
-    const CDayFileResult saved = SaveDayFile(path, doc);
-    if (!saved.bOk)
-        throw CInputError(saved.strMessage);
+    SaveDayArgument(day, doc);
 
     const std::string name(DisplayName(GetFoodName(food)));
     if (!line.Has("--json")) {

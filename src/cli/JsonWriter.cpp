@@ -80,6 +80,12 @@ CJsonWriter& CJsonWriter::Value(int64_t value) {
     return *this;
 }
 
+CJsonWriter& CJsonWriter::Value(bool value) {
+    BeforeValue();
+    m_strOut += value ? "true" : "false";
+    return *this;
+}
+
 // The shortest text that reads back as the same number.
 template <typename T> void CJsonWriter::Number(T value) {
     BeforeValue();

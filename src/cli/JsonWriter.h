@@ -15,6 +15,7 @@ public:
     CJsonWriter& EndArray();
     CJsonWriter& Key(std::string_view key);
     CJsonWriter& Value(int64_t value);
+    CJsonWriter& Value(bool value);
     CJsonWriter& Value(double value);
     // Single-precision values are written with the digits a float holds.
     CJsonWriter& Value(float value);

@@ -1,5 +1,6 @@
 #include "cli/CommandLine.h"
 #include "cli/Commands.h"
+#include "cli/DayArgument.h"
 #include "cli/DayJson.h"
 #include "core/DayFile.h"
 #include "core/Random.h"
@@ -9,7 +10,6 @@
 #include <chrono>
 #include <ctime>
 #include <optional>
-#include <sys/stat.h>
 
 namespace {
 
@@ -29,44 +29,27 @@ void SeedProgramRandom(const std::optional<std::string>& seed) {
         StartupSeed(static_cast<uint32_t>(sinceStart.count()), std::time(nullptr)));
 }
 
-bool FileExists(const std::string& path) {
-    struct stat info {};
-    return stat(path.c_str(), &info) == 0;
-}
-
-// The generated day replaces the old one, but a file that is not a day is refused rather than
-// overwritten.
-CPlnDoc LoadOrNewDay(const std::string& path) {
-    CPlnDoc doc;
-    if (!FileExists(path))
-        return doc;
-    const CDayFileResult loaded = LoadDayFile(path, doc);
-    if (!loaded.bOk)
-        throw CInputError(loaded.strMessage);
-    return doc;
-}
-
 } // namespace
 
 void RunMenuCommand(const std::vector<std::string>& args, std::ostream& out) {
     const CCommandLine line(args, {"--json"}, {"--calories", "--seed"});
     line.ExpectCount(1, 1);
-    const std::string& path = line.At(0);
+    const CDayArgument day = ResolveDayArgument(line.At(0));
     const std::optional<std::string> calories = line.Value("--calories");
     const auto option = static_cast<int16_t>(
         calories ? WholeNumber(*calories, "--calories", MIN_MENU_CALORIES, MAX_MENU_CALORIES) : 0);
     SeedProgramRandom(line.Value("--seed"));
 
-    CPlnDoc doc = LoadOrNewDay(path);
+    // The generated day replaces the old one, but a file that is not a day is refused rather
+    // than overwritten.
+    CPlnDoc doc = LoadDayArgument(day, CMissingDay::Empty);
     CPlnDocMenuHost host(doc);
     const CMenuTarget target = GenerateMenu(option, host);
-    const CDayFileResult saved = SaveDayFile(path, doc);
-    if (!saved.bOk)
-        throw CInputError(saved.strMessage);
+    SaveDayArgument(day, doc);
 
     if (!line.Has("--json")) {
         out << "A " << target.nCalories << "-calorie menu of menu calorie class " << target.nClass
-            << " in " << path << ": " << doc.GetEntryCount() << " foods, "
+            << " in " << day.strPath << ": " << doc.GetEntryCount() << " foods, "
             << doc.GetDayNutrients()[NUTRIENT_ENERGY] << " Cal\n";
         return;
     }

@@ -1,12 +1,14 @@
 #include "analysis/PrintAnalysis.h"
 #include "cli/CommandLine.h"
 #include "cli/Commands.h"
+#include "cli/DayArgument.h"
 #include "cli/JsonWriter.h"
 #include "cli/OffscreenGui.h"
 #include "core/DayFile.h"
 #include "settings/ProfileStore.h"
 #include "settings/ProgramState.h"
 #include "ui/qt/QtStrings.h"
+#include "ui/qt/LongDate.h"
 #include "ui/qt/PrintSurface.h"
 
 #include <QPageLayout>
@@ -14,7 +16,6 @@
 #include <QPdfWriter>
 #include <QSaveFile>
 
-#include <filesystem>
 #include <optional>
 
 namespace {
@@ -39,14 +40,6 @@ CNutrientSelection SelectedNutrients(const std::optional<std::string>& flags) {
         return ParseNutrientFlags(*flags);
     ProgramState().LoadPrintNutrients(Profile());
     return GetPrintNutrients(ProgramState());
-}
-
-CPlnDoc LoadDay(const std::string& path) {
-    CPlnDoc doc;
-    const CDayFileResult loaded = LoadDayFile(path, doc);
-    if (!loaded.bOk)
-        throw CInputError(loaded.strMessage);
-    return doc;
 }
 
 // The pages go to a temporary file beside `path` that replaces it only once they are all out.
@@ -100,18 +93,23 @@ void WriteResult(std::ostream& out, bool json, const std::string& day, const std
 void RunPrintCommand(const std::vector<std::string>& args, std::ostream& out) {
     const CCommandLine line(args, {"--json"}, {"-o", "--nutrients"});
     line.ExpectCount(1, 1);
-    const std::string& path = line.At(0);
+    const CDayArgument dayArgument = ResolveDayArgument(line.At(0));
     const std::optional<std::string> output = line.Value("-o");
     if (!output)
         throw CUsageError("-o OUT.pdf is missing");
     const CNutrientSelection nutrients = SelectedNutrients(line.Value("--nutrients"));
-    const CPlnDoc doc = LoadDay(path);
+    const CPlnDoc doc = LoadDayArgument(dayArgument);
 
     const COffscreenGui gui;
 
     ProgramState().LoadFatWarningLevel(Profile());
-    const CPrintedDay day = MakePrintedDay(doc, std::filesystem::path(path).filename().string(),
-                                           ProgramState().GetFatWarningLevel());
+    CPrintedDay day =
+        MakePrintedDay(doc, DayArgumentName(dayArgument), ProgramState().GetFatWarningLevel());
+    if (dayArgument.date) {
+        day.strTitle = ToUtf8(LongDateText(*dayArgument.date));
+        day.nTitleLabel = IDS_PRINT_DATE;
+    }
     const int pages = WritePdf(*output, day, nutrients);
-    WriteResult(out, line.Has("--json"), path, *output, pages, nutrients);
+    const std::string name = dayArgument.date ? FormatIsoDate(*dayArgument.date) : line.At(0);
+    WriteResult(out, line.Has("--json"), name, *output, pages, nutrients);
 }

@@ -1,10 +1,13 @@
 #include "analysis/DayReport.h"
+#include "analysis/TrendSeries.h"
 #include "cli/CommandLine.h"
+#include "cli/DayArgument.h"
 #include "cli/Commands.h"
 #include "cli/JsonWriter.h"
 #include "cli/ReportPdf.h"
 #include "core/DayFile.h"
 #include "core/PersonalFoodScope.h"
+#include "settings/DiaryFolder.h"
 #include "settings/PreferredIntakes.h"
 #include "settings/ProfileStore.h"
 #include "settings/RecommendedIntake.h"
@@ -29,101 +32,185 @@ std::string CsvField(const std::string& text) {
     return out + "\"";
 }
 
-void WriteCsv(std::ostream& out, const std::vector<CReportRow>& rows, const CReportSummary& summary) {
+// A day as the report lists it: its row, or none for a diary day that has no file.
+struct CListedDay {
+    std::string strName;
+    const CReportRow* pRow = nullptr;
+};
+
+// Without any day to summarise there are no summary rows.
+struct CReport {
+    std::vector<CListedDay> listed;
+    const CReportSummary* pSummary = nullptr;
+};
+
+using CValues = std::array<double, REPORT_COLUMN_COUNT>;
+
+void WriteCsv(std::ostream& out, const CReport& report) {
     out << "day";
     for (int c = 0; c < REPORT_COLUMN_COUNT; ++c)
         out << ',' << ReportColumnKey(c);
     out << '\n';
-    const auto line = [&out](const std::string& name, const std::array<double, REPORT_COLUMN_COUNT>& values) {
+    const auto line = [&out](const std::string& name, const CValues& values) {
         out << CsvField(name);
         for (int c = 0; c < REPORT_COLUMN_COUNT; ++c)
             out << ',' << FormatReportValue(c, values[c]);
         out << '\n';
     };
-    for (const CReportRow& row : rows)
-        line(row.strName, row.values);
-    line("average", summary.average);
-    line("lowest", summary.lowest);
-    line("highest", summary.highest);
+    for (const CListedDay& day : report.listed) {
+        if (day.pRow)
+            line(day.strName, day.pRow->values);
+        else
+            out << CsvField(day.strName) << ",missing\n";
+    }
+    if (const CReportSummary* summary = report.pSummary) {
+        line("average", summary->average);
+        line("lowest", summary->lowest);
+        line("highest", summary->highest);
+    }
 }
 
-void WriteValues(CJsonWriter& json, const std::array<double, REPORT_COLUMN_COUNT>& values) {
+void WriteValues(CJsonWriter& json, const CValues& values) {
     json.BeginObject();
     for (int c = 0; c < REPORT_COLUMN_COUNT; ++c)
         json.Key(ReportColumnKey(c)).Value(values[c]);
     json.EndObject();
 }
 
-void WriteJson(std::ostream& out, const std::vector<CReportRow>& rows, const CReportSummary& summary) {
+void WriteJson(std::ostream& out, const CReport& report) {
     CJsonWriter json;
     json.BeginObject().Key("days").BeginArray();
-    for (const CReportRow& row : rows) {
-        json.BeginObject().Key("day").Value(row.strName).Key("values");
-        WriteValues(json, row.values);
+    for (const CListedDay& day : report.listed) {
+        json.BeginObject().Key("day").Value(day.strName);
+        if (!day.pRow) {
+            json.Key("missing").Value(true).EndObject();
+            continue;
+        }
+        json.Key("values");
+        WriteValues(json, day.pRow->values);
         json.Key("intake_marks").BeginArray();
-        for (const CIntakeLevel level : row.intakeLevels)
+        for (const CIntakeLevel level : day.pRow->intakeLevels)
             json.Value(LEVEL_NAMES[static_cast<int>(level)]);
         json.EndArray().EndObject();
     }
-    json.EndArray().Key("average");
-    WriteValues(json, summary.average);
-    json.Key("lowest");
-    WriteValues(json, summary.lowest);
-    json.Key("highest");
-    WriteValues(json, summary.highest);
+    json.EndArray();
+    if (const CReportSummary* summary = report.pSummary) {
+        json.Key("average");
+        WriteValues(json, summary->average);
+        json.Key("lowest");
+        WriteValues(json, summary->lowest);
+        json.Key("highest");
+        WriteValues(json, summary->highest);
+    }
     out << json.EndObject().Text();
 }
 
-void WriteText(std::ostream& out, const std::vector<CReportRow>& rows, const CReportSummary& summary) {
-    const auto line = [&out](const std::string& name, const std::array<double, REPORT_COLUMN_COUNT>& values) {
+void WriteText(std::ostream& out, const CReport& report) {
+    const auto line = [&out](const std::string& name, const CValues& values) {
         out << name << ':';
         for (int c = 0; c < REPORT_COLUMN_COUNT; ++c)
             out << ' ' << ReportColumnKey(c) << '=' << FormatReportValue(c, values[c]);
         out << '\n';
     };
-    for (const CReportRow& row : rows)
-        line(row.strName, row.values);
-    line("average", summary.average);
-    line("lowest", summary.lowest);
-    line("highest", summary.highest);
+    for (const CListedDay& day : report.listed) {
+        if (day.pRow)
+            line(day.strName, day.pRow->values);
+        else
+            out << day.strName << ": missing\n";
+    }
+    if (const CReportSummary* summary = report.pSummary) {
+        line("average", summary->average);
+        line("lowest", summary->lowest);
+        line("highest", summary->highest);
+    }
+}
+
+// The days of the command line, or of the range of --from/--to or --last.
+std::vector<CDayArgument> ReportedDays(const CCommandLine& line) {
+    const std::vector<CDiaryDate> range =
+        ResolveDayRange(line.Value("--from"), line.Value("--to"), line.Value("--last"));
+    std::vector<CDayArgument> days;
+    if (range.empty()) {
+        line.ExpectCount(1, SIZE_MAX);
+        for (size_t i = 0; i < line.Count(); ++i)
+            days.push_back(ResolveDayArgument(line.At(i)));
+        return days;
+    }
+    if (line.Count() > 0)
+        throw CUsageError("days are given either by name or as a range");
+    for (const CDiaryDate& date : range)
+        days.push_back({DiaryDayPath(date), date});
+    return days;
+}
+
+bool IsMissingDiaryDay(const CDayArgument& day) {
+    std::error_code ec;
+    return day.date && !std::filesystem::exists(day.strPath, ec);
 }
 
 } // namespace
 
-// A day that cannot be read is named on standard error and left out; the status is 1 at the end
-// when any was.
+// A day that cannot be read is named on standard error and left out, as is a diary day without a
+// file from the averages; the status is 1 at the end when any day could not be read or none was
+// there to summarise.
 void RunReportCommand(const std::vector<std::string>& args, std::ostream& out) {
-    const CCommandLine line(args, {"--json", "--csv"}, {"-o"});
-    line.ExpectCount(1, SIZE_MAX);
+    const CCommandLine line(args, {"--json", "--csv"}, {"-o", "--from", "--to", "--last"});
     if (line.Has("--json") && line.Has("--csv"))
         throw CUsageError("--json and --csv exclude each other");
+    const std::vector<CDayArgument> days = ReportedDays(line);
 
     // Without a stored caloric need the intakes are those the caloric need dialog starts from.
     const CNutrients reference = GetRecommendedIntake(Profile(), [] { return true; });
     const CPreferredIntakes preferred = ReadPreferredIntakes(Profile());
     const CPersonalFoodScope scope;
     std::vector<CReportRow> rows;
+    rows.reserve(days.size());
+    CReport report;
+    // A range also gets the energy chart of its days.
+    std::vector<CDiaryDay> charted;
+    const bool range = line.Count() == 0;
     bool skipped = false;
-    for (size_t i = 0; i < line.Count(); ++i) {
-        CPlnDoc day;
-        const CDayFileResult loaded = LoadDayFile(line.At(i), day);
+    bool missing = false;
+    for (const CDayArgument& day : days) {
+        CDiaryDay& diaryDay = charted.emplace_back();
+        diaryDay.date = day.date.value_or(CDiaryDate());
+        if (IsMissingDiaryDay(day)) {
+            report.listed.push_back({DayArgumentName(day), nullptr});
+            missing = true;
+            continue;
+        }
+        CPlnDoc doc;
+        const CDayFileResult loaded = LoadDayFile(day.strPath, doc);
         if (!loaded.bOk) {
-            std::cerr << "mealwise-cli report: skipped " << line.At(i) << ": " << loaded.strMessage << "\n";
+            std::cerr << "mealwise-cli report: skipped " << day.strPath << ": " << loaded.strMessage
+                      << "\n";
+            diaryDay.state = CDiaryDayState::Unreadable;
             skipped = true;
             continue;
         }
-        rows.push_back(MakeReportRow(std::filesystem::path(line.At(i)).filename().string(), day,
-                                     reference, preferred));
+        diaryDay.state = CDiaryDayState::Present;
+        diaryDay.totals = doc.GetDayNutrients();
+        rows.push_back(MakeReportRow(DayArgumentName(day), doc, reference, preferred));
+        report.listed.push_back({rows.back().strName, &rows.back()});
     }
     const CReportSummary summary = SummarizeReport(rows);
-    if (const std::optional<std::string> pdf = line.Value("-o"))
-        WriteReportPdf(*pdf, rows, summary);
+    // Reports of files alone keep their summary rows even when no file could be read.
+    const bool nothingThere = rows.empty() && missing;
+    if (!nothingThere)
+        report.pSummary = &summary;
+    const std::optional<std::string> pdf = line.Value("-o");
+    if (pdf && !nothingThere) {
+        const CTrendSeries trends = MakeTrendSeries(std::move(charted), reference, preferred);
+        WriteReportPdf(*pdf, rows, summary, range ? &trends : nullptr);
+    }
     if (line.Has("--json"))
-        WriteJson(out, rows, summary);
+        WriteJson(out, report);
     else if (line.Has("--csv"))
-        WriteCsv(out, rows, summary);
-    else if (!line.Value("-o"))
-        WriteText(out, rows, summary);
+        WriteCsv(out, report);
+    else if (!pdf)
+        WriteText(out, report);
     if (skipped)
         throw CInputError("some days could not be read");
+    if (nothingThere)
+        throw CInputError("none of the days has a file");
 }

@@ -33,19 +33,19 @@ const CSubcommand SUBCOMMANDS[] = {
      "whose names do not hold it, a leading space finds the start of a word.\n"
      "Exit status 1 when nothing matches. JSON keys: lines.",
      RunSearchCommand},
-    {"show", "show FILE.mw4 [--json | --csv]",
+    {"show", "show DAY [--json | --csv]",
      "The meals of a day with every entry's nutrients, the meal totals and the day's\n"
      "totals. --csv writes one row per entry for a spreadsheet. JSON keys: meals\n"
      "[meal, name, entries [food, grams, name, nutrients], totals, fat_percent], day\n"
      "[totals, fat_percent, protein_percent, carbohydrate_percent].",
      RunShowCommand},
-    {"add", "add FILE.mw4 MEAL FOOD [GRAMS] [--json]",
+    {"add", "add DAY MEAL FOOD [GRAMS] [--json]",
      "Appends FOOD to meal 0 to 5 (breakfast, morning snack, lunch, afternoon snack,\n"
      "dinner, evening snack) of the day, creating the file when it does not exist.\n"
      "Without GRAMS the entry is one portion; GRAMS lies between 1 and 10000.\n"
      "JSON keys: meal, food, grams, name, entries.",
      RunAddCommand},
-    {"menu", "menu [--calories N] [--seed S] FILE.mw4 [--json]",
+    {"menu", "menu [--calories N] [--seed S] DAY [--json]",
      "Fills the day with a generated well-balanced menu of about N calories, N from\n"
      "800 to 3000, replacing what the day held and creating the file when it does not\n"
      "exist; without --calories the target is a random 1400 to 1599. --seed S, 0 to\n"
@@ -63,7 +63,7 @@ const CSubcommand SUBCOMMANDS[] = {
      "The desirable weight for a height of 57 to 80 inches, SEX male or female and\n"
      "AGEGROUP 19-34 or over34. JSON keys: height_text, weight_text.",
      RunWeightCommand},
-    {"print", "print FILE.mw4 -o OUT.pdf [--nutrients FLAGS] [--json]",
+    {"print", "print DAY -o OUT.pdf [--nutrients FLAGS] [--json]",
      "The printed nutritional analysis of the day as a PDF: Letter pages at 300 dpi\n"
      "with a printable area of 8 by 10.5 inches, in the analysis font of the profile\n"
      "(\"Printer Font\"; its height 0 means that of the default font, 10-point DejaVu\n"
@@ -72,14 +72,20 @@ const CSubcommand SUBCOMMANDS[] = {
      "is the profile's, else all five. The PDF replaces OUT.pdf only once it is whole.\n"
      "JSON keys: day, output, pages, nutrients [selected indices].",
      RunPrintCommand},
-    {"report", "report DAY.mw4 [DAY.mw4 ...] [-o OUT.pdf] [--json | --csv]",
-     "One row a day, in the order given: weight, energy, protein, carbohydrate and\n"
+    {"report",
+     "report DAY [DAY ...] | --from DATE --to DATE | --last N [-o OUT.pdf] [--json | --csv]",
+     "One row a day, in the order given or of every date of the range (--last N: the\n"
+     "N days ending today, N from 1 to 3660): weight, energy, protein, carbohydrate and\n"
      "total fat, the calorie shares, percent of each reference intake of the profile\n"
      "(marked below, within, above or far above the preferred range) and the six\n"
      "pyramid servings with the fat term; then the average, lowest and highest of\n"
-     "each column. -o also writes the table as landscape PDF pages. A day that cannot\n"
-     "be read is named on standard error and left out, and the status is then 1.\n"
-     "JSON keys: days [day, values, intake_marks], average, lowest, highest.",
+     "each column. -o also writes the table as landscape PDF pages, and for a range a\n"
+     "page with the chart of the daily energy. A day that cannot be read is named on\n"
+     "standard error and left out, and the status is then 1. A diary day without a\n"
+     "file is listed as missing and left out of the summary; when no day is there the\n"
+     "summary rows are left out and the status is 1. A diary day's name is its date.\n"
+     "JSON keys: days [day, values, intake_marks | day, missing], average, lowest,\n"
+     "highest.",
      RunReportCommand},
 };
 
@@ -87,7 +93,11 @@ void PrintOverview(std::ostream& out) {
     out << "Usage: mealwise-cli SUBCOMMAND [ARGUMENTS] [--json]\n\n";
     for (const CSubcommand& sub : SUBCOMMANDS)
         out << "  " << sub.pszUsage << "\n";
-    out << "\n'mealwise-cli SUBCOMMAND --help' tells more. Personal foods are read from\n"
+    out << "\nDAY is a day file FILE.mw4, or a date YYYY-MM-DD, today or yesterday for that\n"
+           "day of the diary: YYYY-MM-DD.mw4 in $MEALWISE_DIARY, else in\n"
+           "$XDG_DATA_HOME/mealwise/diary, else in ~/.local/share/mealwise/diary. An existing\n"
+           "file of the name wins. A diary day without a file is an empty day.\n"
+           "\n'mealwise-cli SUBCOMMAND --help' tells more. Personal foods are read from\n"
            "userfood.txt in the current folder. Exit status: 0 done, 1 bad input, 2 misuse.\n";
 }
 

@@ -4,10 +4,12 @@
 #include "core/FrameworkStrings.h"
 #include "core/PlnDoc.h"
 #include "core/Strings.h"
+#include "settings/DiaryFolder.h"
 #include "ui/app/CommandIds.h"
 #include "ui/app/DocTemplate.h"
 #include "ui/qt/FileDialog.h"
 #include "ui/qt/Icons.h"
+#include "ui/qt/LongDate.h"
 #include "ui/qt/MessageBox.h"
 #include "ui/qt/QtStrings.h"
 #include "ui/view/PlnView.h"
@@ -15,6 +17,12 @@
 #include <QCloseEvent>
 #include <QFile>
 #include <QFileInfo>
+
+QString DayWindowTitle(const QString& path) {
+    if (const std::optional<CDiaryDate> date = DiaryDateOfPath(QFile::encodeName(path).toStdString()))
+        return LongDateText(*date);
+    return QFileInfo(path).fileName();
+}
 
 CChildFrame::CChildFrame(std::unique_ptr<CPlnDoc> doc, const CDocTemplate& docTemplate)
     : m_pDoc(std::move(doc)), m_pView(new CPlnView(*m_pDoc)), m_docTemplate(docTemplate) {
@@ -74,14 +82,20 @@ bool CChildFrame::SaveAs() {
     if (!SaveTo(path))
         return false;
     m_pDoc->SetPathName(QFile::encodeName(path).toStdString());
-    m_pDoc->SetTitle(ToUtf8(QFileInfo(path).fileName()));
+    m_pDoc->SetTitle(ToUtf8(DayWindowTitle(path)));
     UpdateTitle();
     emit pathNamed(path);
     return true;
 }
 
-// A failed save reports why and leaves the modified mark as it was.
+// A failed save reports why and leaves the modified mark as it was. A diary day's folder is made
+// by its first save.
 bool CChildFrame::SaveTo(const QString& path) {
+    std::string message;
+    if (DiaryDateOfPath(QFile::encodeName(path).toStdString()) && !MakeDiaryFolder(message)) {
+        CMessageBox::Show(this, FromUtf8(message));
+        return false;
+    }
     const CDayFileResult result = SaveDayFile(QFile::encodeName(path).toStdString(), *m_pDoc);
     if (!result.bOk) {
         CMessageBox::Show(this, FromUtf8(result.strMessage));

@@ -7,8 +7,12 @@
 #include <memory>
 
 class CDocTemplate;
+class QString;
 class CPlnDoc;
 class CPlnView;
+
+// A day's title: its date in the user's long form for a day of the diary, else its file name.
+QString DayWindowTitle(const QString& path);
 
 // The window of one day: it owns the day's document and shows it in a day view. It is the
 // document's link of the command chain (Close, Save, Save As).

@@ -22,6 +22,14 @@ enum CommandId : int {
     ID_PREPARE_MENU = 32950,
     ID_MEALWISE_OPTIONS = 32952,
 
+    // The diary of days by date.
+    ID_DIARY_TODAY = 33300,
+    ID_DIARY_PREVIOUS_DAY = 33301,
+    ID_DIARY_NEXT_DAY = 33302,
+    ID_DIARY_GO_TO_DATE = 33303,
+    ID_START_WITH_TODAY = 33304,
+    ID_TRENDS = 33305,
+
     // Status messages that go straight to the main frame, never through the routing chain.
     ID_CALORIC_EQUIVALENCE_MESSAGE = 32939,
     ID_MENU_GENERATION_MESSAGE = 32951,

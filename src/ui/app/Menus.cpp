@@ -26,24 +26,47 @@ struct CCommandText {
 
 // Item texts, the same in every menu that carries the command.
 constexpr auto COMMAND_TEXTS = std::to_array<CCommandText>({
-    {ID_FILE_NEW, 21510},           {ID_FILE_OPEN, 21511},
-    {ID_FILE_CLOSE, 21512},         {ID_FILE_SAVE, 21513},
-    {ID_FILE_SAVE_AS, 21514},       {ID_FILE_PRINT, 21515},
-    {ID_FILE_PRINT_SETUP, 21516},   {ID_FILE_MRU_FIRST, 21517},
-    {ID_APP_EXIT, 21518},           {ID_EDIT_CUT, 21520},
-    {ID_EDIT_COPY, 21521},          {ID_EDIT_PASTE, 21522},
-    {ID_EDIT_CLEAR, 21523},         {ID_DESIRABLE_WEIGHT, 21530},
-    {ID_CALORIC_NEED, 21531},       {ID_CALORIC_EXPENDITURE, IDS_EXPENDITURE_MENU_TEXT},
-    {ID_MEALWISE_OPTIONS, 21540},   {ID_PREPARE_MENU, 21541},
-    {ID_FOOD_PYRAMID, 21542},       {ID_SEARCH_FOOD, 21543},
-    {ID_SHOW_GROUPS, 21544},        {ID_PERSONAL_FOODS, 21545},
-    {ID_REVERSE_GROUPS, 21546},     {ID_PRINTER_FONT, 21547},
-    {ID_SCREEN_COLOR, 21548},       {ID_FAT_WARNING, 21549},
-    {ID_INTAKE_PREFERENCE, 21550},  {ID_MOUSE_OPTION, 21551},
-    {ID_WINDOW_CASCADE, 21560},     {ID_WINDOW_TILE, 21561},
-    {ID_WINDOW_ARRANGE, 21562},     {ID_HELP_INDEX, 21570},
-    {ID_HELP_USING, 21571},         {ID_APP_ABOUT, 21572},
+    {ID_FILE_NEW, 21510},
+    {ID_FILE_OPEN, 21511},
+    {ID_FILE_CLOSE, 21512},
+    {ID_FILE_SAVE, 21513},
+    {ID_FILE_SAVE_AS, 21514},
+    {ID_FILE_PRINT, 21515},
+    {ID_FILE_PRINT_SETUP, 21516},
+    {ID_FILE_MRU_FIRST, 21517},
+    {ID_APP_EXIT, 21518},
+    {ID_EDIT_CUT, 21520},
+    {ID_EDIT_COPY, 21521},
+    {ID_EDIT_PASTE, 21522},
+    {ID_EDIT_CLEAR, 21523},
+    {ID_DESIRABLE_WEIGHT, 21530},
+    {ID_CALORIC_NEED, 21531},
+    {ID_CALORIC_EXPENDITURE, IDS_EXPENDITURE_MENU_TEXT},
+    {ID_MEALWISE_OPTIONS, 21540},
+    {ID_PREPARE_MENU, 21541},
+    {ID_FOOD_PYRAMID, 21542},
+    {ID_SEARCH_FOOD, 21543},
+    {ID_SHOW_GROUPS, 21544},
+    {ID_PERSONAL_FOODS, 21545},
+    {ID_REVERSE_GROUPS, 21546},
+    {ID_PRINTER_FONT, 21547},
+    {ID_SCREEN_COLOR, 21548},
+    {ID_FAT_WARNING, 21549},
+    {ID_INTAKE_PREFERENCE, 21550},
+    {ID_MOUSE_OPTION, 21551},
+    {ID_WINDOW_CASCADE, 21560},
+    {ID_WINDOW_TILE, 21561},
+    {ID_WINDOW_ARRANGE, 21562},
+    {ID_HELP_INDEX, 21570},
+    {ID_HELP_USING, 21571},
+    {ID_APP_ABOUT, 21572},
     {ID_HIGH_CONTRAST_TEXT, 26726},
+    {ID_DIARY_TODAY, 26320},
+    {ID_DIARY_PREVIOUS_DAY, 26321},
+    {ID_DIARY_NEXT_DAY, 26322},
+    {ID_DIARY_GO_TO_DATE, 26323},
+    {ID_START_WITH_TODAY, 26324},
+    {ID_TRENDS, 26325},
 });
 
 // The sort and find submenus' items name the nutrient: this string plus 0 (energy) to 3.
@@ -84,29 +107,23 @@ std::optional<uint16_t> NutrientItemText(int command) {
 
 constexpr int SEPARATOR = ID_NONE;
 
-const CMenuPopup TOOLS_MENU{IDS_MENU_TOOLS,
-                            {ID_DESIRABLE_WEIGHT, ID_CALORIC_NEED, ID_CALORIC_EXPENDITURE}};
+const CMenuPopup TOOLS_MENU{
+    IDS_MENU_TOOLS,
+    {ID_DESIRABLE_WEIGHT, ID_CALORIC_NEED, ID_CALORIC_EXPENDITURE, SEPARATOR, ID_TRENDS}};
 const CMenuPopup HELP_MENU{IDS_MENU_HELP, {ID_HELP_INDEX, ID_HELP_USING, SEPARATOR, ID_APP_ABOUT}};
 
 constexpr auto ACCELERATORS = std::to_array<CAccelerator>({
-    {Qt::CTRL | Qt::Key_N, ID_FILE_NEW},
-    {Qt::CTRL | Qt::Key_O, ID_FILE_OPEN},
-    {Qt::CTRL | Qt::Key_S, ID_FILE_SAVE},
-    {Qt::CTRL | Qt::Key_P, ID_FILE_PRINT},
-    {Qt::CTRL | Qt::Key_Z, ID_EDIT_UNDO},
-    {Qt::CTRL | Qt::Key_X, ID_EDIT_CUT},
-    {Qt::CTRL | Qt::Key_C, ID_EDIT_COPY},
-    {Qt::CTRL | Qt::Key_V, ID_EDIT_PASTE},
-    {Qt::ALT | Qt::Key_Backspace, ID_EDIT_UNDO},
-    {Qt::SHIFT | Qt::Key_Delete, ID_EDIT_CUT},
-    {Qt::CTRL | Qt::Key_Insert, ID_EDIT_COPY},
-    {Qt::SHIFT | Qt::Key_Insert, ID_EDIT_PASTE},
-    {QKeyCombination(Qt::Key_F6), ID_NEXT_PANE},
-    {Qt::SHIFT | Qt::Key_F6, ID_PREV_PANE},
-    {Qt::SHIFT | Qt::Key_F1, ID_CONTEXT_HELP},
-    {QKeyCombination(Qt::Key_F1), ID_HELP},
-    {QKeyCombination(Qt::Key_F4), ID_FILE_CLOSE},
-    {Qt::CTRL | Qt::Key_F, ID_FOCUS_SEARCH},
+    {Qt::CTRL | Qt::Key_N, ID_FILE_NEW},          {Qt::CTRL | Qt::Key_O, ID_FILE_OPEN},
+    {Qt::CTRL | Qt::Key_S, ID_FILE_SAVE},         {Qt::CTRL | Qt::Key_P, ID_FILE_PRINT},
+    {Qt::CTRL | Qt::Key_Z, ID_EDIT_UNDO},         {Qt::CTRL | Qt::Key_X, ID_EDIT_CUT},
+    {Qt::CTRL | Qt::Key_C, ID_EDIT_COPY},         {Qt::CTRL | Qt::Key_V, ID_EDIT_PASTE},
+    {Qt::ALT | Qt::Key_Backspace, ID_EDIT_UNDO},  {Qt::SHIFT | Qt::Key_Delete, ID_EDIT_CUT},
+    {Qt::CTRL | Qt::Key_Insert, ID_EDIT_COPY},    {Qt::SHIFT | Qt::Key_Insert, ID_EDIT_PASTE},
+    {QKeyCombination(Qt::Key_F6), ID_NEXT_PANE},  {Qt::SHIFT | Qt::Key_F6, ID_PREV_PANE},
+    {Qt::SHIFT | Qt::Key_F1, ID_CONTEXT_HELP},    {QKeyCombination(Qt::Key_F1), ID_HELP},
+    {QKeyCombination(Qt::Key_F4), ID_FILE_CLOSE}, {Qt::CTRL | Qt::Key_F, ID_FOCUS_SEARCH},
+    {Qt::CTRL | Qt::Key_T, ID_DIARY_TODAY},       {Qt::ALT | Qt::Key_Left, ID_DIARY_PREVIOUS_DAY},
+    {Qt::ALT | Qt::Key_Right, ID_DIARY_NEXT_DAY}, {Qt::CTRL | Qt::Key_G, ID_DIARY_GO_TO_DATE},
 });
 
 } // namespace
@@ -114,7 +131,8 @@ constexpr auto ACCELERATORS = std::to_array<CAccelerator>({
 const std::vector<CMenuPopup>& NoDayMenus() {
     static const std::vector<CMenuPopup> menus{
         {IDS_MENU_FILE,
-         {ID_FILE_NEW, ID_FILE_OPEN, SEPARATOR, ID_FILE_PRINT_SETUP, SEPARATOR, ID_FILE_MRU_FIRST,
+         {ID_DIARY_TODAY, ID_DIARY_PREVIOUS_DAY, ID_DIARY_NEXT_DAY, ID_DIARY_GO_TO_DATE, SEPARATOR,
+          ID_FILE_NEW, ID_FILE_OPEN, SEPARATOR, ID_FILE_PRINT_SETUP, SEPARATOR, ID_FILE_MRU_FIRST,
           SEPARATOR, ID_APP_EXIT}},
         TOOLS_MENU,
         HELP_MENU,
@@ -125,7 +143,8 @@ const std::vector<CMenuPopup>& NoDayMenus() {
 const std::vector<CMenuPopup>& DayMenus() {
     static const std::vector<CMenuPopup> menus{
         {IDS_MENU_FILE,
-         {ID_FILE_NEW, ID_FILE_OPEN, ID_FILE_CLOSE, ID_FILE_SAVE, ID_FILE_SAVE_AS, SEPARATOR,
+         {ID_DIARY_TODAY, ID_DIARY_PREVIOUS_DAY, ID_DIARY_NEXT_DAY, ID_DIARY_GO_TO_DATE, SEPARATOR,
+          ID_FILE_NEW, ID_FILE_OPEN, ID_FILE_CLOSE, ID_FILE_SAVE, ID_FILE_SAVE_AS, SEPARATOR,
           ID_FILE_PRINT, ID_FILE_PRINT_SETUP, SEPARATOR, ID_FILE_MRU_FIRST, SEPARATOR,
           ID_APP_EXIT}},
         {IDS_MENU_EDIT, {ID_EDIT_CUT, ID_EDIT_COPY, ID_EDIT_PASTE, ID_EDIT_CLEAR}},
@@ -136,7 +155,8 @@ const std::vector<CMenuPopup>& DayMenus() {
                             ID_SORT_FOODS_MENU,  ID_FIND_FOOD_MENU, SEPARATOR,
                             ID_PRINTER_FONT,     ID_SCREEN_COLOR,   ID_HIGH_CONTRAST_TEXT,
                             SEPARATOR,           ID_FAT_WARNING,    ID_INTAKE_PREFERENCE,
-                            SEPARATOR,           ID_MOUSE_OPTION}},
+                            SEPARATOR,           ID_MOUSE_OPTION,   SEPARATOR,
+                            ID_START_WITH_TODAY}},
         {IDS_MENU_WINDOW, {ID_WINDOW_CASCADE, ID_WINDOW_TILE, ID_WINDOW_ARRANGE}},
         HELP_MENU,
     };

@@ -5,13 +5,16 @@
 #include "core/PlnDoc.h"
 #include "core/Random.h"
 #include "core/Strings.h"
+#include "settings/DiaryFolder.h"
 #include "settings/ProfileStore.h"
 #include "ui/app/ChildFrame.h"
+#include "ui/app/CommandActions.h"
 #include "ui/app/CommandIds.h"
 #include "ui/app/DocTemplate.h"
 #include "ui/app/MainFrame.h"
 #include "ui/app/RecentFileList.h"
 #include "ui/app/SingleInstance.h"
+#include "ui/calendar/GoToDateDlg.h"
 #include "ui/dialogs/Dialogs.h"
 #include "ui/dialogs/SplashDlg.h"
 #include "ui/help/HelpContext.h"
@@ -21,8 +24,10 @@
 #include "ui/qt/Icons.h"
 #include "ui/qt/MessageBox.h"
 #include "ui/qt/QtStrings.h"
+#include "ui/trends/TrendsWindow.h"
 #include "ui/view/ViewPrinter.h"
 
+#include <QAction>
 #include <QFile>
 #include <QFileInfo>
 #include <QMdiArea>
@@ -40,8 +45,37 @@ bool IsShellForm(const QStringList& arguments) {
            (arguments.first() == QStringLiteral("-e") || arguments.first() == QStringLiteral("-E"));
 }
 
+// "Options" "Start with Today": 1 opens today's diary day at start-up instead of a new day.
+constexpr const char* START_WITH_TODAY_SECTION = "Options";
+constexpr const char* START_WITH_TODAY_KEY = "Start with Today";
+
+std::string FileSystemPath(const QString& path) {
+    return QFile::encodeName(path).toStdString();
+}
+
+QString FromFileSystemPath(const std::string& path) {
+    return QFile::decodeName(QByteArray::fromStdString(path));
+}
+
+// As mealwise-cli takes them: an existing path wins, then a date names its diary day.
+QString DayPathOf(const QString& argument) {
+    if (QFileInfo::exists(argument))
+        return argument;
+    const std::optional<CDiaryDate> date = ParseDayWord(ToUtf8(argument), LocalToday());
+    return date ? FromFileSystemPath(DiaryDayPath(*date)) : argument;
+}
+
+bool IsStartWithToday() {
+    return Profile().GetProfileInt(START_WITH_TODAY_SECTION, START_WITH_TODAY_KEY, 0) != 0;
+}
+
 QStringList FilesOf(const QStringList& arguments) {
-    return IsShellForm(arguments) ? QStringList() : arguments;
+    QStringList files;
+    if (!IsShellForm(arguments)) {
+        for (const QString& argument : arguments)
+            files.append(DayPathOf(argument));
+    }
+    return files;
 }
 
 // The steady clock counts from system start on Linux; only the low 16 bits matter to the seed.
@@ -49,10 +83,6 @@ uint32_t MillisecondsSinceStart() {
     const auto elapsed = std::chrono::steady_clock::now().time_since_epoch();
     return static_cast<uint32_t>(
         std::chrono::duration_cast<std::chrono::milliseconds>(elapsed).count());
-}
-
-std::string FileSystemPath(const QString& path) {
-    return QFile::encodeName(path).toStdString();
 }
 
 QString CanonicalOrAbsolute(const QString& path) {
@@ -94,6 +124,9 @@ void CPlnApp::InitInstance(const QStringList& arguments) {
 
     m_pMainFrame = std::make_unique<CMainFrame>(*this);
     m_pMainFrame->ShowRecentFiles(*m_pRecentFiles);
+    QAction* startWithToday = m_pMainFrame->GetActions().Get(ID_START_WITH_TODAY);
+    startWithToday->setCheckable(true);
+    startWithToday->setChecked(IsStartWithToday());
     // Without a window manager a maximised window keeps its first size, so it starts at the
     // screen's size.
     m_pMainFrame->setGeometry(m_pMainFrame->screen()->availableGeometry());
@@ -130,7 +163,10 @@ void CPlnApp::LoadStdProfileSettings() {
 
 void CPlnApp::ProcessCommandLine(const QStringList& arguments) {
     if (arguments.isEmpty()) {
-        NewDocument();
+        if (IsStartWithToday())
+            OpenDiaryDay(LocalToday());
+        else
+            NewDocument();
         return;
     }
     for (const QString& file : FilesOf(arguments))
@@ -146,26 +182,84 @@ CChildFrame* CPlnApp::NewDocument() {
     return child;
 }
 
+// A diary day without a file yet opens empty and unmodified, so that closing it leaves nothing
+// behind; it is neither read nor listed among the recent files.
 CChildFrame* CPlnApp::OpenDocumentFile(const QString& path) {
     const QString absolute = QFileInfo(path).absoluteFilePath();
+    const bool exists = QFileInfo::exists(absolute);
     if (CChildFrame* open = FindDayWindow(absolute)) {
         m_pMainFrame->GetMdiArea().setActiveSubWindow(open);
-        AddToRecentFileList(absolute);
+        if (exists)
+            AddToRecentFileList(absolute);
         return open;
     }
     auto doc = std::make_unique<CPlnDoc>();
+    if (!exists && DiaryDateOfPath(FileSystemPath(absolute)))
+        return AddOpenedDay(std::move(doc), absolute);
     const CDayFileResult result = LoadDayFile(FileSystemPath(absolute), *doc);
     if (!result.bOk) {
         CMessageBox::Show(m_pMainFrame.get(), FromUtf8(result.strMessage));
         return nullptr;
     }
-    doc->SetPathName(FileSystemPath(absolute));
-    doc->SetTitle(ToUtf8(QFileInfo(absolute).fileName()));
-    auto* child = new CChildFrame(std::move(doc), *m_pDocTemplate);
-    connect(child, &CChildFrame::pathNamed, this, &CPlnApp::AddToRecentFileList);
-    m_pMainFrame->AddDayWindow(child);
+    CChildFrame* child = AddOpenedDay(std::move(doc), absolute);
     AddToRecentFileList(absolute);
     return child;
+}
+
+CChildFrame* CPlnApp::AddOpenedDay(std::unique_ptr<CPlnDoc> doc, const QString& path) {
+    doc->SetPathName(FileSystemPath(path));
+    doc->SetTitle(ToUtf8(DayWindowTitle(path)));
+    auto* child = new CChildFrame(std::move(doc), *m_pDocTemplate);
+    connect(child, &CChildFrame::pathNamed, this, &CPlnApp::AddToRecentFileList);
+    // A saved day clears its mark: the chart shows it as saved.
+    connect(child, &CChildFrame::modifiedChanged, this, [this, child] {
+        if (m_pTrends && m_pTrends->isVisible() && !child->isWindowModified())
+            m_pTrends->Reload();
+    });
+    m_pMainFrame->AddDayWindow(child);
+    return child;
+}
+
+CChildFrame* CPlnApp::OpenDiaryDay(const CDiaryDate& date) {
+    return OpenDocumentFile(FromFileSystemPath(DiaryDayPath(date)));
+}
+
+CDiaryDate CPlnApp::NeighbourDate(int step) const {
+    const CChildFrame* active = m_pMainFrame->GetActiveDayWindow();
+    const std::optional<CDiaryDate> date =
+        active ? DiaryDateOfPath(FileSystemPath(active->GetPathName())) : std::nullopt;
+    return AddDays(date.value_or(LocalToday()), step);
+}
+
+void CPlnApp::OnGoToDate() {
+    if (const std::optional<CDiaryDate> date =
+            RunGoToDateDialog(m_pMainFrame.get(), NeighbourDate(0)))
+        OpenDiaryDay(*date);
+}
+
+// The check mark shows what the profile holds, also when it cannot be written.
+void CPlnApp::OnStartWithToday() {
+    Profile().WriteProfileInt(START_WITH_TODAY_SECTION, START_WITH_TODAY_KEY,
+                              IsStartWithToday() ? 0 : 1);
+    m_pMainFrame->GetActions().Get(ID_START_WITH_TODAY)->setChecked(IsStartWithToday());
+}
+
+CTrendsWindow* CPlnApp::GetTrendsWindow() const {
+    return m_pTrends;
+}
+
+void CPlnApp::ShowTrends() {
+    if (!m_pTrends) {
+        m_pTrends = new CTrendsWindow(m_pMainFrame.get());
+        m_pTrends->setAttribute(Qt::WA_DeleteOnClose);
+        connect(m_pTrends, &CTrendsWindow::dayOpened, this,
+                [this](const QDate& date) { OpenDiaryDay(FromQDate(date)); });
+    } else {
+        m_pTrends->Reload();
+    }
+    m_pTrends->show();
+    m_pTrends->raise();
+    m_pTrends->activateWindow();
 }
 
 void CPlnApp::OpenHandedOverFiles(const QStringList& files) {
@@ -192,6 +286,12 @@ bool CPlnApp::HasCommand(int id) const {
     switch (id) {
     case ID_FILE_NEW:
     case ID_FILE_OPEN:
+    case ID_DIARY_TODAY:
+    case ID_DIARY_PREVIOUS_DAY:
+    case ID_DIARY_NEXT_DAY:
+    case ID_DIARY_GO_TO_DATE:
+    case ID_START_WITH_TODAY:
+    case ID_TRENDS:
     case ID_FILE_PRINT_SETUP:
     case ID_APP_EXIT:
     case ID_APP_ABOUT:
@@ -217,6 +317,24 @@ void CPlnApp::OnCommand(int id) {
         break;
     case ID_FILE_OPEN:
         OnFileOpen();
+        break;
+    case ID_DIARY_TODAY:
+        OpenDiaryDay(LocalToday());
+        break;
+    case ID_DIARY_PREVIOUS_DAY:
+        OpenDiaryDay(NeighbourDate(-1));
+        break;
+    case ID_DIARY_NEXT_DAY:
+        OpenDiaryDay(NeighbourDate(1));
+        break;
+    case ID_DIARY_GO_TO_DATE:
+        OnGoToDate();
+        break;
+    case ID_START_WITH_TODAY:
+        OnStartWithToday();
+        break;
+    case ID_TRENDS:
+        ShowTrends();
         break;
     case ID_FILE_PRINT_SETUP:
         CViewPrinter(m_pMainFrame.get()).PrintSetup();
@@ -262,7 +380,7 @@ void CPlnApp::OnFileOpen() {
 
 // A file that no longer opens leaves the list.
 void CPlnApp::OpenRecentFile(int index) {
-    const QString path = QFile::decodeName(QByteArray::fromStdString(m_pRecentFiles->GetAt(index)));
+    const QString path = FromFileSystemPath(m_pRecentFiles->GetAt(index));
     if (!OpenDocumentFile(path)) {
         m_pRecentFiles->Remove(index);
         m_pMainFrame->ShowRecentFiles(*m_pRecentFiles);

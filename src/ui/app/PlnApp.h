@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/DiaryDate.h"
 #include "ui/app/CommandTarget.h"
 
 #include <QApplication>
@@ -12,9 +13,11 @@ class CChildFrame;
 class CDocTemplate;
 class CHelpController;
 class CMainFrame;
+class CPlnDoc;
 class CRecentFileList;
 class CSingleInstance;
 class CSplashDlg;
+class CTrendsWindow;
 
 // The program: starts up, owns the main frame, the day document type and the recent-file list,
 // and is the last link of the command chain (New, Open, the recent files, Exit, About and help).
@@ -46,6 +49,11 @@ public:
     CChildFrame* OpenDocumentFile(const QString& path);
     // Files another start handed over: each opens as a day and the frame comes forward.
     void OpenHandedOverFiles(const QStringList& files);
+    // The diary's day of `date`: its window brought forward, its file opened, or a new empty
+    // day that gets its file only when it is saved.
+    CChildFrame* OpenDiaryDay(const CDiaryDate& date);
+    // The Trends window while it exists, else null.
+    CTrendsWindow* GetTrendsWindow() const;
 
     bool HasCommand(int id) const override;
     void OnCommand(int id) override;
@@ -60,6 +68,12 @@ private:
     void OpenRecentFile(int index);
     void AddToRecentFileList(const QString& path);
     CChildFrame* FindDayWindow(const QString& path) const;
+    CChildFrame* AddOpenedDay(std::unique_ptr<CPlnDoc> doc, const QString& path);
+    // The date next to the active diary day, or to today without one.
+    CDiaryDate NeighbourDate(int step) const;
+    void OnGoToDate();
+    void OnStartWithToday();
+    void ShowTrends();
 
     std::unique_ptr<CSingleInstance> m_pSingleInstance;
     std::unique_ptr<CRecentFileList> m_pRecentFiles;
@@ -68,5 +82,6 @@ private:
     std::unique_ptr<CHelpController> m_pHelp;
     std::unique_ptr<CMainFrame> m_pMainFrame;
     QPointer<CSplashDlg> m_pSplash;
+    QPointer<CTrendsWindow> m_pTrends;
     int m_nPreviewPages = 0;
 };

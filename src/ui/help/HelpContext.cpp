@@ -2,9 +2,11 @@
 
 #include "ui/app/ChildFrame.h"
 #include "ui/app/MainFrame.h"
+#include "ui/calendar/GoToDateDlg.h"
 #include "ui/dialogs/TemplateDialog.h"
 #include "ui/help/HelpTopics.h"
 #include "ui/help/HelpWindow.h"
+#include "ui/trends/TrendsWindow.h"
 #include "ui/view/PlnView.h"
 #include "ui/view/ViewState.h"
 
@@ -70,6 +72,10 @@ QString OwnPage(const QWidget& widget, std::optional<QPoint> globalPos) {
         return FindHelpPage(HelpSubject::Dialog, dialog->GetDialogId());
     if (const std::optional<HelpWindowKind> kind = SystemDialogKind(widget))
         return WindowPage(*kind);
+    if (qobject_cast<const CGoToDateDlg*>(&widget))
+        return WindowPage(HELP_GO_TO_DATE);
+    if (qobject_cast<const CTrendsWindow*>(&widget))
+        return WindowPage(HELP_TRENDS_WINDOW);
     if (const std::optional<int> control = ViewControlId(widget))
         return FindHelpPage(HelpSubject::ViewControl, *control);
     if (const auto* view = qobject_cast<const CPlnView*>(&widget))

@@ -20,6 +20,8 @@ enum HelpWindowKind {
     HELP_PRINT_DIALOG,
     HELP_FONT_CHOOSER,
     HELP_FILE_DIALOG,
+    HELP_GO_TO_DATE,
+    HELP_TRENDS_WINDOW,
 };
 
 struct CHelpTopic {

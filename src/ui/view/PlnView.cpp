@@ -11,6 +11,7 @@
 #include "core/PersonalFoodScope.h"
 #include "core/Strings.h"
 #include "menugen/MenuGenerator.h"
+#include "settings/DiaryFolder.h"
 #include "settings/ProfileStore.h"
 #include "settings/ProgramState.h"
 #include "ui/app/CommandIds.h"
@@ -1317,7 +1318,10 @@ void CPlnView::PrepareMenu() {
 }
 
 void CPlnView::Print() {
-    const CPrintedDay day{m_doc, m_doc.GetTitle(), m_mealTotals, m_dayTotals,
-                          ProgramState().GetFatWarningLevel()};
+    CPrintedDay day{m_doc, m_doc.GetTitle(), m_mealTotals, m_dayTotals,
+                    ProgramState().GetFatWarningLevel()};
+    // A diary day's title is its date.
+    if (DiaryDateOfPath(m_doc.GetPathName()))
+        day.nTitleLabel = IDS_PRINT_DATE;
     CViewPrinter(window()).Print(day);
 }

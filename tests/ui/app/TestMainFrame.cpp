@@ -25,7 +25,8 @@ using Menu = std::pair<QString, QStringList>;
 
 const QStringList TOOLS_MENU{QStringLiteral("&Desirable weight ..."),
                              QStringLiteral("Caloric &need ..."),
-                             QStringLiteral("Caloric &expenditure ...")};
+                             QStringLiteral("Caloric &expenditure ..."), QStringLiteral("-"),
+                             QStringLiteral("&Trends...")};
 const QStringList HELP_MENU{QStringLiteral("&Index"), QStringLiteral("&Using Help"),
                             QStringLiteral("-"), QStringLiteral("&About ...")};
 
@@ -85,7 +86,9 @@ void TestMainFrame::MenusWithoutADay() {
     App().InitInstance({QStringLiteral("-e")});
     const std::vector<Menu> expected{
         {QStringLiteral("&File"),
-         {QStringLiteral("&New\tCtrl+N"), QStringLiteral("&Open...\tCtrl+O"), QStringLiteral("-"),
+         {QStringLiteral("&Today\tCtrl+T"), QStringLiteral("Pre&vious Day\tAlt+Left"),
+          QStringLiteral("N&ext Day\tAlt+Right"), QStringLiteral("&Go to Date...\tCtrl+G"),
+          QStringLiteral("-"), QStringLiteral("&New\tCtrl+N"), QStringLiteral("&Open...\tCtrl+O"), QStringLiteral("-"),
           QStringLiteral("P&rint Setup..."), QStringLiteral("-"), QStringLiteral("Recent File"),
           QStringLiteral("-"), QStringLiteral("E&xit")}},
         {QStringLiteral("&Tools"), TOOLS_MENU},
@@ -99,7 +102,9 @@ void TestMainFrame::MenusWithDays() {
     Trigger(ID_FILE_NEW);
     const std::vector<Menu> expected{
         {QStringLiteral("&File"),
-         {QStringLiteral("&New\tCtrl+N"), QStringLiteral("&Open...\tCtrl+O"),
+         {QStringLiteral("&Today\tCtrl+T"), QStringLiteral("Pre&vious Day\tAlt+Left"),
+          QStringLiteral("N&ext Day\tAlt+Right"), QStringLiteral("&Go to Date...\tCtrl+G"),
+          QStringLiteral("-"), QStringLiteral("&New\tCtrl+N"), QStringLiteral("&Open...\tCtrl+O"),
           QStringLiteral("&Close\tF4"), QStringLiteral("&Save\tCtrl+S"),
           QStringLiteral("Save &As..."), QStringLiteral("-"), QStringLiteral("&Print...\tCtrl+P"),
           QStringLiteral("P&rint Setup..."), QStringLiteral("-"), QStringLiteral("Recent File"),
@@ -128,7 +133,9 @@ void TestMainFrame::MenusWithDays() {
           QStringLiteral("Set Fat &Warning Level ..."),
           QStringLiteral("Set &Nutrient Intake Preference ..."),
           QStringLiteral("-"),
-          QStringLiteral("Set &Mouse Button Input ...")}},
+          QStringLiteral("Set &Mouse Button Input ..."),
+          QStringLiteral("-"),
+          QStringLiteral("Start with &Today")}},
         // The open days follow the window commands, the active one checked.
         {QStringLiteral("&Window"),
          {QStringLiteral("&Cascade"), QStringLiteral("&Tile"), QStringLiteral("&Arrange Icons"),

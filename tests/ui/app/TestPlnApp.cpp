@@ -217,7 +217,7 @@ void TestPlnApp::RecentFilesKeepTheLastFourInTheProfile() {
         paths.append(DayFile(QStringLiteral("day%1.mw4").arg(i)));
     App().InitInstance(paths);
     QMenu* file = MenuBarMenu(QStringLiteral("&File"));
-    const auto recentItems = [file] { return MenuItems(file).mid(9, 4); };
+    const auto recentItems = [file] { return MenuItems(file).mid(14, 4); };
     QCOMPARE(recentItems(),
              (QStringList{QStringLiteral("&1 ") + paths[4], QStringLiteral("&2 ") + paths[3],
                           QStringLiteral("&3 ") + paths[2], QStringLiteral("&4 ") + paths[1]}));
@@ -233,7 +233,7 @@ void TestPlnApp::RecentFilesKeepTheLastFourInTheProfile() {
     // The next start reads the list back.
     App().InitInstance({QStringLiteral("-e")});
     file = MenuBarMenu(QStringLiteral("&File"));
-    QCOMPARE(MenuItems(file).mid(5, 4),
+    QCOMPARE(MenuItems(file).mid(10, 4),
              (QStringList{QStringLiteral("&1 ") + paths[2], QStringLiteral("&2 ") + paths[4],
                           QStringLiteral("&3 ") + paths[3], QStringLiteral("&4 ") + paths[1]}));
 }

@@ -5,6 +5,7 @@
 #include "ui/app/ChildFrame.h"
 #include "ui/app/CommandIds.h"
 #include "ui/app/MainStatusBar.h"
+#include "ui/calendar/GoToDateDlg.h"
 #include "ui/dialogs/Dialogs.h"
 #include "ui/help/HelpController.h"
 #include "ui/help/HelpWindow.h"
@@ -148,6 +149,7 @@ void TestHelpCommands::F1InADialogOpensItsPageInAWindowThatStaysUsable_data() {
     QTest::newRow("mouse option") << 5 << QStringLiteral("mouse-option.html");
     QTest::newRow("menu options") << 6 << QStringLiteral("menu-options.html");
     QTest::newRow("caloric expenditure") << 7 << QStringLiteral("caloric-expenditure.html");
+    QTest::newRow("go to date") << 8 << QStringLiteral("diary.html#go-to-date");
 }
 
 // A modal dialog blocks every other window: the help window must still take a click.
@@ -163,6 +165,7 @@ void TestHelpCommands::F1InADialogOpensItsPageInAWindowThatStaysUsable() {
         [] { RunMouseOptionDialog(&Frame()); },
         [] { RunMenuOptionsDialog(&Frame()); },
         [] { RunCaloricExpenditureDialog(&Frame()); },
+        [] { RunGoToDateDialog(&Frame(), LocalToday()); },
     };
     QVERIFY(StartAndActivate({}));
     QString shown;

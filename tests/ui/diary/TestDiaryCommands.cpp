@@ -1,0 +1,271 @@
+#include "app/ShellTest.h"
+
+#include "core/DiaryDate.h"
+#include "core/Food.h"
+#include "core/PlnDoc.h"
+#include "settings/DiaryFolder.h"
+#include "ui/app/ChildFrame.h"
+#include "ui/app/CommandIds.h"
+#include "ui/app/RecentFileList.h"
+#include "ui/calendar/GoToDateDlg.h"
+#include "ui/qt/LongDate.h"
+#include "ui/qt/MessageBox.h"
+#include "ui/view/PlnView.h"
+#include "ui/view/ViewPrinter.h"
+
+#include <QCalendarWidget>
+#include <QDialog>
+#include <QPrinter>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QTextCharFormat>
+#include <QTimer>
+
+namespace {
+
+// Breakfast: milk 244 g and food 46 100 g; lunch: food 300 as one portion (0 g).
+const QByteArray EXAMPLE_DAY =
+    QByteArray::fromHex("0200ffff0000050043466f6f640000f40001802e0064000000"
+                        "010001802c010000000000000000");
+
+CChildFrame& ActiveDay() {
+    return *Frame().GetActiveDayWindow();
+}
+
+// What the view does when the user eats: the entries change, the mark is set, the view says so.
+void EatExampleDay(CChildFrame& child) {
+    CPlnDoc& doc = child.GetDocument();
+    doc.GetMeal(0).Add(CFood{0, 244});
+    doc.GetMeal(0).Add(CFood{46, 100});
+    doc.GetMeal(2).Add(CFood{300, 0});
+    doc.SetModifiedFlag();
+    emit child.GetView().documentModified();
+}
+
+QString DiaryFolder() {
+    return QFile::decodeName(QByteArray::fromStdString(DefaultDiaryFolder()));
+}
+
+QString DiaryFile(const CDiaryDate& date) {
+    return QFile::decodeName(QByteArray::fromStdString(DiaryDayPath(date)));
+}
+
+QStringList DiaryFiles() {
+    return QDir(DiaryFolder()).entryList(QDir::Files | QDir::Hidden, QDir::Name);
+}
+
+QString IsoName(const CDiaryDate& date) {
+    return QString::fromStdString(FormatIsoDate(date)) + QStringLiteral(".mw4");
+}
+
+// Answers the Go to Date dialog once it is up: picks `date` and presses OK.
+void AnswerGoToDate(const QDate& date, int tries = 200) {
+    QTimer::singleShot(5, [date, tries] {
+        auto* dialog = qobject_cast<CGoToDateDlg*>(QApplication::activeModalWidget());
+        if (!dialog) {
+            if (tries > 0)
+                AnswerGoToDate(date, tries - 1);
+            return;
+        }
+        dialog->GetCalendar().setSelectedDate(date);
+        dialog->accept();
+    });
+}
+
+} // namespace
+
+class TestDiaryCommands : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+    void TodayOpensAnEmptyDayThatLeavesNoFile();
+    void WeekRecordedWithNextDayIsSevenDayFiles();
+    void PreviousAndNextStepFromTheActiveDiaryDay();
+    void GoToDateOpensTheChosenDate();
+    void CalendarMarksExactlyTheDatesWithEntries();
+    void StartWithTodayIsStoredInTheProfile();
+    void CommandLineTakesDatesButAnExistingFileWins();
+    void FolderThatCannotBeMadeKeepsTheDayModified();
+    void PrintedDiaryDayShowsItsDate();
+
+private:
+    int m_nFolder = 0;
+};
+
+// Each test starts with a diary folder of its own that does not exist yet.
+void TestDiaryCommands::init() {
+    ResetProfile();
+    CMessageBox::TakeShownTexts();
+    const QString folder = ShellTestPath(QStringLiteral("diary-%1/days").arg(++m_nFolder));
+    setenv("MEALWISE_DIARY", QFile::encodeName(folder).constData(), 1);
+    App().InitInstance({QStringLiteral("-e")});
+}
+
+void TestDiaryCommands::cleanup() {
+    QVERIFY(CMessageBox::TakeShownTexts().isEmpty());
+}
+
+void TestDiaryCommands::TodayOpensAnEmptyDayThatLeavesNoFile() {
+    Trigger(ID_DIARY_TODAY);
+    const QString title = LongDateText(LocalToday());
+    QCOMPARE(ActiveDay().GetTitle(), title);
+    QCOMPARE(ActiveDay().GetPathName(), DiaryFile(LocalToday()));
+    QVERIFY(!ActiveDay().isWindowModified());
+    QCOMPARE(Frame().windowTitle(), QStringLiteral("Mealwise Calorie Counter - ") + title);
+
+    Trigger(ID_DIARY_TODAY);
+    QCOMPARE(Frame().GetDayWindows().size(), 1);
+    EatExampleDay(ActiveDay());
+    QCOMPARE(Frame().windowTitle(), QStringLiteral("Mealwise Calorie Counter - ") + title + u'*');
+    CMessageBox::SetNextAnswer(QMessageBox::No);
+    Trigger(ID_FILE_CLOSE);
+    DeleteClosedWindows();
+    CMessageBox::TakeShownTexts();
+
+    Trigger(ID_DIARY_TODAY);
+    Trigger(ID_FILE_CLOSE);
+    DeleteClosedWindows();
+    QVERIFY(!QFileInfo::exists(DiaryFolder()));
+    QVERIFY(App().GetRecentFiles().GetCount() == 0);
+}
+
+// Save never asks for a name: no file name is queued, and a dialog would block the test.
+void TestDiaryCommands::WeekRecordedWithNextDayIsSevenDayFiles() {
+    Trigger(ID_DIARY_TODAY);
+    QStringList expected;
+    for (int i = 0; i < 7; ++i) {
+        if (i > 0)
+            Trigger(ID_DIARY_NEXT_DAY);
+        const CDiaryDate date = AddDays(LocalToday(), i);
+        QCOMPARE(ActiveDay().GetTitle(), LongDateText(date));
+        EatExampleDay(ActiveDay());
+        Trigger(ID_FILE_SAVE);
+        QVERIFY(!ActiveDay().isWindowModified());
+        QCOMPARE(ReadTestFile(DiaryFile(date)), EXAMPLE_DAY);
+        expected.append(IsoName(date));
+    }
+    expected.sort();
+    QCOMPARE(DiaryFiles(), expected);
+    QCOMPARE(QFile::permissions(DiaryFolder()) & 0x0077, QFileDevice::Permissions());
+}
+
+void TestDiaryCommands::PreviousAndNextStepFromTheActiveDiaryDay() {
+    Trigger(ID_DIARY_PREVIOUS_DAY);
+    QCOMPARE(ActiveDay().GetTitle(), LongDateText(AddDays(LocalToday(), -1)));
+    Trigger(ID_DIARY_PREVIOUS_DAY);
+    QCOMPARE(ActiveDay().GetTitle(), LongDateText(AddDays(LocalToday(), -2)));
+    // From a day that is not of the diary, tomorrow.
+    Trigger(ID_FILE_NEW);
+    Trigger(ID_DIARY_NEXT_DAY);
+    QCOMPARE(ActiveDay().GetTitle(), LongDateText(AddDays(LocalToday(), 1)));
+    QCOMPARE(Frame().GetDayWindows().size(), 4);
+    QVERIFY(DiaryFiles().isEmpty());
+}
+
+void TestDiaryCommands::GoToDateOpensTheChosenDate() {
+    AnswerGoToDate(QDate(2024, 2, 29));
+    Trigger(ID_DIARY_GO_TO_DATE);
+    QCOMPARE(ActiveDay().GetPathName(), DiaryFile({2024, 2, 29}));
+    QCOMPARE(ActiveDay().GetTitle(), LongDateText({2024, 2, 29}));
+    Trigger(ID_DIARY_NEXT_DAY);
+    QCOMPARE(ActiveDay().GetPathName(), DiaryFile({2024, 3, 1}));
+}
+
+void TestDiaryCommands::CalendarMarksExactlyTheDatesWithEntries() {
+    QVERIFY(QDir().mkpath(DiaryFolder()));
+    WriteTestFile(DiaryFile({2024, 2, 29}), EXAMPLE_DAY);
+    WriteTestFile(DiaryFile({2024, 3, 1}), EXAMPLE_DAY);
+    WriteTestFile(DiaryFile({2024, 2, 10}), QByteArray());
+    CGoToDateDlg dialog(&Frame(), {2024, 2, 15});
+    const QCalendarWidget& calendar = dialog.GetCalendar();
+    QCOMPARE(calendar.selectedDate(), QDate(2024, 2, 15));
+    const auto bold = [&calendar](const QDate& date) {
+        return calendar.dateTextFormat(date).fontWeight() == QFont::Bold;
+    };
+    QVERIFY(bold(QDate(2024, 2, 29)));
+    QVERIFY(bold(QDate(2024, 3, 1)));   // shown on February's page too
+    QVERIFY(!bold(QDate(2024, 2, 10))); // a file that is not a day has no entries
+    QVERIFY(!bold(QDate(2024, 2, 28)));
+    QCOMPARE(calendar.dateTextFormat().size(), 2);
+
+    CGoToDateDlg today(&Frame(), LocalToday());
+    QVERIFY(today.GetCalendar().dateTextFormat(QDate::currentDate()).fontUnderline());
+}
+
+void TestDiaryCommands::StartWithTodayIsStoredInTheProfile() {
+    Trigger(ID_FILE_NEW);
+    QVERIFY(!Action(ID_START_WITH_TODAY)->isChecked());
+    Trigger(ID_START_WITH_TODAY);
+    QVERIFY(Action(ID_START_WITH_TODAY)->isChecked());
+    QVERIFY(ReadTestFile(ShellTestPath(QStringLiteral("PLN.INI"))).contains("Start with Today=1"));
+
+    App().InitInstance({});
+    QCOMPARE(Frame().GetDayWindows().size(), 1);
+    QCOMPARE(ActiveDay().GetTitle(), LongDateText(LocalToday()));
+    QVERIFY(Action(ID_START_WITH_TODAY)->isChecked());
+    Trigger(ID_START_WITH_TODAY);
+    App().InitInstance({});
+    QCOMPARE(ActiveDay().GetTitle(), QStringLiteral("MW1"));
+}
+
+void TestDiaryCommands::CommandLineTakesDatesButAnExistingFileWins() {
+    App().InitInstance({QStringLiteral("yesterday"), QStringLiteral("2024-02-29")});
+    QCOMPARE(Frame().GetDayWindows().size(), 2);
+    QCOMPARE(Frame().GetDayWindows()[0]->GetTitle(), LongDateText(AddDays(LocalToday(), -1)));
+    QCOMPARE(Frame().GetDayWindows()[1]->GetTitle(), LongDateText({2024, 2, 29}));
+
+    // The test runs in its shell folder.
+    WriteTestFile(ShellTestPath(QStringLiteral("today")), EXAMPLE_DAY);
+    App().InitInstance({QStringLiteral("today")});
+    QCOMPARE(ActiveDay().GetTitle(), QStringLiteral("today"));
+    QFile::remove(ShellTestPath(QStringLiteral("today")));
+}
+
+void TestDiaryCommands::FolderThatCannotBeMadeKeepsTheDayModified() {
+    const QString blocker = ShellTestPath(QStringLiteral("diary-%1").arg(m_nFolder));
+    WriteTestFile(blocker, "a file");
+    Trigger(ID_DIARY_TODAY);
+    EatExampleDay(ActiveDay());
+    CMessageBox::SetNextAnswer(QMessageBox::Ok);
+    Trigger(ID_FILE_SAVE);
+    const QStringList shown = CMessageBox::TakeShownTexts();
+    QCOMPARE(shown.size(), 1);
+    QVERIFY2(shown[0].startsWith(QStringLiteral("The diary folder ") + DiaryFolder() +
+                                 QStringLiteral(" cannot be made: ")),
+             qPrintable(shown[0]));
+    QVERIFY(ActiveDay().isWindowModified());
+    QCOMPARE(ReadTestFile(blocker), QByteArray("a file"));
+    CMessageBox::SetNextAnswer(QMessageBox::No);
+    Trigger(ID_FILE_CLOSE);
+    CMessageBox::TakeShownTexts();
+}
+
+void TestDiaryCommands::PrintedDiaryDayShowsItsDate() {
+    if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty())
+        QSKIP("pdftotext is not installed");
+    const QString pdf = ShellTestPath(QStringLiteral("diary.pdf"));
+    ProgramPrinter().setOutputFormat(QPrinter::PdfFormat);
+    ProgramPrinter().setOutputFileName(pdf);
+    AnswerGoToDate(QDate(2026, 12, 24));
+    Trigger(ID_DIARY_GO_TO_DATE);
+    EatExampleDay(ActiveDay());
+    QTimer::singleShot(50, [] {
+        if (auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget()))
+            dialog->accept();
+    });
+    Trigger(ID_FILE_PRINT);
+    QProcess process;
+    process.start(QStringLiteral("pdftotext"), {pdf, QStringLiteral("-")});
+    QVERIFY(process.waitForFinished());
+    const QString text = QString::fromUtf8(process.readAllStandardOutput());
+    QVERIFY2(text.contains(QStringLiteral("Date: Thursday, 24 December 2026")), qPrintable(text));
+    QVERIFY(!text.contains(QStringLiteral("File name")));
+    CMessageBox::SetNextAnswer(QMessageBox::No);
+    Trigger(ID_FILE_CLOSE);
+    CMessageBox::TakeShownTexts();
+}
+
+MEALWISE_SHELL_TEST_MAIN(TestDiaryCommands)
+#include "TestDiaryCommands.moc"

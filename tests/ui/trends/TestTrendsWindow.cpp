@@ -1,0 +1,166 @@
+#include "app/ShellTest.h"
+
+#include "core/DayFile.h"
+#include "core/DiaryDate.h"
+#include "core/Food.h"
+#include "core/PlnDoc.h"
+#include "settings/DiaryFolder.h"
+#include "ui/app/ChildFrame.h"
+#include "ui/app/CommandIds.h"
+#include "ui/qt/FileDialog.h"
+#include "ui/qt/LongDate.h"
+#include "ui/qt/MessageBox.h"
+#include "ui/trends/TrendChartWidget.h"
+#include "ui/trends/TrendsWindow.h"
+#include "ui/view/PlnView.h"
+
+#include <QComboBox>
+#include <QDateEdit>
+#include <QImage>
+#include <QLabel>
+#include <QPushButton>
+#include <QTabBar>
+
+namespace {
+
+void SaveDiaryDay(const CDiaryDate& date, const CPlnDoc& doc) {
+    QVERIFY(SaveDayFile(DiaryDayPath(date), doc).bOk);
+}
+
+CPlnDoc DayOf(uint16_t food, uint16_t grams) {
+    CPlnDoc doc;
+    doc.GetMeal(0).Add(CFood{food, grams});
+    return doc;
+}
+
+CTrendsWindow& Trends() {
+    return *App().GetTrendsWindow();
+}
+
+template <typename T> T* Child(const char* name) {
+    return Trends().findChild<T*>(QString::fromLatin1(name));
+}
+
+} // namespace
+
+class TestTrendsWindow : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+    void ShowsTheLastSevenDaysWithGapsAndNamesUnreadableOnes();
+    void ChosenRangeAndTabsChangeTheChart();
+    void ClickOnADayOpensIt();
+    void SaveImageWritesThePng();
+
+private:
+    QString m_strDiary;
+};
+
+void TestTrendsWindow::initTestCase() {
+    m_strDiary = ShellTestPath(QStringLiteral("trends-diary"));
+    setenv("MEALWISE_DIARY", QFile::encodeName(m_strDiary).constData(), 1);
+    QVERIFY(QDir().mkpath(m_strDiary));
+    SaveDiaryDay(LocalToday(), DayOf(46, 100));
+    SaveDiaryDay(AddDays(LocalToday(), -2), DayOf(0, 244));
+    SaveDiaryDay(AddDays(LocalToday(), -3), CPlnDoc());
+    WriteTestFile(
+        QFile::decodeName(QByteArray::fromStdString(DiaryDayPath(AddDays(LocalToday(), -1)))),
+        "not a day");
+}
+
+void TestTrendsWindow::init() {
+    ResetProfile();
+    App().InitInstance({QStringLiteral("-e")});
+    Trigger(ID_TRENDS);
+    QVERIFY(App().GetTrendsWindow());
+    QVERIFY(QTest::qWaitForWindowExposed(&Trends()));
+}
+
+void TestTrendsWindow::cleanup() {
+    if (App().GetTrendsWindow())
+        Trends().close();
+    QVERIFY(CMessageBox::TakeShownTexts().isEmpty());
+}
+
+void TestTrendsWindow::ShowsTheLastSevenDaysWithGapsAndNamesUnreadableOnes() {
+    const CTrendSeries& series = Trends().GetSeries();
+    QCOMPARE(series.days.size(), size_t{7});
+    QCOMPARE(series.days.back().date, LocalToday());
+    QCOMPARE(series.days.front().date, AddDays(LocalToday(), -6));
+    QCOMPARE(series.days[6].state, CDiaryDayState::Present);
+    QCOMPARE(series.days[5].state, CDiaryDayState::Unreadable);
+    QCOMPARE(series.days[3].state, CDiaryDayState::Present); // no entries: a day of 0
+    QCOMPARE(series.days[0].state, CDiaryDayState::Missing);
+    QCOMPARE(series.average.nDays, 3);
+    const QLabel* message = Child<QLabel>("trendMessage");
+    QVERIFY(message->isVisible());
+    QVERIFY2(
+        message->text().contains(QString::fromStdString(FormatIsoDate(AddDays(LocalToday(), -1))) +
+                                 QStringLiteral(".mw4 cannot be read: Unexpected file format.")),
+        qPrintable(message->text()));
+
+    // Bringing the window forward again reads the days afresh.
+    SaveDiaryDay(AddDays(LocalToday(), -6), DayOf(0, 244));
+    Trigger(ID_TRENDS);
+    QCOMPARE(Trends().GetSeries().average.nDays, 4);
+    QVERIFY(QFile::remove(
+        QFile::decodeName(QByteArray::fromStdString(DiaryDayPath(AddDays(LocalToday(), -6))))));
+}
+
+void TestTrendsWindow::ChosenRangeAndTabsChangeTheChart() {
+    auto* range = Child<QComboBox>("rangeCombo");
+    QVERIFY(!Child<QDateEdit>("fromDate")->isEnabled());
+    range->setCurrentIndex(2);
+    QCOMPARE(Trends().GetSeries().days.size(), size_t{90});
+    range->setCurrentIndex(3);
+    QVERIFY(Child<QDateEdit>("fromDate")->isEnabled());
+    Child<QDateEdit>("toDate")->setDate(QDate(2024, 3, 1));
+    Child<QDateEdit>("fromDate")->setDate(QDate(2024, 2, 26));
+    QCOMPARE(Trends().GetSeries().days.size(), size_t{5});
+    QCOMPARE(Trends().GetSeries().days[3].date, (CDiaryDate{2024, 2, 29}));
+
+    QVERIFY(!Child<QComboBox>("unitCombo")->isVisible());
+    Child<QTabBar>("trendTabs")->setCurrentIndex(1);
+    QVERIFY(Child<QComboBox>("unitCombo")->isVisible());
+}
+
+void TestTrendsWindow::ClickOnADayOpensIt() {
+    auto* chart = Child<CTrendChartWidget>("trendChart");
+    chart->repaint();
+    const CRect slot = chart->GetLayout().Slot(6);
+    QTest::mouseClick(chart, Qt::LeftButton, {},
+                      QPoint((slot.left + slot.right) / 2, (slot.top + slot.bottom) / 2));
+    QVERIFY(Frame().GetActiveDayWindow());
+    QCOMPARE(Frame().GetActiveDayWindow()->GetTitle(), LongDateText(LocalToday()));
+    QCOMPARE(Frame().GetActiveDayWindow()->GetDocument().GetEntryCount(), 1);
+
+    // Saving the day shows it in the chart.
+    CChildFrame& day = *Frame().GetActiveDayWindow();
+    day.GetDocument().GetMeal(4).Add(CFood{0, 244});
+    day.GetDocument().SetModifiedFlag();
+    emit day.GetView().documentModified();
+    Trigger(ID_FILE_SAVE);
+    QCOMPARE(Trends().GetSeries().days[6].nEntries, 2);
+}
+
+void TestTrendsWindow::SaveImageWritesThePng() {
+    const QString path = ShellTestPath(QStringLiteral("trends"));
+    CFileDialog::SetNextFileName(path);
+    Child<QPushButton>("saveImageButton")->click();
+    const QImage image(path + QStringLiteral(".png"));
+    QVERIFY(!image.isNull());
+    QCOMPARE(image.size(), Child<CTrendChartWidget>("trendChart")->size());
+
+    CFileDialog::SetNextFileName(ShellTestPath(QStringLiteral("no-such-folder/trends.png")));
+    CMessageBox::SetNextAnswer(QMessageBox::Ok);
+    QVERIFY(!Trends().SaveImage());
+    const QStringList shown = CMessageBox::TakeShownTexts();
+    QCOMPARE(shown.size(), 1);
+    QVERIFY2(shown[0].startsWith(QStringLiteral("The image ")), qPrintable(shown[0]));
+}
+
+MEALWISE_SHELL_TEST_MAIN(TestTrendsWindow)
+#include "TestTrendsWindow.moc"
