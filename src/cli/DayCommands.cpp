@@ -1,5 +1,6 @@
 #include "cli/CommandLine.h"
 #include "cli/Commands.h"
+#include "cli/DayInput.h"
 #include "cli/DayJson.h"
 #include "cli/Output.h"
 #include "core/Amounts.h"
@@ -92,12 +93,11 @@ bool FileExists(const std::string& path) {
 
 } // namespace
 
-void RunShowCommand(const std::vector<std::string>& args, std::ostream& out) {
-    const CCommandLine line(args, {"--json", "--csv"});
+void RunShowCommand(const CCommandLine& line, std::ostream& out) {
     line.ExpectCount(1, 1);
     if (line.Has("--json") && line.Has("--csv"))
         throw CUsageError("--json and --csv exclude each other");
-    const CPlnDoc doc = LoadDay(line.At(0));
+    const CPlnDoc doc = LoadDayArgument(line.At(0));
     const CPersonalFoodScope scope;
     if (line.Has("--csv"))
         ShowCsv(doc, out);
@@ -108,8 +108,7 @@ void RunShowCommand(const std::vector<std::string>& args, std::ostream& out) {
 }
 
 // Adds the entry as eating it would: without grams, one portion, stored as the portion's weight.
-void RunAddCommand(const std::vector<std::string>& args, std::ostream& out) {
-    const CCommandLine line(args, {"--json"});
+void RunAddCommand(const CCommandLine& line, std::ostream& out) {
     line.ExpectCount(3, 4);
     const std::string& path = line.At(0);
     const int meal = line.Number(1, "MEAL", 0, MEAL_COUNT - 1);

@@ -48,8 +48,7 @@ CPlnDoc LoadOrNewDay(const std::string& path) {
 
 } // namespace
 
-void RunMenuCommand(const std::vector<std::string>& args, std::ostream& out) {
-    const CCommandLine line(args, {"--json"}, {"--calories", "--seed"});
+void RunMenuCommand(const CCommandLine& line, std::ostream& out) {
     line.ExpectCount(1, 1);
     const std::string& path = line.At(0);
     const std::optional<std::string> calories = line.Value("--calories");

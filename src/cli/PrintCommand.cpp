@@ -1,9 +1,9 @@
 #include "analysis/PrintAnalysis.h"
 #include "cli/CommandLine.h"
 #include "cli/Commands.h"
+#include "cli/DayInput.h"
 #include "cli/JsonWriter.h"
 #include "cli/OffscreenGui.h"
-#include "core/DayFile.h"
 #include "settings/ProfileStore.h"
 #include "settings/ProgramState.h"
 #include "ui/qt/QtStrings.h"
@@ -14,7 +14,6 @@
 #include <QPdfWriter>
 #include <QSaveFile>
 
-#include <filesystem>
 #include <optional>
 
 namespace {
@@ -39,14 +38,6 @@ CNutrientSelection SelectedNutrients(const std::optional<std::string>& flags) {
         return ParseNutrientFlags(*flags);
     ProgramState().LoadPrintNutrients(Profile());
     return GetPrintNutrients(ProgramState());
-}
-
-CPlnDoc LoadDay(const std::string& path) {
-    CPlnDoc doc;
-    const CDayFileResult loaded = LoadDayFile(path, doc);
-    if (!loaded.bOk)
-        throw CInputError(loaded.strMessage);
-    return doc;
 }
 
 // The pages go to a temporary file beside `path` that replaces it only once they are all out.
@@ -97,20 +88,19 @@ void WriteResult(std::ostream& out, bool json, const std::string& day, const std
 
 } // namespace
 
-void RunPrintCommand(const std::vector<std::string>& args, std::ostream& out) {
-    const CCommandLine line(args, {"--json"}, {"-o", "--nutrients"});
+void RunPrintCommand(const CCommandLine& line, std::ostream& out) {
     line.ExpectCount(1, 1);
     const std::string& path = line.At(0);
     const std::optional<std::string> output = line.Value("-o");
     if (!output)
         throw CUsageError("-o OUT.pdf is missing");
     const CNutrientSelection nutrients = SelectedNutrients(line.Value("--nutrients"));
-    const CPlnDoc doc = LoadDay(path);
+    const CPlnDoc doc = LoadDayArgument(path);
 
     const COffscreenGui gui;
 
     ProgramState().LoadFatWarningLevel(Profile());
-    const CPrintedDay day = MakePrintedDay(doc, std::filesystem::path(path).filename().string(),
+    const CPrintedDay day = MakePrintedDay(doc, DayArgumentName(path),
                                            ProgramState().GetFatWarningLevel());
     const int pages = WritePdf(*output, day, nutrients);
     WriteResult(out, line.Has("--json"), path, *output, pages, nutrients);

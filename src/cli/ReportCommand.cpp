@@ -1,15 +1,14 @@
 #include "analysis/DayReport.h"
 #include "cli/CommandLine.h"
 #include "cli/Commands.h"
+#include "cli/DayInput.h"
 #include "cli/JsonWriter.h"
 #include "cli/ReportPdf.h"
-#include "core/DayFile.h"
 #include "core/PersonalFoodScope.h"
 #include "settings/PreferredIntakes.h"
 #include "settings/ProfileStore.h"
 #include "settings/RecommendedIntake.h"
 
-#include <filesystem>
 #include <iostream>
 
 namespace {
@@ -92,8 +91,7 @@ void WriteText(std::ostream& out, const std::vector<CReportRow>& rows, const CRe
 
 // A day that cannot be read is named on standard error and left out; the status is 1 at the end
 // when any was.
-void RunReportCommand(const std::vector<std::string>& args, std::ostream& out) {
-    const CCommandLine line(args, {"--json", "--csv"}, {"-o"});
+void RunReportCommand(const CCommandLine& line, std::ostream& out) {
     line.ExpectCount(1, SIZE_MAX);
     if (line.Has("--json") && line.Has("--csv"))
         throw CUsageError("--json and --csv exclude each other");
@@ -106,13 +104,13 @@ void RunReportCommand(const std::vector<std::string>& args, std::ostream& out) {
     bool skipped = false;
     for (size_t i = 0; i < line.Count(); ++i) {
         CPlnDoc day;
-        const CDayFileResult loaded = LoadDayFile(line.At(i), day);
+        const CDayFileResult loaded = LoadDayArgument(line.At(i), day);
         if (!loaded.bOk) {
             std::cerr << "mealwise-cli report: skipped " << line.At(i) << ": " << loaded.strMessage << "\n";
             skipped = true;
             continue;
         }
-        rows.push_back(MakeReportRow(std::filesystem::path(line.At(i)).filename().string(), day,
+        rows.push_back(MakeReportRow(DayArgumentName(line.At(i)), day,
                                      reference, preferred));
     }
     const CReportSummary summary = SummarizeReport(rows);

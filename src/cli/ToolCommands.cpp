@@ -38,8 +38,7 @@ bool Choice(const std::string& text, const char* what, std::initializer_list<con
 
 } // namespace
 
-void RunIntakeCommand(const std::vector<std::string>& args, std::ostream& out) {
-    const CCommandLine line(args, {"--json"});
+void RunIntakeCommand(const CCommandLine& line, std::ostream& out) {
     line.ExpectCount(4, 4);
     const int age = line.Number(0, "AGE", MIN_AGE, MAX_AGE);
     const int weight = line.Number(1, "WEIGHT", MIN_IDEAL_WEIGHT, MAX_IDEAL_WEIGHT);
@@ -59,8 +58,7 @@ void RunIntakeCommand(const std::vector<std::string>& args, std::ostream& out) {
         << "Total Fat (Maximum): " << intake[NUTRIENT_FAT] << " g\n";
 }
 
-void RunWeightCommand(const std::vector<std::string>& args, std::ostream& out) {
-    const CCommandLine line(args, {"--json"});
+void RunWeightCommand(const CCommandLine& line, std::ostream& out) {
     line.ExpectCount(3, 3);
     const int height = line.Number(0, "HEIGHT", MIN_HEIGHT_INCHES, MAX_HEIGHT_INCHES);
     const bool female = Choice(line.At(1), "SEX", {"male", "m", "0"}, {"female", "f", "1"});

@@ -107,7 +107,38 @@ TEST_F(Cli, EverySubcommandHasHelp) {
         EXPECT_EQ(run.nStatus, 0) << sub;
         EXPECT_EQ(run.strOut.rfind(std::string("Usage: mealwise-cli ") + sub, 0), 0u) << sub;
     }
-    EXPECT_EQ(Run("--help").nStatus, 0);
+    for (const char* help : {"--help", "-h", "help"}) {
+        const CCliRun run = Run(help);
+        EXPECT_EQ(run.nStatus, 0) << help;
+        EXPECT_NE(run.strOut.find("  report DAY.mw4"), std::string::npos) << help;
+    }
+}
+
+TEST_F(Cli, VersionComesFromTheBuild) {
+    const CCliRun run = Run("--version");
+    EXPECT_EQ(run.nStatus, 0);
+    EXPECT_EQ(run.strOut, "mealwise-cli (Mealwise Calorie Counter) " MEALWISE_VERSION "\n");
+}
+
+TEST_F(Cli, OptionsTakeTheirValueEitherWayAndDoubleDashEndsThem) {
+    ASSERT_EQ(Run("menu --calories=1800 --seed=12345 a.mw4").nStatus, 0);
+    ASSERT_EQ(Run("menu --calories 1800 --seed 12345 -- b.mw4").nStatus, 0);
+    EXPECT_EQ(Slurp("a.mw4"), Slurp("b.mw4"));
+    ASSERT_EQ(Run("add -- -x.mw4 0 0").nStatus, 0);
+    EXPECT_TRUE(fs::exists(m_dir / "-x.mw4"));
+    const CCliRun unknown = Run("show a.mw4 --frob");
+    EXPECT_EQ(unknown.nStatus, 2);
+    EXPECT_EQ(unknown.strErr.rfind("mealwise-cli show: Unknown option 'frob'.\n", 0), 0u) << unknown.strErr;
+}
+
+TEST_F(Cli, DashReadsTheDayFromStandardInput) {
+    ASSERT_EQ(Run("add day.mw4 0 46 100").nStatus, 0);
+    const CCliRun piped = Shell("'" MEALWISE_CLI "' show - --json < day.mw4");
+    EXPECT_EQ(piped.nStatus, 0) << piped.strErr;
+    EXPECT_EQ(piped.strOut, Run("show day.mw4 --json").strOut);
+    const CCliRun broken = Shell("echo nonsense | '" MEALWISE_CLI "' show -");
+    EXPECT_EQ(broken.nStatus, 1);
+    EXPECT_NE(broken.strErr.find("Unexpected file format."), std::string::npos) << broken.strErr;
 }
 
 } // namespace

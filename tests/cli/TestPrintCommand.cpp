@@ -212,7 +212,7 @@ INSTANTIATE_TEST_SUITE_P(
                      "directory"},
         CFailureCase{"no output", "print day.mw4", 2, "mealwise-cli print: -o OUT.pdf is missing"},
         CFailureCase{"output without name", "print day.mw4 -o", 2,
-                     "mealwise-cli print: -o needs a value"},
+                     "mealwise-cli print: Missing value after '-o'."},
         CFailureCase{"two days", "print day.mw4 other.mw4 -o old.pdf", 2,
                      "mealwise-cli print: unexpected argument other.mw4"}),
     [](const testing::TestParamInfo<CFailureCase>& info) {
