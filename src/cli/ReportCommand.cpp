@@ -1,6 +1,7 @@
 #include "analysis/DayReport.h"
 #include "cli/CommandLine.h"
 #include "cli/Commands.h"
+#include "cli/CsvWriter.h"
 #include "cli/DayInput.h"
 #include "cli/JsonWriter.h"
 #include "cli/ReportPdf.h"
@@ -15,29 +16,17 @@ namespace {
 
 const char* const LEVEL_NAMES[] = {"below", "within", "above", "far_above"};
 
-// RFC 4180 quoting for a file name that holds a comma, quote or line break.
-std::string CsvField(const std::string& text) {
-    if (text.find_first_of(",\"\r\n") == std::string::npos)
-        return text;
-    std::string out = "\"";
-    for (char c : text) {
-        out += c;
-        if (c == '"')
-            out += '"';
-    }
-    return out + "\"";
-}
-
 void WriteCsv(std::ostream& out, const std::vector<CReportRow>& rows, const CReportSummary& summary) {
-    out << "day";
+    CCsvWriter csv(out);
+    csv.Field("day");
     for (int c = 0; c < REPORT_COLUMN_COUNT; ++c)
-        out << ',' << ReportColumnKey(c);
-    out << '\n';
-    const auto line = [&out](const std::string& name, const std::array<double, REPORT_COLUMN_COUNT>& values) {
-        out << CsvField(name);
+        csv.Field(ReportColumnKey(c));
+    csv.EndRow();
+    const auto line = [&csv](const std::string& name, const std::array<double, REPORT_COLUMN_COUNT>& values) {
+        csv.Field(name);
         for (int c = 0; c < REPORT_COLUMN_COUNT; ++c)
-            out << ',' << FormatReportValue(c, values[c]);
-        out << '\n';
+            csv.Field(FormatReportValue(c, values[c]));
+        csv.EndRow();
     };
     for (const CReportRow& row : rows)
         line(row.strName, row.values);
@@ -46,10 +35,16 @@ void WriteCsv(std::ostream& out, const std::vector<CReportRow>& rows, const CRep
     line("highest", summary.highest);
 }
 
+// Servings are single-precision sums, so their digits end at a float's, averages included.
 void WriteValues(CJsonWriter& json, const std::array<double, REPORT_COLUMN_COUNT>& values) {
     json.BeginObject();
-    for (int c = 0; c < REPORT_COLUMN_COUNT; ++c)
-        json.Key(ReportColumnKey(c)).Value(values[c]);
+    for (int c = 0; c < REPORT_COLUMN_COUNT; ++c) {
+        json.Key(ReportColumnKey(c));
+        if (c >= REPORT_SERVINGS_FIRST)
+            json.Value(static_cast<float>(values[c]));
+        else
+            json.Value(values[c]);
+    }
     json.EndObject();
 }
 
@@ -113,6 +108,8 @@ void RunReportCommand(const CCommandLine& line, std::ostream& out) {
         rows.push_back(MakeReportRow(DayArgumentName(line.At(i)), day,
                                      reference, preferred));
     }
+    if (rows.empty())
+        throw CInputError("no day could be read, so there is nothing to report");
     const CReportSummary summary = SummarizeReport(rows);
     if (const std::optional<std::string> pdf = line.Value("-o"))
         WriteReportPdf(*pdf, rows, summary);

@@ -24,10 +24,13 @@ TEST_F(Cli, FoodAsJson) {
 }
 
 TEST_F(Cli, IntakeAndWeight) {
-    EXPECT_EQ(Run("intake 40 180 5 2 --json").strOut, "{\"nutrients\":[1,2949,60,368,98]}\n");
+    EXPECT_EQ(Run("intake 40 180 5 2 --json").strOut,
+              "{\"energy\":2949,\"protein\":60,\"carbohydrate\":368,\"fat\":98}\n");
     EXPECT_EQ(Run("weight 70 female over34 --json").strOut,
-              "{\"height_text\":\"5'10\\\"   or   177 cm.\","
-              "\"weight_text\":\"149 - 180 lbs.    or    67 - 81 kg.\"}\n");
+              "{\"low_lb\":149,\"high_lb\":180,\"low_kg\":67,\"high_kg\":81,\"height_in\":70,"
+              "\"height_cm\":177,\"text\":\"149 - 180 lbs.    or    67 - 81 kg.\"}\n");
+    EXPECT_EQ(Run("weight 70 female over34").strOut,
+              "5'10\"   or   177 cm.\n149 - 180 lbs.    or    67 - 81 kg.\n");
 }
 
 TEST_F(Cli, GroupAndSearch) {

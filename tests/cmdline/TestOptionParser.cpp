@@ -20,6 +20,11 @@ struct CParseCase {
     std::string strError;
 };
 
+void PrintTo(const CParseCase& c, std::ostream* out) {
+    for (const std::string& arg : c.args)
+        *out << "'" << arg << "' ";
+}
+
 class ParseCases : public testing::TestWithParam<CParseCase> {};
 
 TEST_P(ParseCases, ArgumentsOptionsAndErrors) {
