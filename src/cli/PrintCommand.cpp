@@ -4,25 +4,17 @@
 #include "cli/DayInput.h"
 #include "cli/JsonWriter.h"
 #include "cli/OffscreenGui.h"
+#include "cli/PdfOutput.h"
 #include "settings/ProfileStore.h"
 #include "settings/ProgramState.h"
 #include "ui/qt/QtStrings.h"
 #include "ui/qt/PrintSurface.h"
 
-#include <QPageLayout>
-#include <QPageSize>
 #include <QPdfWriter>
-#include <QSaveFile>
 
 #include <optional>
 
 namespace {
-
-constexpr int PDF_PIXELS_PER_INCH = 300;
-// Letter less a quarter inch on every side, as a laser printer reports its printable area:
-// 2400 by 3150 pixels at 300 per inch.
-constexpr double PDF_UNPRINTABLE_INCHES = 0.25;
-constexpr uint16_t IDS_PROGRAM_NAME = 2; // "Mealwise Calorie Counter"
 
 // Read as "Print nutrients" is read: character i '1' selects nutrient i, any other character
 // leaves it out, and nutrients past the end of the text are selected.
@@ -40,33 +32,15 @@ CNutrientSelection SelectedNutrients(const std::optional<std::string>& flags) {
     return GetPrintNutrients(ProgramState());
 }
 
-// The pages go to a temporary file beside `path` that replaces it only once they are all out.
-int WritePdf(const std::string& path, const CPrintedDay& day, const CNutrientSelection& nutrients) {
-    QSaveFile file(FromUtf8(path));
-    if (!file.open(QIODevice::WriteOnly))
-        throw CInputError("cannot write " + path + ": " + ToUtf8(file.errorString()));
-    std::optional<int> pages;
-    {
-        QPdfWriter writer(&file);
-        writer.setResolution(PDF_PIXELS_PER_INCH);
-        writer.setPageSize(QPageSize(QPageSize::Letter));
-        writer.setPageMargins(QMarginsF(PDF_UNPRINTABLE_INCHES, PDF_UNPRINTABLE_INCHES,
-                                        PDF_UNPRINTABLE_INCHES, PDF_UNPRINTABLE_INCHES),
-                              QPageLayout::Inch);
-        writer.setTitle(FromUtf8(day.strTitle));
-        writer.setCreator(LoadString(IDS_PROGRAM_NAME));
+int WriteAnalysisPdf(const std::string& path, QPageSize::PageSizeId paper, const CPrintedDay& day,
+                     const CNutrientSelection& nutrients) {
+    const auto draw = [&](QPdfWriter& writer) {
         // A fresh analysis, as for the first job of a run: its font comes from the profile.
         CPrintAnalysis analysis;
         analysis.PreparePrinting();
-        pages = PrintOnDevice(writer, analysis, day, nutrients, Profile());
-    }
-    if (!pages) {
-        file.cancelWriting();
-        throw CInputError("cannot draw the pages of " + path);
-    }
-    if (!file.commit())
-        throw CInputError("cannot write " + path + ": " + ToUtf8(file.errorString()));
-    return *pages;
+        return PrintOnDevice(writer, analysis, day, nutrients, Profile());
+    };
+    return WritePdf(path, PrintableLayout(paper, QPageLayout::Portrait), FromUtf8(day.strTitle), draw);
 }
 
 void WriteResult(std::ostream& out, bool json, const std::string& day, const std::string& pdf,
@@ -94,14 +68,19 @@ void RunPrintCommand(const CCommandLine& line, std::ostream& out) {
     const std::optional<std::string> output = line.Value("-o");
     if (!output)
         throw CUsageError("-o OUT.pdf is missing");
+    // The pages themselves go to standard output then, so nothing else may.
+    const bool toStandardOutput = *output == STANDARD_STREAM;
+    if (toStandardOutput && line.Has("--json"))
+        throw CUsageError("-o - and --json would both write to standard output");
+    const QPageSize::PageSizeId paper = PaperOption(line.Value("--paper"));
     const CNutrientSelection nutrients = SelectedNutrients(line.Value("--nutrients"));
     const CPlnDoc doc = LoadDayArgument(path);
 
     const COffscreenGui gui;
 
     ProgramState().LoadFatWarningLevel(Profile());
-    const CPrintedDay day = MakePrintedDay(doc, DayArgumentName(path),
-                                           ProgramState().GetFatWarningLevel());
-    const int pages = WritePdf(*output, day, nutrients);
-    WriteResult(out, line.Has("--json"), path, *output, pages, nutrients);
+    const CPrintedDay day = MakePrintedDay(doc, DayArgumentName(path), ProgramState().GetFatWarningLevel());
+    const int pages = WriteAnalysisPdf(*output, paper, day, nutrients);
+    if (!toStandardOutput)
+        WriteResult(out, line.Has("--json"), path, *output, pages, nutrients);
 }

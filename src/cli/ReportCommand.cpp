@@ -2,6 +2,7 @@
 #include "cli/CommandLine.h"
 #include "cli/Commands.h"
 #include "cli/CsvWriter.h"
+#include "cli/PdfOutput.h"
 #include "cli/DayInput.h"
 #include "cli/JsonWriter.h"
 #include "cli/ReportPdf.h"
@@ -90,6 +91,9 @@ void RunReportCommand(const CCommandLine& line, std::ostream& out) {
     line.ExpectCount(1, SIZE_MAX);
     if (line.Has("--json") && line.Has("--csv"))
         throw CUsageError("--json and --csv exclude each other");
+    if (line.Value("-o") == STANDARD_STREAM && (line.Has("--json") || line.Has("--csv")))
+        throw CUsageError("-o - and the table would both write to standard output");
+    const QPageSize::PageSizeId paper = PaperOption(line.Value("--paper"));
 
     // Without a stored caloric need the intakes are those the caloric need dialog starts from.
     const CNutrients reference = GetRecommendedIntake(Profile(), [] { return true; });
@@ -112,7 +116,7 @@ void RunReportCommand(const CCommandLine& line, std::ostream& out) {
         throw CInputError("no day could be read, so there is nothing to report");
     const CReportSummary summary = SummarizeReport(rows);
     if (const std::optional<std::string> pdf = line.Value("-o"))
-        WriteReportPdf(*pdf, rows, summary);
+        WriteReportPdf(*pdf, paper, rows, summary);
     if (line.Has("--json"))
         WriteJson(out, rows, summary);
     else if (line.Has("--csv"))

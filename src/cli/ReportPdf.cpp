@@ -1,21 +1,15 @@
 #include "cli/ReportPdf.h"
 
 #include "analysis/ReportTable.h"
-#include "cli/CommandLine.h"
 #include "cli/OffscreenGui.h"
+#include "cli/PdfOutput.h"
 #include "settings/ProfileStore.h"
 #include "ui/qt/QtStrings.h"
 #include "ui/qt/PrintSurface.h"
 
-#include <QPageLayout>
-#include <QPageSize>
 #include <QPdfWriter>
-#include <QSaveFile>
 
 namespace {
-
-constexpr int PDF_PIXELS_PER_INCH = 300;
-constexpr double PDF_UNPRINTABLE_INCHES = 0.25;
 
 // The analysis font as a first print job builds it from the profile, and its metrics.
 int DrawReport(QPdfWriter& writer, const std::vector<CReportRow>& rows, const CReportSummary& summary) {
@@ -39,27 +33,12 @@ int DrawReport(QPdfWriter& writer, const std::vector<CReportRow>& rows, const CR
 
 } // namespace
 
-void WriteReportPdf(const std::string& path, const std::vector<CReportRow>& rows,
-                    const CReportSummary& summary) {
+void WriteReportPdf(const std::string& path, QPageSize::PageSizeId paper,
+                    const std::vector<CReportRow>& rows, const CReportSummary& summary) {
     const COffscreenGui gui;
-    QSaveFile file(FromUtf8(path));
-    if (!file.open(QIODevice::WriteOnly))
-        throw CInputError("cannot write " + path + ": " + ToUtf8(file.errorString()));
-    int pages = 0;
-    {
-        QPdfWriter writer(&file);
-        writer.setResolution(PDF_PIXELS_PER_INCH);
-        writer.setPageLayout(QPageLayout(QPageSize(QPageSize::Letter), QPageLayout::Landscape,
-                                         QMarginsF(PDF_UNPRINTABLE_INCHES, PDF_UNPRINTABLE_INCHES,
-                                                   PDF_UNPRINTABLE_INCHES, PDF_UNPRINTABLE_INCHES),
-                                         QPageLayout::Inch));
-        writer.setTitle(LoadString(IDS_REPORT_TITLE));
-        pages = DrawReport(writer, rows, summary);
-    }
-    if (pages == 0) {
-        file.cancelWriting();
-        throw CInputError("cannot draw the pages of " + path);
-    }
-    if (!file.commit())
-        throw CInputError("cannot write " + path + ": " + ToUtf8(file.errorString()));
+    const auto draw = [&](QPdfWriter& writer) {
+        const int pages = DrawReport(writer, rows, summary);
+        return pages == 0 ? std::nullopt : std::optional<int>(pages);
+    };
+    WritePdf(path, PrintableLayout(paper, QPageLayout::Landscape), LoadString(IDS_REPORT_TITLE), draw);
 }

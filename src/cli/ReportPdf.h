@@ -2,10 +2,11 @@
 
 #include "analysis/DayReport.h"
 
+#include <QPageSize>
+
 #include <string>
 #include <vector>
 
-// The report as landscape Letter pages at 300 dpi in the profile's analysis font, written to a
-// temporary file beside `path` that replaces it once every page is out.
-void WriteReportPdf(const std::string& path, const std::vector<CReportRow>& rows,
-                    const CReportSummary& summary);
+// The report as landscape pages in the profile's analysis font, written as WritePdf writes.
+void WriteReportPdf(const std::string& path, QPageSize::PageSizeId paper,
+                    const std::vector<CReportRow>& rows, const CReportSummary& summary);

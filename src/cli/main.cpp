@@ -75,22 +75,24 @@ const CSubcommand SUBCOMMANDS[] = {
      "The recommended daily intake for an age of 20 to 65 years, an ideal weight of\n"
      "100 to 300 lb, an activity level of 1 (sedentary) to 10 (strenuous) and a\n"
      "condition 0 male, 1 female, 2 pregnant, 3 lactating (first 6 months), 4\n"
-     "lactating (second 6 months). JSON keys: nutrients [1, energy, protein,\n"
-     "minimum carbohydrate, maximum fat].",
+     "lactating (second 6 months). JSON keys: energy, protein, carbohydrate\n"
+     "(minimum), fat (maximum).",
      {JSON},
      RunIntakeCommand},
     {"weight", "HEIGHT SEX AGEGROUP",
      "The desirable weight for a height of 57 to 80 inches, SEX male or female and\n"
-     "AGEGROUP 19-34 or over34. JSON keys: height_text, weight_text.",
+     "AGEGROUP 19-34 or over34. JSON keys: low_lb, high_lb, low_kg, high_kg,\n"
+     "height_in, height_cm, text.",
      {JSON},
      RunWeightCommand},
     {"print", "FILE.mw4",
-     "The printed nutritional analysis of the day as a PDF: Letter pages at 300 dpi\n"
-     "with a printable area of 8 by 10.5 inches, in the analysis font of the profile\n"
+     "The printed nutritional analysis of the day as a PDF: Letter or A4 pages at\n"
+     "300 dpi less a quarter inch on every side, in the analysis font of the profile\n"
      "(\"Printer Font\"; its height 0 means that of the default font, 10-point DejaVu\n"
      "Sans). FLAGS picks the nutrient columns as \"Print nutrients\" does: character\n"
      "1 to 5 is 1 for weight, energy, protein, carbohydrate and total fat; the default\n"
-     "is the profile's, else all five. The PDF replaces OUT.pdf only once it is whole.\n"
+     "is the profile's, else all five. The PDF replaces OUT.pdf only once it is whole;\n"
+     "with -o - it goes to standard output and nothing else does.\n"
      "JSON keys: day, output, pages, nutrients [selected indices].",
      {{{"-o", "--output"}, "OUT.pdf", "Where the PDF goes; - for standard output."},
       {{"--nutrients"}, "FLAGS", "The nutrient columns, as \"Print nutrients\" holds them."},
@@ -102,7 +104,8 @@ const CSubcommand SUBCOMMANDS[] = {
      "(marked below, within, above or far above the preferred range) and the six\n"
      "pyramid servings with the fat term; then the average, lowest and highest of\n"
      "each column. -o also writes the table as landscape PDF pages. A day that cannot\n"
-     "be read is named on standard error and left out, and the status is then 1.\n"
+     "be read is named on standard error and left out, and the status is then 1; when\n"
+     "none can be read, nothing is reported.\n"
      "JSON keys: days [day, values, intake_marks], average, lowest, highest.",
      {{{"-o", "--output"}, "OUT.pdf", "Also writes the table as PDF; - for standard output."},
       PAPER, JSON, CSV},

@@ -128,4 +128,14 @@ TEST_F(ReportCli, PdfTableEndsWithTheDoctorsApproval) {
     EXPECT_LT(average, important);
 }
 
+TEST_F(ReportCli, A4PdfOnStandardOutput) {
+    ASSERT_EQ(Run("add monday.mw4 0 0").nStatus, 0);
+    const CCliRun run = Run("report --paper a4 monday.mw4 -o - > week.pdf");
+    ASSERT_EQ(run.nStatus, 0) << run.strErr;
+    EXPECT_NE(Shell("pdfinfo week.pdf").strOut.find("Page size:       842 x 595 pts (A4)"),
+              std::string::npos);
+    EXPECT_NE(Shell("pdftotext week.pdf -").strOut.find("monday.mw4"), std::string::npos);
+    EXPECT_EQ(Run("report monday.mw4 -o - --csv").nStatus, 2);
+}
+
 } // namespace
