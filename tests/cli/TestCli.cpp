@@ -123,6 +123,22 @@ TEST_F(Cli, VersionComesFromTheBuild) {
     EXPECT_EQ(run.strOut, "mealwise-cli (Mealwise Calorie Counter) " MEALWISE_VERSION "\n");
 }
 
+// The desktop program answers these before it needs a display.
+TEST_F(Cli, DesktopProgramTakesHelpAndVersionWithoutADisplay) {
+    const std::string gui = "env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM '" MEALWISE_GUI "' ";
+    const CCliRun version = Shell(gui + "--version");
+    EXPECT_EQ(version.nStatus, 0);
+    EXPECT_EQ(version.strOut, "mealwise (Mealwise Calorie Counter) " MEALWISE_VERSION "\n");
+    for (const char* help : {"--help", "-h"}) {
+        const CCliRun run = Shell(gui + help);
+        EXPECT_EQ(run.nStatus, 0) << help;
+        EXPECT_EQ(run.strOut.rfind("Usage: mealwise [OPTIONS] [FILE.mw4 ...]\n", 0), 0u) << run.strOut;
+    }
+    const CCliRun unknown = Shell(gui + "-platform offscreen --frob");
+    EXPECT_EQ(unknown.nStatus, 2);
+    EXPECT_NE(unknown.strErr.find("mealwise: Unknown option 'frob'."), std::string::npos) << unknown.strErr;
+}
+
 TEST_F(Cli, OptionsTakeTheirValueEitherWayAndDoubleDashEndsThem) {
     ASSERT_EQ(Run("menu --calories=1800 --seed=12345 a.mw4").nStatus, 0);
     ASSERT_EQ(Run("menu --calories 1800 --seed 12345 -- b.mw4").nStatus, 0);
