@@ -1,6 +1,5 @@
 #include "cli/CsvWriter.h"
 
-
 void CCsvWriter::Separate() {
     if (m_bRowStarted)
         m_out << ',';

@@ -114,6 +114,7 @@ std::string OptionHelpText(const std::vector<COptionSpec>& options) {
     }
     std::string text;
     for (size_t i = 0; i < options.size(); ++i)
-        text += "  " + heads[i] + std::string(width - heads[i].size() + 2, ' ') + options[i].strHelp + "\n";
+        text += "  " + heads[i] + std::string(width - heads[i].size() + 2, ' ') +
+                options[i].strHelp + "\n";
     return text;
 }

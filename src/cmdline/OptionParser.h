@@ -29,7 +29,8 @@ struct CParsedArguments {
 
 // The arguments parsed as the platform's programs do: "--opt value" and "--opt=value", grouped
 // short flags, "--" ending the options and a lone "-" taken as an argument (standard input or
-// output). An unknown option, a missing value or a value given twice is an error. The bytes of arguments and values come back unchanged, whatever their encoding.
+// output). An unknown option, a missing value or a value given twice is an error. The bytes of
+// arguments and values come back unchanged, whatever their encoding.
 CParsedArguments ParseArguments(const std::vector<std::string>& args,
                                 const std::vector<COptionSpec>& options,
                                 COptionsAfterArguments after = COptionsAfterArguments::Options);

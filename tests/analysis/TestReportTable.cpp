@@ -28,7 +28,8 @@ protected:
 
     // Every text must fit its rectangle, so that clipping cuts nothing, and stay on the page.
     void ExpectNothingCut() {
-        for (const CRecordingSurface::CCall& text : m_surface.CallsOf(CRecordingSurface::CALL_TEXT)) {
+        for (const CRecordingSurface::CCall& text :
+             m_surface.CallsOf(CRecordingSurface::CALL_TEXT)) {
             m_surface.SelectFont(text.font);
             EXPECT_LE(m_surface.MeasureText(text.text, TEXT_SINGLE_LINE, 0).cx, text.rect.Width())
                 << text.text;
@@ -59,7 +60,8 @@ TEST_F(ReportTable, ColumnsTakeTheirWidestTextAndHeadingsNeverTouch) {
         if (text.rect.top != first->rect.top || text.rect.left < first->rect.left)
             continue;
         const int width = static_cast<int>(text.text.size()) * 9;
-        headings.push_back({text.rect.right - width, text.rect.top, text.rect.right, text.rect.bottom});
+        headings.push_back(
+            {text.rect.right - width, text.rect.top, text.rect.right, text.rect.bottom});
     }
     ASSERT_EQ(headings.size(), static_cast<size_t>(REPORT_COLUMN_COUNT));
     for (size_t c = 1; c < headings.size(); ++c)
@@ -76,8 +78,10 @@ TEST_F(ReportTable, LongNamesWrapWholeAndPushTheNextRowDown) {
     // The name's lines, left to right and top to bottom, are the name; a hyphen ends a line.
     for (const std::string& name : {broken, solid}) {
         std::vector<CRecordingSurface::CCall> lines;
-        for (const CRecordingSurface::CCall& text : m_surface.CallsOf(CRecordingSurface::CALL_TEXT)) {
-            if (!text.text.empty() && name.find(text.text) != std::string::npos && text.rect.left == 50)
+        for (const CRecordingSurface::CCall& text :
+             m_surface.CallsOf(CRecordingSurface::CALL_TEXT)) {
+            if (!text.text.empty() && name.find(text.text) != std::string::npos &&
+                text.rect.left == 50)
                 lines.push_back(text);
         }
         ASSERT_GE(lines.size(), 2u) << name;

@@ -62,8 +62,8 @@ TEST(OptionParser, FlagsCountUnderEveryNameAndTheRestIsHandedOn) {
     EXPECT_EQ(flags.Values("-v").size(), 2u);
     EXPECT_TRUE(flags.strError.empty());
 
-    const CParsedArguments handed =
-        ParseArguments({"--json", "show", "--json", "--", "-x"}, OPTIONS, COptionsAfterArguments::Arguments);
+    const CParsedArguments handed = ParseArguments({"--json", "show", "--json", "--", "-x"},
+                                                   OPTIONS, COptionsAfterArguments::Arguments);
     EXPECT_TRUE(handed.Has("--json"));
     EXPECT_EQ(handed.arguments, (std::vector<std::string>{"show", "--json", "--", "-x"}));
 }
