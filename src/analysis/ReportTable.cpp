@@ -101,6 +101,7 @@ public:
         for (const int width : widths)
             columns += width;
         const int table = m_nRight - m_nLeft;
+        m_nNeededWidth = columns + shortest;
         m_nNameWidth = std::clamp(table - columns, shortest, nameWidth);
         Widen(widths, 0, REPORT_COLUMN_COUNT - 1, table - m_nNameWidth);
         int right = m_nLeft + m_nNameWidth;
@@ -109,6 +110,8 @@ public:
         m_nNameRight = m_nLeft + m_nNameWidth;
     }
 
+    // The least width the table takes: every column and the summary rows' names.
+    int NeededWidth() const { return m_nNeededWidth; }
     int RowHeight() const { return m_nLine + m_nLine / 2; }
     bool Fits(int height) const { return m_nY + height <= m_nBottom; }
 
@@ -236,10 +239,18 @@ private:
     const int m_nLine; // line height of the analysis font
     const int m_nChar; // its average character width
     int m_nLeft = 0, m_nRight = 0, m_nBottom = 0, m_nNameWidth = 0, m_nNameRight = 0, m_nY = 0;
+    int m_nNeededWidth = 0;
     std::array<int, REPORT_COLUMN_COUNT> m_columnRights{};
 };
 
 } // namespace
+
+int ReportTableWidth(CSurface& surface, const CPrintPage& page, const CPrintMetrics& metrics,
+                     const std::vector<CReportRow>& rows, const CReportSummary& summary) {
+    CReportPrinter printer(surface, page, metrics);
+    printer.Layout(rows, summary);
+    return printer.NeededWidth();
+}
 
 int PrintReport(CSurface& surface, const CPrintPage& page, const CPrintMetrics& metrics,
                 const std::vector<CReportRow>& rows, const CReportSummary& summary,

@@ -11,6 +11,19 @@
 
 namespace {
 
+// A table wider than the page less its inch of margins is drawn smaller, so that it fits whole.
+double TableScale(int tableWidth, const CPrintPage& device) {
+    const int room = device.nWidth - device.nPixelsPerInchX;
+    return tableWidth > room && room > 0 ? static_cast<double>(room) / tableWidth : 1.0;
+}
+
+// The page as the table sees it when drawn at `scale`: larger by as much, margins included.
+CPrintPage ScaledPage(const CPrintPage& device, double scale) {
+    const auto larger = [scale](int pixels) { return static_cast<int>(pixels / scale); };
+    return {larger(device.nPixelsPerInchX), larger(device.nPixelsPerInchY), larger(device.nWidth),
+            larger(device.nHeight)};
+}
+
 // The analysis font as a first print job builds it from the profile, and its metrics.
 int DrawReport(QPdfWriter& writer, const std::vector<CReportRow>& rows, const CReportSummary& summary) {
     QPainter painter;
@@ -23,10 +36,15 @@ int DrawReport(QPdfWriter& writer, const std::vector<CReportRow>& rows, const CR
     surface.SelectFont(CFontVariant::Normal);
     const CFontMetrics font = surface.GetFontMetrics();
     const CPrintMetrics metrics{font.nHeight + font.nExternalLeading, font.nAverageCharWidth};
-    const int pages = PrintReport(surface, PrintPageOf(writer), metrics, rows, summary, [&writer](int page) {
-        if (page > 0)
-            writer.newPage();
-    });
+    const CPrintPage device = PrintPageOf(writer);
+    const double scale = TableScale(ReportTableWidth(surface, device, metrics, rows, summary), device);
+    const int pages = PrintReport(surface, ScaledPage(device, scale), metrics, rows, summary,
+                                  [&writer, &painter, scale](int page) {
+                                      if (page > 0)
+                                          writer.newPage();
+                                      painter.resetTransform();
+                                      painter.scale(scale, scale);
+                                  });
     analysis.EndPrinting();
     return painter.end() ? pages : 0;
 }

@@ -99,4 +99,15 @@ TEST_F(ReportTable, LongNamesWrapWholeAndPushTheNextRowDown) {
     EXPECT_LT(last->rect.top, average->rect.top);
 }
 
+TEST_F(ReportTable, NeededWidthCountsEveryColumnButNotTheWholeNames) {
+    CReportSummary summary;
+    const std::vector<CReportRow> shortNames = {Row("a.mw4")};
+    const std::vector<CReportRow> longNames = {Row(std::string(300, 'x'))};
+    const int needed = ReportTableWidth(m_surface, PAGE, {16, 7}, shortNames, summary);
+    // Eighteen columns of at least "2949" and a gap, and the name column of "Highest" in bold.
+    EXPECT_GE(needed, REPORT_COLUMN_COUNT * 5 * 7 + 7 * 9);
+    EXPECT_LT(needed, PAGE.nWidth - PAGE.nPixelsPerInchX);
+    EXPECT_EQ(ReportTableWidth(m_surface, PAGE, {16, 7}, longNames, summary), needed);
+}
+
 } // namespace

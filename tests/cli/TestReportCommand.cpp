@@ -128,6 +128,19 @@ TEST_F(ReportCli, PdfTableEndsWithTheDoctorsApproval) {
     EXPECT_LT(average, important);
 }
 
+// In an 18-point printer font the columns alone are wider than the page: the table is drawn
+// smaller, so the last column still stands on the page.
+TEST_F(ReportCli, TableInALargeFontStaysOnThePage) {
+    Write("PLN.INI", std::string(PROFILE) + "[Printer Font]\nHeight=-75\nFaceName=DejaVu Sans\n");
+    ASSERT_EQ(Run("add 2025-01-07-restaurant-dinner-with-friends.mw4 0 0").nStatus, 0);
+    const CCliRun run = Run("report 2025-01-07-restaurant-dinner-with-friends.mw4 -o week.pdf");
+    ASSERT_EQ(run.nStatus, 0) << run.strErr;
+    // Only the text within the landscape Letter page, in points.
+    const CCliRun text = Shell("pdftotext -x 0 -y 0 -W 792 -H 612 week.pdf -");
+    EXPECT_NE(text.strOut.find("Bread"), std::string::npos) << text.strOut;
+    EXPECT_NE(text.strOut.find("friends"), std::string::npos) << text.strOut;
+}
+
 TEST_F(ReportCli, A4PdfOnStandardOutput) {
     ASSERT_EQ(Run("add monday.mw4 0 0").nStatus, 0);
     const CCliRun run = Run("report --paper a4 monday.mw4 -o - > week.pdf");
