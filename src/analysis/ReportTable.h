@@ -14,6 +14,11 @@ constexpr uint16_t IDS_REPORT_TITLE = 25000;
 // lowest and highest rows, the legend of the marks and the doctor's approval line. `metrics` are
 // those of the analysis font (line height L, character width A). Returns the number of pages;
 // startPage(k) readies page k before it is drawn.
+// The least width the table needs in the selected font: every column as wide as its widest text
+// and the day's names wrapped down to the summary rows' names. A page's width less an inch of
+// margins narrower than this takes the table only drawn smaller.
+int ReportTableWidth(CSurface& surface, const CPrintPage& page, const CPrintMetrics& metrics,
+                     const std::vector<CReportRow>& rows, const CReportSummary& summary);
 int PrintReport(CSurface& surface, const CPrintPage& page, const CPrintMetrics& metrics,
                 const std::vector<CReportRow>& rows, const CReportSummary& summary,
                 const std::function<void(int page)>& startPage);

@@ -1,60 +1,30 @@
 #include "cli/CommandLine.h"
 
-#include <algorithm>
 #include <charconv>
 
-namespace {
-
-// "-5" is a number, not an option.
-bool IsOption(const std::string& arg) {
-    return arg.size() > 1 && arg[0] == '-' && !(arg[1] >= '0' && arg[1] <= '9');
-}
-
-} // namespace
-
-CCommandLine::CCommandLine(const std::vector<std::string>& args,
-                           std::initializer_list<const char*> options,
-                           std::initializer_list<const char*> valueOptions) {
-    const auto listed = [](std::initializer_list<const char*> list, const std::string& arg) {
-        return std::any_of(list.begin(), list.end(), [&](const char* o) { return arg == o; });
-    };
-    for (size_t i = 0; i < args.size(); ++i) {
-        const std::string& arg = args[i];
-        if (!IsOption(arg)) {
-            m_positional.push_back(arg);
-            continue;
-        }
-        if (listed(valueOptions, arg)) {
-            if (i + 1 == args.size())
-                throw CUsageError(arg + " needs a value");
-            if (!m_values.emplace(arg, args[++i]).second)
-                throw CUsageError(arg + " given twice");
-            continue;
-        }
-        if (arg != "--help" && !listed(options, arg))
-            throw CUsageError("unknown option " + arg);
-        m_options.push_back(arg);
-    }
+CCommandLine::CCommandLine(CParsedArguments parsed) : m_parsed(std::move(parsed)) {
+    if (!m_parsed.strError.empty())
+        throw CUsageError(m_parsed.strError);
 }
 
 bool CCommandLine::Has(const std::string& option) const {
-    return std::find(m_options.begin(), m_options.end(), option) != m_options.end();
+    return m_parsed.Has(option);
 }
 
 void CCommandLine::ExpectCount(size_t min, size_t max) const {
-    if (m_positional.size() < min)
+    if (m_parsed.arguments.size() < min)
         throw CUsageError("missing argument");
-    if (m_positional.size() > max)
-        throw CUsageError("unexpected argument " + m_positional[max]);
+    if (m_parsed.arguments.size() > max)
+        throw CUsageError("unexpected argument " + m_parsed.arguments[max]);
 }
 
 std::optional<std::string> CCommandLine::Value(const std::string& option) const {
-    const auto it = m_values.find(option);
-    return it == m_values.end() ? std::nullopt : std::optional<std::string>(it->second);
+    const std::vector<std::string> values = m_parsed.Values(option);
+    return values.empty() ? std::nullopt : std::optional<std::string>(values.front());
 }
 
 int CCommandLine::Number(size_t index, const char* what, int min, int max) const {
-    return static_cast<int>(WholeNumber(m_positional.at(index), what, min, max));
+    return static_cast<int>(WholeNumber(m_parsed.arguments.at(index), what, min, max));
 }
 
 int64_t WholeNumber(const std::string& text, const char* what, int64_t min, int64_t max) {

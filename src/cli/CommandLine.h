@@ -1,8 +1,8 @@
 #pragma once
 
+#include "cmdline/OptionParser.h"
+
 #include <cstdint>
-#include <initializer_list>
-#include <map>
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -18,17 +18,16 @@ struct CInputError : std::runtime_error {
     using std::runtime_error::runtime_error;
 };
 
-// The arguments of one subcommand: its positional arguments, the flags it allows and the options
-// that take a value (given once each, as "--option VALUE").
+// The parsed arguments of one subcommand, checked: an option the subcommand does not take, a
+// missing value or a value given twice is a usage error. Options are asked for by any name.
 class CCommandLine {
 public:
-    CCommandLine(const std::vector<std::string>& args, std::initializer_list<const char*> options,
-                 std::initializer_list<const char*> valueOptions = {});
+    explicit CCommandLine(CParsedArguments parsed);
 
     bool Has(const std::string& option) const;
     std::optional<std::string> Value(const std::string& option) const;
-    size_t Count() const { return m_positional.size(); }
-    const std::string& At(size_t index) const { return m_positional[index]; }
+    size_t Count() const { return m_parsed.arguments.size(); }
+    const std::string& At(size_t index) const { return m_parsed.arguments[index]; }
     // Positional arguments from `min` to `max` in number, else a usage error.
     void ExpectCount(size_t min, size_t max) const;
 
@@ -36,9 +35,7 @@ public:
     int Number(size_t index, const char* what, int min, int max) const;
 
 private:
-    std::vector<std::string> m_positional;
-    std::vector<std::string> m_options;
-    std::map<std::string, std::string> m_values;
+    CParsedArguments m_parsed;
 };
 
 // `text` as a whole decimal number from `min` to `max`, else an input error naming `what`.

@@ -6,6 +6,7 @@
 
 #include <filesystem>
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -28,6 +29,8 @@ CDiaryDate ParseDate(const std::string& text, const char* what) {
 } // namespace
 
 CDayArgument ResolveDayArgument(const std::string& argument) {
+    if (argument == STANDARD_STREAM)
+        return {argument, std::nullopt};
     if (PathExists(argument))
         return {argument, DiaryDateOfPath(argument)};
     if (argument.find_first_of("./") != std::string::npos)
@@ -36,11 +39,18 @@ CDayArgument ResolveDayArgument(const std::string& argument) {
     return {DiaryDayPath(date), date};
 }
 
+CDayFileResult LoadDayArgument(const CDayArgument& day, CPlnDoc& doc) {
+    if (day.strPath == STANDARD_STREAM)
+        return ReadDayFile(STDIN_FILENO, day.strPath, doc);
+    return LoadDayFile(day.strPath, doc);
+}
+
 CPlnDoc LoadDayArgument(const CDayArgument& day, CMissingDay missing) {
     CPlnDoc doc;
-    if ((day.date || missing == CMissingDay::Empty) && !PathExists(day.strPath))
+    const bool mayBeMissing = day.date || missing == CMissingDay::Empty;
+    if (mayBeMissing && day.strPath != STANDARD_STREAM && !PathExists(day.strPath))
         return doc;
-    const CDayFileResult loaded = LoadDayFile(day.strPath, doc);
+    const CDayFileResult loaded = LoadDayArgument(day, doc);
     if (!loaded.bOk)
         throw CInputError(loaded.strMessage);
     return doc;

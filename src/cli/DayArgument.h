@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/DayFile.h"
 #include "core/DiaryDate.h"
 #include "core/PlnDoc.h"
 
@@ -7,23 +8,28 @@
 #include <string>
 #include <vector>
 
+// A day argument that stands for standard input (or, for an output, standard output).
+constexpr const char* STANDARD_STREAM = "-";
+
 // A day a command names: a day file, which for a day of the diary comes with its date.
 struct CDayArgument {
     std::string strPath;
     std::optional<CDiaryDate> date;
 };
 
-// An existing path wins, so that a file named "today" stays a file. Otherwise "YYYY-MM-DD",
-// "today" or "yesterday" is that day of the diary, and any other word without a '.' or a '/' is
-// refused as a bad date; the rest are paths.
+// "-" is standard input. An existing path wins, so that a file named "today" stays a file.
+// Otherwise "YYYY-MM-DD", "today" or "yesterday" is that day of the diary, and any other word
+// without a '.' or a '/' is refused as a bad date; the rest are paths.
 CDayArgument ResolveDayArgument(const std::string& argument);
 
 // What a missing day file means to a command: to those that write the day an empty day to fill,
 // to those that read it an error. A diary day without a file is empty to every command.
 enum class CMissingDay { Refused, Empty };
 
-// The day's meals. An unreadable file is an input error.
+// The day's meals, read from standard input for "-". An unreadable file is an input error.
 CPlnDoc LoadDayArgument(const CDayArgument& day, CMissingDay missing = CMissingDay::Refused);
+// The same for a command that goes on past an unreadable day: the result says what failed.
+CDayFileResult LoadDayArgument(const CDayArgument& day, CPlnDoc& doc);
 // Saves the day, making the diary folder first for a diary day. An input error when it fails.
 void SaveDayArgument(const CDayArgument& day, const CPlnDoc& doc);
 

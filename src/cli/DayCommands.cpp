@@ -1,5 +1,6 @@
 #include "cli/CommandLine.h"
 #include "cli/Commands.h"
+#include "cli/CsvWriter.h"
 #include "cli/DayArgument.h"
 #include "cli/DayJson.h"
 #include "cli/Output.h"
@@ -17,30 +18,22 @@ std::string MealName(int meal) {
     return std::string(GetString(static_cast<uint16_t>(IDS_MEAL_NAME + meal)));
 }
 
-// RFC 4180: a field holding a comma, quote or line break is quoted with its quotes doubled.
-std::string CsvField(std::string_view text) {
-    if (text.find_first_of(",\"\r\n") == std::string_view::npos)
-        return std::string(text);
-    std::string out = "\"";
-    for (char c : text) {
-        out += c;
-        if (c == '"')
-            out += '"';
-    }
-    return out + "\"";
-}
-
 void ShowCsv(const CPlnDoc& doc, std::ostream& out) {
-    out << "meal,food,name,grams,portions,weight,energy,protein,carbohydrate,fat\n";
+    CCsvWriter csv(out);
+    for (const char* heading : {"meal", "food", "name", "grams", "portions", "weight", "energy",
+                                "protein", "carbohydrate", "fat"})
+        csv.Field(heading);
+    csv.EndRow();
     for (int m = 0; m < MEAL_COUNT; ++m) {
         for (const CFood& entry : doc.GetMeal(m).GetEntries()) {
             const CNutrients n = GetFoodNutrients(entry.m_nFood, entry.m_nGrams);
-            out << CsvField(MealName(m)) << ',' << entry.m_nFood << ','
-                << CsvField(DisplayName(GetFoodName(entry.m_nFood))) << ',' << entry.m_nGrams << ','
-                << FormatPortions(GetFoodPortions(entry));
+            csv.Field(MealName(m))
+                .Field(entry.m_nFood)
+                .Field(DisplayName(GetFoodName(entry.m_nFood)));
+            csv.Field(entry.m_nGrams).Field(FormatPortions(GetFoodPortions(entry)));
             for (int i = 0; i < NUTRIENT_COUNT; ++i)
-                out << ',' << n[i];
-            out << '\n';
+                csv.Field(n[i]);
+            csv.EndRow();
         }
     }
 }
@@ -78,8 +71,7 @@ bool IsListedFood(uint16_t food) {
 
 } // namespace
 
-void RunShowCommand(const std::vector<std::string>& args, std::ostream& out) {
-    const CCommandLine line(args, {"--json", "--csv"});
+void RunShowCommand(const CCommandLine& line, std::ostream& out) {
     line.ExpectCount(1, 1);
     if (line.Has("--json") && line.Has("--csv"))
         throw CUsageError("--json and --csv exclude each other");
@@ -94,8 +86,7 @@ void RunShowCommand(const std::vector<std::string>& args, std::ostream& out) {
 }
 
 // Adds the entry as eating it would: without grams, one portion, stored as the portion's weight.
-void RunAddCommand(const std::vector<std::string>& args, std::ostream& out) {
-    const CCommandLine line(args, {"--json"});
+void RunAddCommand(const CCommandLine& line, std::ostream& out) {
     line.ExpectCount(3, 4);
     const CDayArgument day = ResolveDayArgument(line.At(0));
     const int meal = line.Number(1, "MEAL", 0, MEAL_COUNT - 1);

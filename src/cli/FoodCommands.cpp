@@ -24,11 +24,11 @@ void WriteLinesText(std::ostream& out, const std::vector<std::string>& lines) {
 
 } // namespace
 
-void RunFoodCommand(const std::vector<std::string>& args, std::ostream& out) {
-    const CCommandLine line(args, {"--json"});
+void RunFoodCommand(const CCommandLine& line, std::ostream& out) {
     line.ExpectCount(1, 2);
     const auto food = static_cast<uint16_t>(line.Number(0, "FOOD", 0, 65535));
-    const auto requested = static_cast<uint16_t>(line.Count() > 1 ? line.Number(1, "GRAMS", 0, 65535) : 0);
+    const auto requested =
+        static_cast<uint16_t>(line.Count() > 1 ? line.Number(1, "GRAMS", 0, 65535) : 0);
     const CNutrients nutrients = GetFoodNutrients(food, requested);
     const auto grams = static_cast<uint16_t>(nutrients[NUTRIENT_WEIGHT]);
     const double portions = GetFoodPortions(CFood(food, grams));
@@ -56,8 +56,7 @@ void RunFoodCommand(const std::vector<std::string>& args, std::ostream& out) {
     out << json.Text();
 }
 
-void RunGroupCommand(const std::vector<std::string>& args, std::ostream& out) {
-    const CCommandLine line(args, {"--json"});
+void RunGroupCommand(const CCommandLine& line, std::ostream& out) {
     line.ExpectCount(1, 1);
     const int group = line.Number(0, "GROUP", 0, FOOD_GROUP_COUNT - 1);
     const CFoodGroupRange range = GetFoodGroupRange(group);
@@ -76,8 +75,7 @@ void RunGroupCommand(const std::vector<std::string>& args, std::ostream& out) {
     out << json.EndObject().Text();
 }
 
-void RunSearchCommand(const std::vector<std::string>& args, std::ostream& out) {
-    const CCommandLine line(args, {"--json"});
+void RunSearchCommand(const CCommandLine& line, std::ostream& out) {
     line.ExpectCount(1, 1);
     const std::optional<CSearchPattern> pattern = CSearchPattern::Parse(line.At(0));
     if (!pattern)

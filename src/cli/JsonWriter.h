@@ -17,7 +17,8 @@ public:
     CJsonWriter& Value(int64_t value);
     CJsonWriter& Value(bool value);
     CJsonWriter& Value(double value);
-    // Single-precision values are written with the digits a float holds.
+    // Numbers are the shortest decimal that reads back as the same value in its own precision,
+    // so 2.1f is written 2.1 rather than as the double it widens to.
     CJsonWriter& Value(float value);
     CJsonWriter& Value(std::string_view value);
     CJsonWriter& Value(const char* value) { return Value(std::string_view(value)); }

@@ -31,8 +31,7 @@ void SeedProgramRandom(const std::optional<std::string>& seed) {
 
 } // namespace
 
-void RunMenuCommand(const std::vector<std::string>& args, std::ostream& out) {
-    const CCommandLine line(args, {"--json"}, {"--calories", "--seed"});
+void RunMenuCommand(const CCommandLine& line, std::ostream& out) {
     line.ExpectCount(1, 1);
     const CDayArgument day = ResolveDayArgument(line.At(0));
     const std::optional<std::string> calories = line.Value("--calories");

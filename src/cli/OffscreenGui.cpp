@@ -9,7 +9,8 @@ namespace {
 QtMessageHandler g_qtMessages = nullptr;
 
 // A missing runtime folder or a substituted font is Qt's business, not the user's.
-void KeepSeriousQtMessages(QtMsgType type, const QMessageLogContext& context, const QString& message) {
+void KeepSeriousQtMessages(QtMsgType type, const QMessageLogContext& context,
+                           const QString& message) {
     if (type == QtCriticalMsg || type == QtFatalMsg)
         g_qtMessages(type, context, message);
 }

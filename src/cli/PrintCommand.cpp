@@ -4,27 +4,18 @@
 #include "cli/DayArgument.h"
 #include "cli/JsonWriter.h"
 #include "cli/OffscreenGui.h"
-#include "core/DayFile.h"
+#include "cli/PdfOutput.h"
 #include "settings/ProfileStore.h"
 #include "settings/ProgramState.h"
-#include "ui/qt/QtStrings.h"
 #include "ui/qt/LongDate.h"
 #include "ui/qt/PrintSurface.h"
+#include "ui/qt/QtStrings.h"
 
-#include <QPageLayout>
-#include <QPageSize>
 #include <QPdfWriter>
-#include <QSaveFile>
 
 #include <optional>
 
 namespace {
-
-constexpr int PDF_PIXELS_PER_INCH = 300;
-// Letter less a quarter inch on every side, as a laser printer reports its printable area:
-// 2400 by 3150 pixels at 300 per inch.
-constexpr double PDF_UNPRINTABLE_INCHES = 0.25;
-constexpr uint16_t IDS_PROGRAM_NAME = 2; // "Mealwise Calorie Counter"
 
 // Read as "Print nutrients" is read: character i '1' selects nutrient i, any other character
 // leaves it out, and nutrients past the end of the text are selected.
@@ -42,33 +33,16 @@ CNutrientSelection SelectedNutrients(const std::optional<std::string>& flags) {
     return GetPrintNutrients(ProgramState());
 }
 
-// The pages go to a temporary file beside `path` that replaces it only once they are all out.
-int WritePdf(const std::string& path, const CPrintedDay& day, const CNutrientSelection& nutrients) {
-    QSaveFile file(FromUtf8(path));
-    if (!file.open(QIODevice::WriteOnly))
-        throw CInputError("cannot write " + path + ": " + ToUtf8(file.errorString()));
-    std::optional<int> pages;
-    {
-        QPdfWriter writer(&file);
-        writer.setResolution(PDF_PIXELS_PER_INCH);
-        writer.setPageSize(QPageSize(QPageSize::Letter));
-        writer.setPageMargins(QMarginsF(PDF_UNPRINTABLE_INCHES, PDF_UNPRINTABLE_INCHES,
-                                        PDF_UNPRINTABLE_INCHES, PDF_UNPRINTABLE_INCHES),
-                              QPageLayout::Inch);
-        writer.setTitle(FromUtf8(day.strTitle));
-        writer.setCreator(LoadString(IDS_PROGRAM_NAME));
+int WriteAnalysisPdf(const std::string& path, QPageSize::PageSizeId paper, const CPrintedDay& day,
+                     const CNutrientSelection& nutrients) {
+    const auto draw = [&](QPdfWriter& writer) {
         // A fresh analysis, as for the first job of a run: its font comes from the profile.
         CPrintAnalysis analysis;
         analysis.PreparePrinting();
-        pages = PrintOnDevice(writer, analysis, day, nutrients, Profile());
-    }
-    if (!pages) {
-        file.cancelWriting();
-        throw CInputError("cannot draw the pages of " + path);
-    }
-    if (!file.commit())
-        throw CInputError("cannot write " + path + ": " + ToUtf8(file.errorString()));
-    return *pages;
+        return PrintOnDevice(writer, analysis, day, nutrients, Profile());
+    };
+    return WritePdf(path, PrintableLayout(paper, QPageLayout::Portrait), FromUtf8(day.strTitle),
+                    draw);
 }
 
 void WriteResult(std::ostream& out, bool json, const std::string& day, const std::string& pdf,
@@ -90,13 +64,17 @@ void WriteResult(std::ostream& out, bool json, const std::string& day, const std
 
 } // namespace
 
-void RunPrintCommand(const std::vector<std::string>& args, std::ostream& out) {
-    const CCommandLine line(args, {"--json"}, {"-o", "--nutrients"});
+void RunPrintCommand(const CCommandLine& line, std::ostream& out) {
     line.ExpectCount(1, 1);
     const CDayArgument dayArgument = ResolveDayArgument(line.At(0));
     const std::optional<std::string> output = line.Value("-o");
     if (!output)
         throw CUsageError("-o OUT.pdf is missing");
+    // The pages themselves go to standard output then, so nothing else may.
+    const bool toStandardOutput = *output == STANDARD_STREAM;
+    if (toStandardOutput && line.Has("--json"))
+        throw CUsageError("-o - and --json would both write to standard output");
+    const QPageSize::PageSizeId paper = PaperOption(line.Value("--paper"));
     const CNutrientSelection nutrients = SelectedNutrients(line.Value("--nutrients"));
     const CPlnDoc doc = LoadDayArgument(dayArgument);
 
@@ -109,7 +87,8 @@ void RunPrintCommand(const std::vector<std::string>& args, std::ostream& out) {
         day.strTitle = ToUtf8(LongDateText(*dayArgument.date));
         day.nTitleLabel = IDS_PRINT_DATE;
     }
-    const int pages = WritePdf(*output, day, nutrients);
+    const int pages = WriteAnalysisPdf(*output, paper, day, nutrients);
     const std::string name = dayArgument.date ? FormatIsoDate(*dayArgument.date) : line.At(0);
-    WriteResult(out, line.Has("--json"), name, *output, pages, nutrients);
+    if (!toStandardOutput)
+        WriteResult(out, line.Has("--json"), name, *output, pages, nutrients);
 }

@@ -1,11 +1,12 @@
 #include "analysis/DayReport.h"
 #include "analysis/TrendSeries.h"
 #include "cli/CommandLine.h"
-#include "cli/DayArgument.h"
 #include "cli/Commands.h"
+#include "cli/CsvWriter.h"
+#include "cli/DayArgument.h"
 #include "cli/JsonWriter.h"
+#include "cli/PdfOutput.h"
 #include "cli/ReportPdf.h"
-#include "core/DayFile.h"
 #include "core/PersonalFoodScope.h"
 #include "settings/DiaryFolder.h"
 #include "settings/PreferredIntakes.h"
@@ -18,19 +19,6 @@
 namespace {
 
 const char* const LEVEL_NAMES[] = {"below", "within", "above", "far_above"};
-
-// RFC 4180 quoting for a file name that holds a comma, quote or line break.
-std::string CsvField(const std::string& text) {
-    if (text.find_first_of(",\"\r\n") == std::string::npos)
-        return text;
-    std::string out = "\"";
-    for (char c : text) {
-        out += c;
-        if (c == '"')
-            out += '"';
-    }
-    return out + "\"";
-}
 
 // A day as the report lists it: its row, or none for a diary day that has no file.
 struct CListedDay {
@@ -47,21 +35,22 @@ struct CReport {
 using CValues = std::array<double, REPORT_COLUMN_COUNT>;
 
 void WriteCsv(std::ostream& out, const CReport& report) {
-    out << "day";
+    CCsvWriter csv(out);
+    csv.Field("day");
     for (int c = 0; c < REPORT_COLUMN_COUNT; ++c)
-        out << ',' << ReportColumnKey(c);
-    out << '\n';
-    const auto line = [&out](const std::string& name, const CValues& values) {
-        out << CsvField(name);
+        csv.Field(ReportColumnKey(c));
+    csv.EndRow();
+    const auto line = [&csv](const std::string& name, const CValues& values) {
+        csv.Field(name);
         for (int c = 0; c < REPORT_COLUMN_COUNT; ++c)
-            out << ',' << FormatReportValue(c, values[c]);
-        out << '\n';
+            csv.Field(FormatReportValue(c, values[c]));
+        csv.EndRow();
     };
     for (const CListedDay& day : report.listed) {
         if (day.pRow)
             line(day.strName, day.pRow->values);
         else
-            out << CsvField(day.strName) << ",missing\n";
+            csv.Field(day.strName).Field("missing").EndRow();
     }
     if (const CReportSummary* summary = report.pSummary) {
         line("average", summary->average);
@@ -70,10 +59,16 @@ void WriteCsv(std::ostream& out, const CReport& report) {
     }
 }
 
+// Servings are single-precision sums, so their digits end at a float's, averages included.
 void WriteValues(CJsonWriter& json, const CValues& values) {
     json.BeginObject();
-    for (int c = 0; c < REPORT_COLUMN_COUNT; ++c)
-        json.Key(ReportColumnKey(c)).Value(values[c]);
+    for (int c = 0; c < REPORT_COLUMN_COUNT; ++c) {
+        json.Key(ReportColumnKey(c));
+        if (c >= REPORT_SERVINGS_FIRST)
+            json.Value(static_cast<float>(values[c]));
+        else
+            json.Value(values[c]);
+    }
     json.EndObject();
 }
 
@@ -153,10 +148,12 @@ bool IsMissingDiaryDay(const CDayArgument& day) {
 // A day that cannot be read is named on standard error and left out, as is a diary day without a
 // file from the averages; the status is 1 at the end when any day could not be read or none was
 // there to summarise.
-void RunReportCommand(const std::vector<std::string>& args, std::ostream& out) {
-    const CCommandLine line(args, {"--json", "--csv"}, {"-o", "--from", "--to", "--last"});
+void RunReportCommand(const CCommandLine& line, std::ostream& out) {
     if (line.Has("--json") && line.Has("--csv"))
         throw CUsageError("--json and --csv exclude each other");
+    if (line.Value("-o") == STANDARD_STREAM && (line.Has("--json") || line.Has("--csv")))
+        throw CUsageError("-o - and the table would both write to standard output");
+    const QPageSize::PageSizeId paper = PaperOption(line.Value("--paper"));
     const std::vector<CDayArgument> days = ReportedDays(line);
 
     // Without a stored caloric need the intakes are those the caloric need dialog starts from.
@@ -180,7 +177,7 @@ void RunReportCommand(const std::vector<std::string>& args, std::ostream& out) {
             continue;
         }
         CPlnDoc doc;
-        const CDayFileResult loaded = LoadDayFile(day.strPath, doc);
+        const CDayFileResult loaded = LoadDayArgument(day, doc);
         if (!loaded.bOk) {
             std::cerr << "mealwise-cli report: skipped " << day.strPath << ": " << loaded.strMessage
                       << "\n";
@@ -194,14 +191,17 @@ void RunReportCommand(const std::vector<std::string>& args, std::ostream& out) {
         report.listed.push_back({rows.back().strName, &rows.back()});
     }
     const CReportSummary summary = SummarizeReport(rows);
-    // Reports of files alone keep their summary rows even when no file could be read.
-    const bool nothingThere = rows.empty() && missing;
+    // Without any day to summarise there are no summary rows; named files alone that could not
+    // be read give nothing at all to list.
+    if (rows.empty() && !missing)
+        throw CInputError("no day could be read, so there is nothing to report");
+    const bool nothingThere = rows.empty();
     if (!nothingThere)
         report.pSummary = &summary;
     const std::optional<std::string> pdf = line.Value("-o");
     if (pdf && !nothingThere) {
         const CTrendSeries trends = MakeTrendSeries(std::move(charted), reference, preferred);
-        WriteReportPdf(*pdf, rows, summary, range ? &trends : nullptr);
+        WriteReportPdf(*pdf, paper, rows, summary, range ? &trends : nullptr);
     }
     if (line.Has("--json"))
         WriteJson(out, report);

@@ -2,23 +2,31 @@
 
 #include "analysis/ReportTable.h"
 #include "analysis/TrendChart.h"
-#include "core/Strings.h"
-#include "cli/CommandLine.h"
 #include "cli/OffscreenGui.h"
+#include "cli/PdfOutput.h"
+#include "core/Strings.h"
 #include "settings/ProfileStore.h"
-#include "ui/qt/QtStrings.h"
 #include "ui/qt/PrintSurface.h"
+#include "ui/qt/QtStrings.h"
 
-#include <QPageLayout>
-#include <QPageSize>
 #include <QPdfWriter>
-#include <QSaveFile>
 
 namespace {
 
-constexpr int PDF_PIXELS_PER_INCH = 300;
-constexpr double PDF_UNPRINTABLE_INCHES = 0.25;
 constexpr uint16_t IDS_REPORT_CHART_TITLE = 26313; // "Energy by day, %1 to %2"
+
+// A table wider than the page less its inch of margins is drawn smaller, so that it fits whole.
+double TableScale(int tableWidth, const CPrintPage& device) {
+    const int room = device.nWidth - device.nPixelsPerInchX;
+    return tableWidth > room && room > 0 ? static_cast<double>(room) / tableWidth : 1.0;
+}
+
+// The page as the table sees it when drawn at `scale`: larger by as much, margins included.
+CPrintPage ScaledPage(const CPrintPage& device, double scale) {
+    const auto larger = [scale](int pixels) { return static_cast<int>(pixels / scale); };
+    return {larger(device.nPixelsPerInchX), larger(device.nPixelsPerInchY), larger(device.nWidth),
+            larger(device.nHeight)};
+}
 
 // The chart fills the page below its title, half an inch in from every edge.
 void DrawChartPage(CSurface& surface, const CPrintPage& page, const CTrendSeries& trends) {
@@ -33,15 +41,15 @@ void DrawChartPage(CSurface& surface, const CPrintPage& page, const CTrendSeries
                                               FormatIsoDate(trends.days.back().date)});
     surface.DrawText(title, {marginX, marginY, page.nWidth - marginX, marginY + titleHeight},
                      TEXT_LEFT | TEXT_SINGLE_LINE | TEXT_NO_PREFIX);
-    DrawTrendChart(surface,
-                   {marginX, marginY + 2 * titleHeight, page.nWidth - marginX,
-                    page.nHeight - marginY},
-                   trends, CTrendView::Energy);
+    DrawTrendChart(
+        surface,
+        {marginX, marginY + 2 * titleHeight, page.nWidth - marginX, page.nHeight - marginY}, trends,
+        CTrendView::Energy);
 }
 
 // The analysis font as a first print job builds it from the profile, and its metrics.
-int DrawReport(QPdfWriter& writer, const std::vector<CReportRow>& rows, const CReportSummary& summary,
-               const CTrendSeries* trends) {
+int DrawReport(QPdfWriter& writer, const std::vector<CReportRow>& rows,
+               const CReportSummary& summary, const CTrendSeries* trends) {
     QPainter painter;
     if (!painter.begin(&writer))
         return 0;
@@ -52,13 +60,20 @@ int DrawReport(QPdfWriter& writer, const std::vector<CReportRow>& rows, const CR
     surface.SelectFont(CFontVariant::Normal);
     const CFontMetrics font = surface.GetFontMetrics();
     const CPrintMetrics metrics{font.nHeight + font.nExternalLeading, font.nAverageCharWidth};
-    int pages = PrintReport(surface, PrintPageOf(writer), metrics, rows, summary, [&writer](int page) {
-        if (page > 0)
-            writer.newPage();
-    });
+    const CPrintPage device = PrintPageOf(writer);
+    const double scale =
+        TableScale(ReportTableWidth(surface, device, metrics, rows, summary), device);
+    int pages = PrintReport(surface, ScaledPage(device, scale), metrics, rows, summary,
+                            [&writer, &painter, scale](int page) {
+                                if (page > 0)
+                                    writer.newPage();
+                                painter.resetTransform();
+                                painter.scale(scale, scale);
+                            });
     if (trends && !trends->days.empty()) {
         writer.newPage();
-        DrawChartPage(surface, PrintPageOf(writer), *trends);
+        painter.resetTransform();
+        DrawChartPage(surface, device, *trends);
         ++pages;
     }
     analysis.EndPrinting();
@@ -67,27 +82,14 @@ int DrawReport(QPdfWriter& writer, const std::vector<CReportRow>& rows, const CR
 
 } // namespace
 
-void WriteReportPdf(const std::string& path, const std::vector<CReportRow>& rows,
-                    const CReportSummary& summary, const CTrendSeries* trends) {
+void WriteReportPdf(const std::string& path, QPageSize::PageSizeId paper,
+                    const std::vector<CReportRow>& rows, const CReportSummary& summary,
+                    const CTrendSeries* trends) {
     const COffscreenGui gui;
-    QSaveFile file(FromUtf8(path));
-    if (!file.open(QIODevice::WriteOnly))
-        throw CInputError("cannot write " + path + ": " + ToUtf8(file.errorString()));
-    int pages = 0;
-    {
-        QPdfWriter writer(&file);
-        writer.setResolution(PDF_PIXELS_PER_INCH);
-        writer.setPageLayout(QPageLayout(QPageSize(QPageSize::Letter), QPageLayout::Landscape,
-                                         QMarginsF(PDF_UNPRINTABLE_INCHES, PDF_UNPRINTABLE_INCHES,
-                                                   PDF_UNPRINTABLE_INCHES, PDF_UNPRINTABLE_INCHES),
-                                         QPageLayout::Inch));
-        writer.setTitle(LoadString(IDS_REPORT_TITLE));
-        pages = DrawReport(writer, rows, summary, trends);
-    }
-    if (pages == 0) {
-        file.cancelWriting();
-        throw CInputError("cannot draw the pages of " + path);
-    }
-    if (!file.commit())
-        throw CInputError("cannot write " + path + ": " + ToUtf8(file.errorString()));
+    const auto draw = [&](QPdfWriter& writer) {
+        const int pages = DrawReport(writer, rows, summary, trends);
+        return pages == 0 ? std::nullopt : std::optional<int>(pages);
+    };
+    WritePdf(path, PrintableLayout(paper, QPageLayout::Landscape), LoadString(IDS_REPORT_TITLE),
+             draw);
 }

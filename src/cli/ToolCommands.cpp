@@ -38,8 +38,7 @@ bool Choice(const std::string& text, const char* what, std::initializer_list<con
 
 } // namespace
 
-void RunIntakeCommand(const std::vector<std::string>& args, std::ostream& out) {
-    const CCommandLine line(args, {"--json"});
+void RunIntakeCommand(const CCommandLine& line, std::ostream& out) {
     line.ExpectCount(4, 4);
     const int age = line.Number(0, "AGE", MIN_AGE, MAX_AGE);
     const int weight = line.Number(1, "WEIGHT", MIN_IDEAL_WEIGHT, MAX_IDEAL_WEIGHT);
@@ -48,8 +47,10 @@ void RunIntakeCommand(const std::vector<std::string>& args, std::ostream& out) {
     const CNutrients intake = ComputeRecommendedIntake(age, weight, activity, condition);
     if (line.Has("--json")) {
         CJsonWriter json;
-        json.BeginObject().Key("nutrients");
-        WriteNutrientArray(json, intake);
+        json.BeginObject().Key("energy").Value(int64_t{intake[NUTRIENT_ENERGY]});
+        json.Key("protein").Value(int64_t{intake[NUTRIENT_PROTEIN]});
+        json.Key("carbohydrate").Value(int64_t{intake[NUTRIENT_CARBOHYDRATE]});
+        json.Key("fat").Value(int64_t{intake[NUTRIENT_FAT]});
         out << json.EndObject().Text();
         return;
     }
@@ -59,8 +60,7 @@ void RunIntakeCommand(const std::vector<std::string>& args, std::ostream& out) {
         << "Total Fat (Maximum): " << intake[NUTRIENT_FAT] << " g\n";
 }
 
-void RunWeightCommand(const std::vector<std::string>& args, std::ostream& out) {
-    const CCommandLine line(args, {"--json"});
+void RunWeightCommand(const CCommandLine& line, std::ostream& out) {
     line.ExpectCount(3, 3);
     const int height = line.Number(0, "HEIGHT", MIN_HEIGHT_INCHES, MAX_HEIGHT_INCHES);
     const bool female = Choice(line.At(1), "SEX", {"male", "m", "0"}, {"female", "f", "1"});
@@ -68,9 +68,17 @@ void RunWeightCommand(const std::vector<std::string>& args, std::ostream& out) {
     const std::string heightText = FormatHeightText(height);
     const std::string weightText = FormatWeightText(height, female, young);
     if (line.Has("--json")) {
+        const CWeightRange range = DesirableWeight(height, female, young);
         CJsonWriter json;
-        json.BeginObject().Key("height_text").Value(heightText).Key("weight_text").Value(weightText);
-        out << json.EndObject().Text();
+        json.BeginObject().Key("low_lb").Value(int64_t{range.nLow});
+        json.Key("high_lb").Value(int64_t{range.nHigh});
+        json.Key("low_kg").Value(int64_t{PoundsToKilograms(range.nLow)});
+        json.Key("high_kg").Value(int64_t{PoundsToKilograms(range.nHigh)});
+        json.Key("height_in")
+            .Value(int64_t{height})
+            .Key("height_cm")
+            .Value(int64_t{HeightCentimetres(height)});
+        out << json.Key("text").Value(weightText).EndObject().Text();
         return;
     }
     out << heightText << "\n" << weightText << "\n";

@@ -2,6 +2,7 @@
 #include "cli/CommandLine.h"
 #include "cli/Commands.h"
 #include "core/PersonalFoodFile.h"
+#include "core/Strings.h"
 
 #include <iostream>
 
@@ -10,70 +11,105 @@ namespace {
 constexpr int EXIT_BAD_INPUT = 1;
 constexpr int EXIT_MISUSE = 2;
 
+constexpr uint16_t IDS_PROGRAM_NAME = 2; // "Mealwise Calorie Counter"
+
+// Options more than one subcommand takes.
+const COptionSpec JSON{{"--json"}, "", "Writes the result as JSON."};
+const COptionSpec CSV{{"--csv"}, "", "Writes comma-separated values for a spreadsheet."};
+const COptionSpec PAPER{{"--paper"}, "SIZE", "letter (the default) or a4."};
+
+// A subcommand: its name, its arguments as the usage shows them, what it does and the options
+// it takes, besides -h and --help, which every subcommand takes.
 struct CSubcommand {
     const char* pszName;
-    const char* pszUsage;
+    const char* pszArguments;
     const char* pszHelp;
-    void (*pRun)(const std::vector<std::string>&, std::ostream&);
+    std::vector<COptionSpec> options;
+    void (*pRun)(const CCommandLine&, std::ostream&);
 };
 
 const CSubcommand SUBCOMMANDS[] = {
-    {"food", "food NUMBER [GRAMS] [--json]",
+    {"food",
+     "NUMBER [GRAMS]",
      "The name, nutrients, portions, pyramid servings and menu amounts of a food.\n"
      "GRAMS 0 or none means one portion. JSON keys: food, grams, name, nutrients\n"
      "[weight, energy, protein, carbohydrate, fat], portions, servings [6 groups],\n"
      "menu_amounts [class 0, 1, 2, 3].",
+     {JSON},
      RunFoodCommand},
-    {"group", "group GROUP [--json]",
+    {"group",
+     "GROUP",
      "The foods of food group 0 to 29, as list lines \"number;name\".\n"
      "JSON keys: group, name, lines.",
+     {JSON},
      RunGroupCommand},
-    {"search", "search PATTERN [--json]",
+    {"search",
+     "PATTERN",
      "Every food whose name holds PATTERN, ignoring case; a leading ! lists the foods\n"
      "whose names do not hold it, a leading space finds the start of a word.\n"
      "Exit status 1 when nothing matches. JSON keys: lines.",
+     {JSON},
      RunSearchCommand},
-    {"show", "show DAY [--json | --csv]",
+    {"show",
+     "DAY",
      "The meals of a day with every entry's nutrients, the meal totals and the day's\n"
      "totals. --csv writes one row per entry for a spreadsheet. JSON keys: meals\n"
      "[meal, name, entries [food, grams, name, nutrients], totals, fat_percent], day\n"
      "[totals, fat_percent, protein_percent, carbohydrate_percent].",
+     {JSON, CSV},
      RunShowCommand},
-    {"add", "add DAY MEAL FOOD [GRAMS] [--json]",
+    {"add",
+     "DAY MEAL FOOD [GRAMS]",
      "Appends FOOD to meal 0 to 5 (breakfast, morning snack, lunch, afternoon snack,\n"
      "dinner, evening snack) of the day, creating the file when it does not exist.\n"
      "Without GRAMS the entry is one portion; GRAMS lies between 1 and 10000.\n"
      "JSON keys: meal, food, grams, name, entries.",
+     {JSON},
      RunAddCommand},
-    {"menu", "menu [--calories N] [--seed S] DAY [--json]",
+    {"menu",
+     "DAY",
      "Fills the day with a generated well-balanced menu of about N calories, N from\n"
      "800 to 3000, replacing what the day held and creating the file when it does not\n"
      "exist; without --calories the target is a random 1400 to 1599. --seed S, 0 to\n"
      "4294967295, starts the random source from state S, so the same seed and target\n"
      "give the same day. JSON keys: target, class, day [as show --json].",
+     {{{"--calories"}, "N", "The menu's calorie target, 800 to 3000."},
+      {{"--seed"}, "S", "Starts the random source from state S, 0 to 4294967295."},
+      JSON},
      RunMenuCommand},
-    {"intake", "intake AGE WEIGHT ACTIVITY CONDITION [--json]",
+    {"intake",
+     "AGE WEIGHT ACTIVITY CONDITION",
      "The recommended daily intake for an age of 20 to 65 years, an ideal weight of\n"
      "100 to 300 lb, an activity level of 1 (sedentary) to 10 (strenuous) and a\n"
      "condition 0 male, 1 female, 2 pregnant, 3 lactating (first 6 months), 4\n"
-     "lactating (second 6 months). JSON keys: nutrients [1, energy, protein,\n"
-     "minimum carbohydrate, maximum fat].",
+     "lactating (second 6 months). JSON keys: energy, protein, carbohydrate\n"
+     "(minimum), fat (maximum).",
+     {JSON},
      RunIntakeCommand},
-    {"weight", "weight HEIGHT SEX AGEGROUP [--json]",
+    {"weight",
+     "HEIGHT SEX AGEGROUP",
      "The desirable weight for a height of 57 to 80 inches, SEX male or female and\n"
-     "AGEGROUP 19-34 or over34. JSON keys: height_text, weight_text.",
+     "AGEGROUP 19-34 or over34. JSON keys: low_lb, high_lb, low_kg, high_kg,\n"
+     "height_in, height_cm, text.",
+     {JSON},
      RunWeightCommand},
-    {"print", "print DAY -o OUT.pdf [--nutrients FLAGS] [--json]",
-     "The printed nutritional analysis of the day as a PDF: Letter pages at 300 dpi\n"
-     "with a printable area of 8 by 10.5 inches, in the analysis font of the profile\n"
+    {"print",
+     "DAY",
+     "The printed nutritional analysis of the day as a PDF: Letter or A4 pages at\n"
+     "300 dpi less a quarter inch on every side, in the analysis font of the profile\n"
      "(\"Printer Font\"; its height 0 means that of the default font, 10-point DejaVu\n"
      "Sans). FLAGS picks the nutrient columns as \"Print nutrients\" does: character\n"
      "1 to 5 is 1 for weight, energy, protein, carbohydrate and total fat; the default\n"
-     "is the profile's, else all five. The PDF replaces OUT.pdf only once it is whole.\n"
+     "is the profile's, else all five. The PDF replaces OUT.pdf only once it is whole;\n"
+     "with -o - it goes to standard output and nothing else does.\n"
      "JSON keys: day, output, pages, nutrients [selected indices].",
+     {{{"-o", "--output"}, "OUT.pdf", "Where the PDF goes; - for standard output."},
+      {{"--nutrients"}, "FLAGS", "The nutrient columns, as \"Print nutrients\" holds them."},
+      PAPER,
+      JSON},
      RunPrintCommand},
     {"report",
-     "report DAY [DAY ...] | --from DATE --to DATE | --last N [-o OUT.pdf] [--json | --csv]",
+     "DAY [DAY ...] | --from DATE --to DATE | --last N",
      "One row a day, in the order given or of every date of the range (--last N: the\n"
      "N days ending today, N from 1 to 3660): weight, energy, protein, carbohydrate and\n"
      "total fat, the calorie shares, percent of each reference intake of the profile\n"
@@ -81,24 +117,46 @@ const CSubcommand SUBCOMMANDS[] = {
      "pyramid servings with the fat term; then the average, lowest and highest of\n"
      "each column. -o also writes the table as landscape PDF pages, and for a range a\n"
      "page with the chart of the daily energy. A day that cannot be read is named on\n"
-     "standard error and left out, and the status is then 1. A diary day without a\n"
-     "file is listed as missing and left out of the summary; when no day is there the\n"
-     "summary rows are left out and the status is 1. A diary day's name is its date.\n"
+     "standard error and left out, and the status is then 1; when none can be read,\n"
+     "nothing is reported. A diary day without a file is listed as missing and left\n"
+     "out of the summary; when no day is there the summary rows are left out and the\n"
+     "status is 1. A diary day's name is its date.\n"
      "JSON keys: days [day, values, intake_marks | day, missing], average, lowest,\n"
      "highest.",
+     {{{"-o", "--output"}, "OUT.pdf", "Also writes the table as PDF; - for standard output."},
+      {{"--from"}, "DATE", "The first diary day of the range."},
+      {{"--to"}, "DATE", "The last diary day of the range."},
+      {{"--last"}, "N", "The N diary days ending today."},
+      PAPER,
+      JSON,
+      CSV},
      RunReportCommand},
 };
 
+// "show FILE.mw4 [--json] [--csv]": the options as the table declares them.
+std::string Usage(const CSubcommand& sub) {
+    std::string usage = std::string(sub.pszName) + " " + sub.pszArguments;
+    for (const COptionSpec& option : sub.options) {
+        usage += " [" + option.names.front();
+        if (!option.strValueName.empty())
+            usage += " " + option.strValueName;
+        usage += "]";
+    }
+    return usage;
+}
+
 void PrintOverview(std::ostream& out) {
-    out << "Usage: mealwise-cli SUBCOMMAND [ARGUMENTS] [--json]\n\n";
+    out << "Usage: mealwise-cli [-h | --help | --version]\n"
+           "       mealwise-cli SUBCOMMAND [ARGUMENTS] [OPTIONS]\n\n";
     for (const CSubcommand& sub : SUBCOMMANDS)
-        out << "  " << sub.pszUsage << "\n";
-    out << "\nDAY is a day file FILE.mw4, or a date YYYY-MM-DD, today or yesterday for that\n"
-           "day of the diary: YYYY-MM-DD.mw4 in $MEALWISE_DIARY, else in\n"
+        out << "  " << Usage(sub) << "\n";
+    out << "\nDAY is a day file FILE.mw4, - for standard input, or a date YYYY-MM-DD, today\n"
+           "or yesterday for that day of the diary: YYYY-MM-DD.mw4 in $MEALWISE_DIARY, else in\n"
            "$XDG_DATA_HOME/mealwise/diary, else in ~/.local/share/mealwise/diary. An existing\n"
            "file of the name wins. A diary day without a file is an empty day.\n"
-           "\n'mealwise-cli SUBCOMMAND --help' tells more. Personal foods are read from\n"
-           "userfood.txt in the current folder. Exit status: 0 done, 1 bad input, 2 misuse.\n";
+           "\n'mealwise-cli SUBCOMMAND --help' tells more. Options take their values as\n"
+           "--option VALUE or --option=VALUE, and -- ends the options. Personal foods are read\n"
+           "from userfood.txt in the current folder. Exit status: 0 done, 1 bad input, 2 misuse.\n";
 }
 
 const CSubcommand* Find(const std::string& name) {
@@ -109,19 +167,28 @@ const CSubcommand* Find(const std::string& name) {
     return nullptr;
 }
 
+void PrintHelp(const CSubcommand& sub) {
+    std::vector<COptionSpec> options = sub.options;
+    options.push_back(HelpOption());
+    std::cout << "Usage: mealwise-cli " << Usage(sub) << "\n\n"
+              << sub.pszHelp << "\n\nOptions:\n"
+              << OptionHelpText(options);
+}
+
 int Run(const CSubcommand& sub, const std::vector<std::string>& args) {
-    for (const std::string& arg : args) {
-        if (arg == "--help") {
-            std::cout << "Usage: mealwise-cli " << sub.pszUsage << "\n\n" << sub.pszHelp << "\n";
-            return 0;
-        }
+    std::vector<COptionSpec> options = sub.options;
+    options.push_back(HelpOption());
+    CParsedArguments parsed = ParseArguments(args, options);
+    if (parsed.Has("--help")) {
+        PrintHelp(sub);
+        return 0;
     }
     try {
-        sub.pRun(args, std::cout);
+        sub.pRun(CCommandLine(std::move(parsed)), std::cout);
         return 0;
     } catch (const CUsageError& error) {
         std::cerr << "mealwise-cli " << sub.pszName << ": " << error.what() << "\n"
-                  << "Usage: mealwise-cli " << sub.pszUsage << "\n";
+                  << "Usage: mealwise-cli " << Usage(sub) << "\n";
         return EXIT_MISUSE;
     } catch (const CInputError& error) {
         std::cerr << "mealwise-cli " << sub.pszName << ": " << error.what() << "\n";
@@ -131,22 +198,31 @@ int Run(const CSubcommand& sub, const std::vector<std::string>& args) {
 
 } // namespace
 
+// Options before the subcommand are the program's own; everything after its name is its own.
 int main(int argc, char** argv) {
-    const std::vector<std::string> args(argv + 1, argv + argc);
-    if (args.empty()) {
-        PrintOverview(std::cerr);
-        return EXIT_MISUSE;
+    const CParsedArguments line =
+        ParseArguments(std::vector<std::string>(argv + 1, argv + argc),
+                       {HelpOption(), VersionOption()}, COptionsAfterArguments::Arguments);
+    if (line.Has("--version")) {
+        std::cout << VersionText("mealwise-cli", std::string(GetString(IDS_PROGRAM_NAME))) << "\n";
+        return 0;
     }
-    if (args[0] == "--help" || args[0] == "help") {
+    if (line.Has("--help") || (!line.arguments.empty() && line.arguments[0] == "help")) {
         PrintOverview(std::cout);
         return 0;
     }
-    const CSubcommand* sub = Find(args[0]);
+    if (!line.strError.empty() || line.arguments.empty()) {
+        if (!line.strError.empty())
+            std::cerr << "mealwise-cli: " << line.strError << "\n\n";
+        PrintOverview(std::cerr);
+        return EXIT_MISUSE;
+    }
+    const CSubcommand* sub = Find(line.arguments[0]);
     if (!sub) {
-        std::cerr << "mealwise-cli: unknown subcommand " << args[0] << "\n\n";
+        std::cerr << "mealwise-cli: unknown subcommand " << line.arguments[0] << "\n\n";
         PrintOverview(std::cerr);
         return EXIT_MISUSE;
     }
     PersonalFoods().Open("userfood.txt");
-    return Run(*sub, std::vector<std::string>(args.begin() + 1, args.end()));
+    return Run(*sub, std::vector<std::string>(line.arguments.begin() + 1, line.arguments.end()));
 }

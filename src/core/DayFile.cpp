@@ -186,15 +186,20 @@ CDayFileResult LoadDayFile(const std::string& path, CPlnDoc& doc) {
     const int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
     if (fd < 0)
         return Failure(ReadErrorMessage(errno), path);
+    const CDayFileResult result = ReadDayFile(fd, path, doc);
+    close(fd);
+    return result;
+}
+
+CDayFileResult ReadDayFile(int fd, const std::string& name, CPlnDoc& doc) {
     std::vector<uint8_t> bytes;
     const int err = ReadUpTo(fd, MAX_DAY_ARCHIVE_SIZE, bytes);
-    close(fd);
     if (err != 0)
-        return Failure(ReadErrorMessage(err), path);
+        return Failure(ReadErrorMessage(err), name);
 
     std::optional<std::array<CMeal, MEAL_COUNT>> meals = ReadDayArchive(bytes);
     if (!meals)
-        return Failure(IDS_UNEXPECTED_FILE_FORMAT, path);
+        return Failure(IDS_UNEXPECTED_FILE_FORMAT, name);
     doc.GetMeals() = std::move(*meals);
     return {};
 }

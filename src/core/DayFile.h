@@ -29,6 +29,9 @@ struct CDayFileOps {
 // Replaces the document's six meals with the file's; on failure the document is left as it was.
 // Path, title and modified mark are the caller's.
 CDayFileResult LoadDayFile(const std::string& path, CPlnDoc& doc);
+// The same from a descriptor open for reading, such as standard input, left open; `name` stands
+// for it in the message.
+CDayFileResult ReadDayFile(int fd, const std::string& name, CPlnDoc& doc);
 
 // Writes a temporary file beside the day and renames it over the day, so that a failed save
 // leaves the old file as it was. A folder that takes no new file makes it write the day in place.

@@ -11,10 +11,7 @@ int Truncate(long double value) {
     return static_cast<int>(std::trunc(value));
 }
 
-struct CWeightRange {
-    int nLow;
-    int nHigh;
-};
+} // namespace
 
 CWeightRange DesirableWeight(int heightInches, bool female, bool young) {
     const long double k1 = young ? 3.722 : 4.111;
@@ -28,14 +25,15 @@ CWeightRange DesirableWeight(int heightInches, bool female, bool young) {
     return {shownLow, high};
 }
 
-} // namespace
-
 std::string FormatHeightText(int heightInches) {
     const int feet = heightInches / 12;
     const int inches = heightInches - 12 * feet;
-    const int centimetres = Truncate(heightInches * static_cast<long double>(2.54));
     return std::to_string(feet) + "'" + std::to_string(inches) + "\"   or   " +
-           std::to_string(centimetres) + " cm.";
+           std::to_string(HeightCentimetres(heightInches)) + " cm.";
+}
+
+int HeightCentimetres(int heightInches) {
+    return Truncate(heightInches * static_cast<long double>(2.54));
 }
 
 // The product is rounded to single precision before it is cut.

@@ -24,10 +24,13 @@ TEST_F(Cli, FoodAsJson) {
 }
 
 TEST_F(Cli, IntakeAndWeight) {
-    EXPECT_EQ(Run("intake 40 180 5 2 --json").strOut, "{\"nutrients\":[1,2949,60,368,98]}\n");
+    EXPECT_EQ(Run("intake 40 180 5 2 --json").strOut,
+              "{\"energy\":2949,\"protein\":60,\"carbohydrate\":368,\"fat\":98}\n");
     EXPECT_EQ(Run("weight 70 female over34 --json").strOut,
-              "{\"height_text\":\"5'10\\\"   or   177 cm.\","
-              "\"weight_text\":\"149 - 180 lbs.    or    67 - 81 kg.\"}\n");
+              "{\"low_lb\":149,\"high_lb\":180,\"low_kg\":67,\"high_kg\":81,\"height_in\":70,"
+              "\"height_cm\":177,\"text\":\"149 - 180 lbs.    or    67 - 81 kg.\"}\n");
+    EXPECT_EQ(Run("weight 70 female over34").strOut,
+              "5'10\"   or   177 cm.\n149 - 180 lbs.    or    67 - 81 kg.\n");
 }
 
 TEST_F(Cli, GroupAndSearch) {
@@ -107,7 +110,54 @@ TEST_F(Cli, EverySubcommandHasHelp) {
         EXPECT_EQ(run.nStatus, 0) << sub;
         EXPECT_EQ(run.strOut.rfind(std::string("Usage: mealwise-cli ") + sub, 0), 0u) << sub;
     }
-    EXPECT_EQ(Run("--help").nStatus, 0);
+    for (const char* help : {"--help", "-h", "help"}) {
+        const CCliRun run = Run(help);
+        EXPECT_EQ(run.nStatus, 0) << help;
+        EXPECT_NE(run.strOut.find("  report DAY [DAY ...]"), std::string::npos) << help;
+    }
+}
+
+TEST_F(Cli, VersionComesFromTheBuild) {
+    const CCliRun run = Run("--version");
+    EXPECT_EQ(run.nStatus, 0);
+    EXPECT_EQ(run.strOut, "mealwise-cli (Mealwise Calorie Counter) " MEALWISE_VERSION "\n");
+}
+
+// The desktop program answers these before it needs a display.
+TEST_F(Cli, DesktopProgramTakesHelpAndVersionWithoutADisplay) {
+    const std::string gui = "env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM '" MEALWISE_GUI "' ";
+    const CCliRun version = Shell(gui + "--version");
+    EXPECT_EQ(version.nStatus, 0);
+    EXPECT_EQ(version.strOut, "mealwise (Mealwise Calorie Counter) " MEALWISE_VERSION "\n");
+    for (const char* help : {"--help", "-h"}) {
+        const CCliRun run = Shell(gui + help);
+        EXPECT_EQ(run.nStatus, 0) << help;
+        EXPECT_EQ(run.strOut.rfind("Usage: mealwise [OPTIONS] [FILE.mw4 ...]\n", 0), 0u) << run.strOut;
+    }
+    const CCliRun unknown = Shell(gui + "-platform offscreen --frob");
+    EXPECT_EQ(unknown.nStatus, 2);
+    EXPECT_NE(unknown.strErr.find("mealwise: Unknown option 'frob'."), std::string::npos) << unknown.strErr;
+}
+
+TEST_F(Cli, OptionsTakeTheirValueEitherWayAndDoubleDashEndsThem) {
+    ASSERT_EQ(Run("menu --calories=1800 --seed=12345 a.mw4").nStatus, 0);
+    ASSERT_EQ(Run("menu --calories 1800 --seed 12345 -- b.mw4").nStatus, 0);
+    EXPECT_EQ(Slurp("a.mw4"), Slurp("b.mw4"));
+    ASSERT_EQ(Run("add -- -x.mw4 0 0").nStatus, 0);
+    EXPECT_TRUE(fs::exists(m_dir / "-x.mw4"));
+    const CCliRun unknown = Run("show a.mw4 --frob");
+    EXPECT_EQ(unknown.nStatus, 2);
+    EXPECT_EQ(unknown.strErr.rfind("mealwise-cli show: Unknown option 'frob'.\n", 0), 0u) << unknown.strErr;
+}
+
+TEST_F(Cli, DashReadsTheDayFromStandardInput) {
+    ASSERT_EQ(Run("add day.mw4 0 46 100").nStatus, 0);
+    const CCliRun piped = Shell("'" MEALWISE_CLI "' show - --json < day.mw4");
+    EXPECT_EQ(piped.nStatus, 0) << piped.strErr;
+    EXPECT_EQ(piped.strOut, Run("show day.mw4 --json").strOut);
+    const CCliRun broken = Shell("echo nonsense | '" MEALWISE_CLI "' show -");
+    EXPECT_EQ(broken.nStatus, 1);
+    EXPECT_NE(broken.strErr.find("Unexpected file format."), std::string::npos) << broken.strErr;
 }
 
 } // namespace

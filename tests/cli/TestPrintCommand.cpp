@@ -127,6 +127,33 @@ TEST_F(PrintCli, GeneratedDayPrintsEveryFoodTotalAndFatLineInOrder) {
     }
 }
 
+TEST_F(PrintCli, A4PagesGoToStandardOutputWholeAndInOrder) {
+    ASSERT_EQ(Run("menu --calories 2400 --seed 7 day.mw4").nStatus, 0);
+    const CCliRun run = Run("print day.mw4 -o - --paper a4 > a4.pdf");
+    ASSERT_EQ(run.nStatus, 0) << run.strErr;
+    EXPECT_EQ(run.strErr, "");
+    EXPECT_NE(Shell("pdfinfo a4.pdf").strOut.find("Page size:       595 x 842 pts (A4)"), std::string::npos);
+    const std::vector<std::string> lines = PdfLines("a4.pdf");
+    size_t at = 0;
+    for (const CExpectedLine& expected : ExpectedAnalysis(LoadDay("day.mw4"))) {
+        while (at < lines.size() && !expected.matches(lines[at]))
+            ++at;
+        ASSERT_LT(at, lines.size()) << "missing or out of order: " << expected.strWhat;
+        ++at;
+    }
+    ASSERT_EQ(Run("print day.mw4 -o letter.pdf --paper=letter").nStatus, 0);
+    EXPECT_NE(Shell("pdfinfo letter.pdf").strOut.find("Page size:       612 x 792 pts (letter)"),
+              std::string::npos);
+}
+
+TEST_F(PrintCli, DayFromStandardInputIsTitledWithADash) {
+    ASSERT_EQ(Run("add day.mw4 0 46 100").nStatus, 0);
+    const CCliRun run = Run("print - -o day.pdf < day.mw4");
+    ASSERT_EQ(run.nStatus, 0) << run.strErr;
+    EXPECT_EQ(run.strOut, "1 page of the analysis of - in day.pdf\n");
+    EXPECT_EQ(PdfLines("day.pdf").front(), "Mealwise NUTRITIONAL ANALYSIS File name: -");
+}
+
 struct CNutrientCase {
     const char* pszWhat;
     const char* pszProfile;
@@ -212,9 +239,13 @@ INSTANTIATE_TEST_SUITE_P(
                      "directory"},
         CFailureCase{"no output", "print day.mw4", 2, "mealwise-cli print: -o OUT.pdf is missing"},
         CFailureCase{"output without name", "print day.mw4 -o", 2,
-                     "mealwise-cli print: -o needs a value"},
+                     "mealwise-cli print: Missing value after '-o'."},
         CFailureCase{"two days", "print day.mw4 other.mw4 -o old.pdf", 2,
-                     "mealwise-cli print: unexpected argument other.mw4"}),
+                     "mealwise-cli print: unexpected argument other.mw4"},
+        CFailureCase{"unknown paper", "print day.mw4 -o old.pdf --paper legal", 1,
+                     "mealwise-cli print: --paper must be letter or a4: legal"},
+        CFailureCase{"pages and JSON on standard output", "print day.mw4 -o - --json", 2,
+                     "mealwise-cli print: -o - and --json would both write to standard output"}),
     [](const testing::TestParamInfo<CFailureCase>& info) {
         std::string name = info.param.pszWhat;
         std::replace(name.begin(), name.end(), ' ', '_');

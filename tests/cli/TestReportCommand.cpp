@@ -80,6 +80,35 @@ TEST_F(ReportCli, UnreadableDaysAreNamedAndLeftOut) {
               std::string::npos);
 }
 
+TEST_F(ReportCli, WithoutAReadableDayNothingIsReported) {
+    Write("broken.mw4", "not a day");
+    for (const char* format : {"", "--json", "--csv", "-o week.pdf"}) {
+        const CCliRun run = Run(std::string("report missing.mw4 broken.mw4 ") + format);
+        EXPECT_EQ(run.nStatus, 1) << format;
+        EXPECT_EQ(run.strOut, "") << format;
+        EXPECT_NE(run.strErr.find("mealwise-cli report: no day could be read"), std::string::npos)
+            << run.strErr;
+    }
+    EXPECT_FALSE(std::filesystem::exists(m_dir / "week.pdf"));
+}
+
+TEST_F(ReportCli, CsvQuotesANameWithQuotesAndCommas) {
+    ASSERT_EQ(Run("add 'say \"hi\", then.mw4' 0 0").nStatus, 0);
+    const std::vector<std::string> lines = CsvLines(Run("report 'say \"hi\", then.mw4' --csv").strOut);
+    ASSERT_EQ(lines.size(), 5u);
+    EXPECT_EQ(lines[1].rfind("\"say \"\"hi\"\", then.mw4\",244,", 0), 0u) << lines[1];
+}
+
+// Servings are single-precision sums: 1.1f is written 1.1, not as the double it widens to.
+TEST_F(ReportCli, ServingsAreWrittenInTheirOwnPrecision) {
+    ASSERT_EQ(Run("menu --calories 2000 --seed 3 day.mw4").nStatus, 0);
+    const CCliRun run = Run("report day.mw4 --json");
+    ASSERT_EQ(run.nStatus, 0) << run.strErr;
+    EXPECT_NE(run.strOut.find("\"servings_fats_sweets\":3.8,\"servings_milk\":1.1,"), std::string::npos)
+        << run.strOut;
+    EXPECT_NE(run.strOut.find("\"average\":{\"weight\":2390,"), std::string::npos) << run.strOut;
+}
+
 TEST_F(ReportCli, PdfTableEndsWithTheDoctorsApproval) {
     ASSERT_EQ(Run("menu --calories 1800 --seed 7 monday.mw4").nStatus, 0);
     ASSERT_EQ(Run("menu --calories 2500 --seed 8 tuesday.mw4").nStatus, 0);
@@ -97,6 +126,29 @@ TEST_F(ReportCli, PdfTableEndsWithTheDoctorsApproval) {
     EXPECT_LT(tuesday, average);
     EXPECT_NE(important, std::string::npos) << text.strOut;
     EXPECT_LT(average, important);
+}
+
+// In an 18-point printer font the columns alone are wider than the page: the table is drawn
+// smaller, so the last column still stands on the page.
+TEST_F(ReportCli, TableInALargeFontStaysOnThePage) {
+    Write("PLN.INI", std::string(PROFILE) + "[Printer Font]\nHeight=-75\nFaceName=DejaVu Sans\n");
+    ASSERT_EQ(Run("add 2025-01-07-restaurant-dinner-with-friends.mw4 0 0").nStatus, 0);
+    const CCliRun run = Run("report 2025-01-07-restaurant-dinner-with-friends.mw4 -o week.pdf");
+    ASSERT_EQ(run.nStatus, 0) << run.strErr;
+    // Only the text within the landscape Letter page, in points.
+    const CCliRun text = Shell("pdftotext -x 0 -y 0 -W 792 -H 612 week.pdf -");
+    EXPECT_NE(text.strOut.find("Bread"), std::string::npos) << text.strOut;
+    EXPECT_NE(text.strOut.find("friends"), std::string::npos) << text.strOut;
+}
+
+TEST_F(ReportCli, A4PdfOnStandardOutput) {
+    ASSERT_EQ(Run("add monday.mw4 0 0").nStatus, 0);
+    const CCliRun run = Run("report --paper a4 monday.mw4 -o - > week.pdf");
+    ASSERT_EQ(run.nStatus, 0) << run.strErr;
+    EXPECT_NE(Shell("pdfinfo week.pdf").strOut.find("Page size:       842 x 595 pts (A4)"),
+              std::string::npos);
+    EXPECT_NE(Shell("pdftotext week.pdf -").strOut.find("monday.mw4"), std::string::npos);
+    EXPECT_EQ(Run("report monday.mw4 -o - --csv").nStatus, 2);
 }
 
 } // namespace

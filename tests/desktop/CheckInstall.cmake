@@ -14,15 +14,37 @@ if(result)
 endif()
 
 set(expected bin/mealwise bin/mealwise-cli
-  share/applications/mealwise.desktop share/mime/packages/mealwise.xml)
-foreach(size 16 32 48)
-  list(APPEND expected share/icons/hicolor/${size}x${size}/apps/mealwise.xpm
-    share/icons/hicolor/${size}x${size}/mimetypes/application-x-mwcc.xpm)
-endforeach()
+  share/applications/mealwise.desktop share/mime/packages/mealwise.xml
+  share/metainfo/org.mealwise.mealwise.metainfo.xml
+  share/man/man1/mealwise.1 share/man/man1/mealwise-cli.1
+  share/bash-completion/completions/mealwise share/bash-completion/completions/mealwise-cli
+  share/zsh/site-functions/_mealwise
+  share/icons/hicolor/scalable/apps/mealwise.svg
+  share/icons/hicolor/scalable/mimetypes/application-x-mwcc.svg)
 foreach(file ${expected})
   if(NOT EXISTS "${PREFIX}/${file}")
     fail("not installed: " "${file}")
   endif()
+endforeach()
+
+# Each PNG icon is a PNG of the size its folder names: the width and height of its IHDR chunk.
+foreach(size 16 24 32 48 64 128 256)
+  math(EXPR hex_size "${size}" OUTPUT_FORMAT HEXADECIMAL)
+  string(REPLACE "0x" "" digits "${hex_size}")
+  string(LENGTH "${digits}" length)
+  math(EXPR pad "8 - ${length}")
+  string(REPEAT "0" ${pad} zeros)
+  set(dimension "${zeros}${digits}")
+  foreach(icon apps/mealwise mimetypes/application-x-mwcc)
+    set(png "${PREFIX}/share/icons/hicolor/${size}x${size}/${icon}.png")
+    if(NOT EXISTS "${png}")
+      fail("not installed: " "${png}")
+    endif()
+    file(READ "${png}" header LIMIT 24 HEX)
+    if(NOT header STREQUAL "89504e470d0a1a0a0000000d49484452${dimension}${dimension}")
+      fail("not a ${size} pixel PNG: " "${png}")
+    endif()
+  endforeach()
 endforeach()
 
 set(entry "${PREFIX}/share/applications/mealwise.desktop")
@@ -52,7 +74,8 @@ foreach(part [[<mime-type type="application/x-mwcc">]] [[<glob pattern="*.mw4"/>
   endif()
 endforeach()
 
-# The shared MIME database compiles the package as a desktop would and must map the extension.
+# The shared MIME database compiles the package as a desktop would and must map the extension;
+# the magic is checked against it by InstalledMimeMagic.
 if(UPDATE_MIME_DATABASE)
   execute_process(COMMAND "${CMAKE_COMMAND}" -E env "XDG_DATA_HOME=${PREFIX}/share"
       "XDG_DATA_DIRS=${PREFIX}/share" "${UPDATE_MIME_DATABASE}" "${PREFIX}/share/mime"

@@ -1,0 +1,43 @@
+# bash completion for mealwise-cli and mealwise
+_mealwise_cli() {
+    local cur=${COMP_WORDS[COMP_CWORD]} prev=${COMP_WORDS[COMP_CWORD-1]}
+    local subcommands="food group search show add menu intake weight print report help"
+    local sub="" word
+    for word in "${COMP_WORDS[@]:1:COMP_CWORD-1}"; do
+        case $word in -*) ;; *) sub=$word; break ;; esac
+    done
+    if [[ -z $sub ]]; then
+        COMPREPLY=($(compgen -W "$subcommands -h --help --version" -- "$cur"))
+        return
+    fi
+    local options="-h --help --json"
+    case $sub in
+        show) options+=" --csv" ;;
+        menu) options+=" --calories --seed" ;;
+        print) options+=" -o --output --nutrients --paper" ;;
+        report) options+=" -o --output --paper --csv --from --to --last" ;;
+    esac
+    case $prev in
+        --paper) COMPREPLY=($(compgen -W "letter a4" -- "$cur")); return ;;
+        -o|--output) COMPREPLY=($(compgen -f -X '!*.pdf' -- "$cur") $(compgen -d -- "$cur")); return ;;
+        --calories|--seed|--nutrients|--last) return ;;
+        --from|--to) COMPREPLY=($(compgen -W "today yesterday" -- "$cur")); return ;;
+    esac
+    if [[ $cur == -* ]]; then
+        COMPREPLY=($(compgen -W "$options" -- "$cur"))
+    elif [[ $sub == @(show|add|menu|print|report) ]]; then
+        COMPREPLY=($(compgen -W "today yesterday" -- "$cur") $(compgen -f -X '!*.mw4' -- "$cur") $(compgen -d -- "$cur"))
+    fi
+}
+
+_mealwise() {
+    local cur=${COMP_WORDS[COMP_CWORD]}
+    if [[ $cur == -* ]]; then
+        COMPREPLY=($(compgen -W "-h --help --version -e" -- "$cur"))
+    else
+        COMPREPLY=($(compgen -f -X '!*.mw4' -- "$cur") $(compgen -d -- "$cur"))
+    fi
+}
+
+complete -o filenames -F _mealwise_cli mealwise-cli
+complete -o filenames -F _mealwise mealwise

@@ -1,0 +1,22 @@
+#pragma once
+
+#include <QPageLayout>
+
+#include <functional>
+#include <optional>
+#include <string>
+
+class QPdfWriter;
+
+// The page sizes print and report take with --paper; Letter without it.
+QPageSize::PageSizeId PaperOption(const std::optional<std::string>& value);
+
+// Pages of the size at 300 dpi with a quarter-inch unprintable margin on every side, as a laser
+// printer reports its printable area.
+QPageLayout PrintableLayout(QPageSize::PageSizeId paper, QPageLayout::Orientation orientation);
+
+// Draws a PDF with `draw`, which returns its number of pages or nothing when drawing failed, and
+// writes it to `path`, or to standard output for "-". A file is replaced only once every page is
+// out; standard output gets the whole document or nothing. Failures throw CInputError.
+int WritePdf(const std::string& path, const QPageLayout& layout, const QString& title,
+             const std::function<std::optional<int>(QPdfWriter&)>& draw);
