@@ -108,8 +108,7 @@ const CSubcommand SUBCOMMANDS[] = {
       PAPER,
       JSON},
      RunPrintCommand},
-    {"report",
-     "DAY [DAY ...] | --from DATE --to DATE | --last N",
+    {"report", "[DAY ...]",
      "One row a day, in the order given or of every date of the range (--last N: the\n"
      "N days ending today, N from 1 to 3660): weight, energy, protein, carbohydrate and\n"
      "total fat, the calorie shares, percent of each reference intake of the profile\n"

@@ -113,7 +113,7 @@ TEST_F(Cli, EverySubcommandHasHelp) {
     for (const char* help : {"--help", "-h", "help"}) {
         const CCliRun run = Run(help);
         EXPECT_EQ(run.nStatus, 0) << help;
-        EXPECT_NE(run.strOut.find("  report DAY [DAY ...]"), std::string::npos) << help;
+        EXPECT_NE(run.strOut.find("  report [DAY ...]"), std::string::npos) << help;
     }
 }
 
