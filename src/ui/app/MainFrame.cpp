@@ -31,6 +31,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QMimeData>
+#include <QProxyStyle>
 #include <QScreen>
 #include <QStatusTipEvent>
 #include <QToolBar>
@@ -112,10 +113,30 @@ CMainFrame::~CMainFrame() {
     m_pMdiArea->disconnect(this);
 }
 
+namespace {
+
+// The prompt belongs to the highlighted item whatever its state, so disabled items take the
+// highlight too and send theirs to the status bar as enabled ones do.
+class CMenuStyle : public QProxyStyle {
+public:
+    int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
+                  QStyleHintReturn* returned) const override {
+        if (hint == SH_Menu_AllowActiveAndDisabled)
+            return 1;
+        return QProxyStyle::styleHint(hint, option, widget, returned);
+    }
+};
+
+} // namespace
+
 void CMainFrame::CreateMenus() {
-    const auto build = [this](const std::vector<CMenuPopup>& popups, std::vector<QMenu*>& menus) {
+    auto* style = new CMenuStyle;
+    style->setParent(this);
+    const auto build = [this, style](const std::vector<CMenuPopup>& popups,
+                                     std::vector<QMenu*>& menus) {
         for (const CMenuPopup& popup : popups) {
             QMenu* menu = new QMenu(LoadString(popup.nTitle), this);
+            menu->setStyle(style);
             for (int command : popup.commands) {
                 if (command == ID_NONE) {
                     menu->addSeparator();

@@ -68,6 +68,7 @@ private slots:
     void InertCommandsAreHandledAndDoNothing();
     void ToolBarFollowsTheScreenLayout();
     void StatusBarShowsThePromptOfTheItemUnderThePointer();
+    void DisabledMenuItemsShowTheirPromptToo();
     void CaloricEquivalenceMessage_data();
     void CaloricEquivalenceMessage();
     void MenuGenerationMessage_data();
@@ -262,6 +263,20 @@ void TestMainFrame::StatusBarShowsThePromptOfTheItemUnderThePointer() {
     QEvent leave(QEvent::Leave);
     QCoreApplication::sendEvent(save, &leave);
     QCOMPARE(MessagePane(), QStringLiteral("For Help, press F1"));
+}
+
+// Copy is disabled while the meal is empty; pointing at it still says what it does.
+void TestMainFrame::DisabledMenuItemsShowTheirPromptToo() {
+    App().InitInstance({});
+    QMenu* edit = MenuBarMenu(QStringLiteral("&Edit"));
+    QAction* copy = Action(ID_EDIT_COPY);
+    Frame().menuBar()->setActiveAction(edit->menuAction());
+    QVERIFY(QTest::qWaitForWindowExposed(edit));
+    QVERIFY(!copy->isEnabled());
+    QTest::mouseMove(edit, edit->actionGeometry(copy).center());
+    QTRY_COMPARE(MessagePane(), QStringLiteral("Copy all foods from current meal to clipboard"));
+    QCOMPARE(edit->activeAction(), copy);
+    edit->close();
 }
 
 void TestMainFrame::CaloricEquivalenceMessage_data() {
