@@ -34,6 +34,7 @@
 #include <QProxyStyle>
 #include <QScreen>
 #include <QStatusTipEvent>
+#include <QStyle>
 #include <QToolBar>
 #include <QToolButton>
 #include <QUrl>
@@ -281,6 +282,29 @@ void CMainFrame::ShowMenuGeneration() {
     m_pStatusBar->repaint();
 }
 
+// The area's own cascade shrinks windows to their size hint, and a day view has none; cascaded
+// days keep three quarters of the area, each one title bar below and right of the one before,
+// starting again at the corner when the next would leave the area. Minimised days stay icons.
+void CMainFrame::CascadeDays() {
+    const QRect area = m_pMdiArea->viewport()->rect();
+    const QSize size(area.width() * 3 / 4, area.height() * 3 / 4);
+    const int step = std::max(1, style()->pixelMetric(QStyle::PM_TitleBarHeight));
+    const int places =
+        1 + std::min(area.width() - size.width(), area.height() - size.height()) / step;
+    QMdiSubWindow* active = m_pMdiArea->currentSubWindow();
+    int place = 0;
+    for (QMdiSubWindow* window : m_pMdiArea->subWindowList(QMdiArea::StackingOrder)) {
+        if (window->isMinimized() || window->isHidden())
+            continue;
+        window->showNormal();
+        const int offset = step * (place++ % places);
+        window->setGeometry(QRect(QPoint(offset, offset), size));
+        window->raise();
+    }
+    if (active)
+        m_pMdiArea->setActiveSubWindow(active);
+}
+
 bool CMainFrame::HasCommand(int id) const {
     return IsWindowCommand(id) || IsDialogCommand(id) ||
            std::find(INERT_COMMANDS.begin(), INERT_COMMANDS.end(), id) != INERT_COMMANDS.end();
@@ -293,7 +317,7 @@ bool CMainFrame::IsCommandEnabled(int id) const {
 void CMainFrame::OnCommand(int id) {
     switch (id) {
     case ID_WINDOW_CASCADE:
-        m_pMdiArea->cascadeSubWindows();
+        CascadeDays();
         break;
     case ID_WINDOW_TILE:
         m_pMdiArea->tileSubWindows();

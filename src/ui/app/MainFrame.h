@@ -72,6 +72,7 @@ private:
     void ShowCaloricEquivalence();
     void RedrawIntakeBars();
     void ShowMenuGeneration();
+    void CascadeDays();
     bool IsAcceleratorFor(QObject* watched, const QEvent* event) const;
 
     CPlnApp& m_app;
