@@ -11,12 +11,14 @@
 #include "ui/app/Menus.h"
 #include "ui/app/PlnApp.h"
 #include "ui/app/RecentFileList.h"
+#include "ui/app/SettledGeometry.h"
 #include "ui/app/ToolBarLayout.h"
 #include "ui/dialogs/Dialogs.h"
 #include "ui/help/HelpController.h"
 #include "ui/qt/Images.h"
 #include "ui/qt/KeyboardLocks.h"
 #include "ui/qt/QtStrings.h"
+#include "ui/qt/WindowManager.h"
 #include "ui/view/PlnView.h"
 #include "ui/view/ViewState.h"
 
@@ -41,6 +43,7 @@
 
 #include <algorithm>
 #include <array>
+#include <utility>
 
 namespace {
 
@@ -85,12 +88,15 @@ QStringList LocalFiles(const QMimeData* data) {
 
 CMainFrame::CMainFrame(CPlnApp& app)
     : m_app(app), m_pActions(new CCommandActions(this)), m_pMdiArea(new QMdiArea(this)),
-      m_pStatusBar(new CMainStatusBar(this)), m_strTitle(LoadString(IDS_MAIN_TITLE)) {
+      m_pStatusBar(new CMainStatusBar(this)), m_strTitle(LoadString(IDS_MAIN_TITLE)),
+      m_pSettledGeometry(new CSettledGeometry(*m_pMdiArea->viewport())) {
     setObjectName(QStringLiteral("mainFrame"));
     m_pMdiArea->setObjectName(QStringLiteral("mdiArea"));
     setCentralWidget(m_pMdiArea);
     setStatusBar(m_pStatusBar);
     setAcceptDrops(true);
+    connect(m_pSettledGeometry, &CSettledGeometry::settled, this,
+            &CMainFrame::RunPendingInitialUpdates);
     // Keys work whichever menu is shown, as the frame's own accelerators.
     for (const auto& [command, action] : m_pActions->All())
         addAction(action);
@@ -199,7 +205,23 @@ void CMainFrame::AddDayWindow(CChildFrame* child) {
     else
         child->show();
     m_pMdiArea->setActiveSubWindow(child);
-    child->GetView().OnInitialUpdate();
+    if (m_pSettledGeometry->IsSettled())
+        child->GetView().OnInitialUpdate();
+    else
+        m_pendingDays.append(child);
+    UpdateFrameState();
+}
+
+void CMainFrame::WaitForSettledGeometry() {
+    m_pSettledGeometry->Start(IsWindowManagerRunning());
+}
+
+void CMainFrame::RunPendingInitialUpdates() {
+    const QList<QPointer<CChildFrame>> days = std::exchange(m_pendingDays, {});
+    for (const QPointer<CChildFrame>& day : days) {
+        if (day)
+            day->GetView().OnInitialUpdate();
+    }
     UpdateFrameState();
 }
 

@@ -5,6 +5,7 @@
 
 #include <QList>
 #include <QMainWindow>
+#include <QPointer>
 
 #include <vector>
 
@@ -13,6 +14,7 @@ class CCommandActions;
 class CMainStatusBar;
 class CPlnApp;
 class CRecentFileList;
+class CSettledGeometry;
 class QMdiArea;
 class QMenu;
 class QToolBar;
@@ -28,8 +30,10 @@ public:
     ~CMainFrame() override;
 
     // Shows a new day window (maximised when it is the only one or the active one is) and runs
-    // its view's initial update.
+    // its view's initial update, which waits while the shown frame's size is still settling.
     void AddDayWindow(CChildFrame* child);
+    // Right after the frame is shown maximised.
+    void WaitForSettledGeometry();
     QList<CChildFrame*> GetDayWindows() const;
     CChildFrame* GetActiveDayWindow() const;
     // Asks about every modified day, then closes them all; false, with every day still open,
@@ -73,6 +77,7 @@ private:
     void RedrawIntakeBars();
     void ShowMenuGeneration();
     void CascadeDays();
+    void RunPendingInitialUpdates();
     bool IsAcceleratorFor(QObject* watched, const QEvent* event) const;
 
     CPlnApp& m_app;
@@ -86,4 +91,6 @@ private:
     QMenu* m_pWindowMenu = nullptr;
     QList<QAction*> m_windowListActions;
     QString m_strTitle;
+    CSettledGeometry* m_pSettledGeometry;
+    QList<QPointer<CChildFrame>> m_pendingDays;
 };

@@ -98,6 +98,7 @@ void CPlnApp::InitInstance(const QStringList& arguments) {
     // screen's size.
     m_pMainFrame->setGeometry(m_pMainFrame->screen()->availableGeometry());
     m_pMainFrame->showMaximized();
+    m_pMainFrame->WaitForSettledGeometry();
     ShowSplash(arguments);
     ProcessCommandLine(arguments);
 }

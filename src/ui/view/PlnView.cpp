@@ -172,7 +172,10 @@ void CPlnView::OnInitialUpdate() {
     emit commandStatesChanged();
 }
 
+// Before the initial update the view has no controls to act on.
 bool CPlnView::HasCommand(int id) const {
+    if (!m_pDoc)
+        return false;
     switch (id) {
     case ID_SCREEN_COLOR:
     case ID_SEARCH_FOOD:

@@ -1,0 +1,69 @@
+#!/usr/bin/env bash
+# Runs a command on a private X server of the given size, under fluxbox as a person's desktop
+# would have it, or with --bare on the server alone. The window manager must have taken over the
+# screen before the command starts; both are stopped when it ends.
+#   UnderWindowManager.sh [--bare] WIDTHxHEIGHT command [arguments...]
+set -euo pipefail
+
+manager=fluxbox
+if [ "${1:-}" = --bare ]; then
+  manager=
+  shift
+fi
+size=$1
+shift
+
+for program in Xvfb xprop $manager; do
+  if ! command -v "$program" >/dev/null; then
+    echo "$program is missing; scripts/setup installs it" >&2
+    exit 1
+  fi
+done
+
+work=$(mktemp -d)
+pids=()
+cleanup() {
+  for pid in "${pids[@]}"; do
+    kill "$pid" 2>/dev/null || true
+    wait "$pid" 2>/dev/null || true
+  done
+  rm -rf "$work"
+}
+trap cleanup EXIT
+
+# Waits up to ten seconds for a condition, checked every 50 ms.
+await() {
+  for _ in $(seq 200); do
+    if "$@"; then
+      return 0
+    fi
+    sleep 0.05
+  done
+  return 1
+}
+
+Xvfb -displayfd 3 -screen 0 "${size}x24" -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
+pids+=($!)
+if ! await test -s "$work/display"; then
+  echo "Xvfb did not start:" >&2
+  cat "$work/xvfb.log" >&2
+  exit 1
+fi
+export DISPLAY=":$(head -n 1 "$work/display")"
+
+managing() {
+  xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'
+}
+if [ -n "$manager" ]; then
+  # A home of its own, so the window manager starts from its defaults and leaves none behind.
+  HOME="$work" "$manager" >"$work/manager.log" 2>&1 &
+  pids+=($!)
+  if ! await managing; then
+    echo "$manager did not take over the screen:" >&2
+    cat "$work/manager.log" >&2
+    exit 1
+  fi
+fi
+
+mkdir -m 700 "$work/runtime"
+QT_QPA_PLATFORM=xcb XDG_RUNTIME_DIR="$work/runtime" "$@"
