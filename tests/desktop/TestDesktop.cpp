@@ -14,6 +14,7 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QScreen>
+#include <QSet>
 #include <QStyle>
 #include <QTimer>
 
@@ -81,6 +82,15 @@ QList<QRect> PanelRows(const CPanelLayout& panel) {
     return rows;
 }
 
+int ColourCount(const QImage& image) {
+    QSet<QRgb> colours;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x)
+            colours.insert(image.pixel(x, y));
+    }
+    return static_cast<int>(colours.size());
+}
+
 } // namespace
 
 void TestDesktop::initTestCase() {
@@ -123,6 +133,13 @@ void TestDesktop::PanelLiesInsideTheDayAboveTheStatusBar() {
     QVERIFY(shown.contains(panelOnScreen));
     for (const QRect& row : PanelRows(panel))
         QVERIFY(view.rect().contains(row));
+    // What the screen shows there: the nutrient names in their box, not the day's background.
+    const QRect names(view.mapToGlobal(ToQRect(panel.columnBox[0]).topLeft()),
+                      ToQRect(panel.columnBox[0]).size());
+    const QImage drawn = QGuiApplication::primaryScreen()
+                             ->grabWindow(0, names.x(), names.y(), names.width(), names.height())
+                             .toImage();
+    QVERIFY(ColourCount(drawn) > 2);
 }
 
 // The layout is the one computed from the client area the day shows now, not an earlier one.

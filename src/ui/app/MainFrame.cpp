@@ -216,11 +216,14 @@ void CMainFrame::WaitForSettledGeometry() {
     m_pSettledGeometry->Start(IsWindowManagerRunning());
 }
 
+// The days were shown, and painted empty, while they waited: all of each is drawn anew.
 void CMainFrame::RunPendingInitialUpdates() {
     const QList<QPointer<CChildFrame>> days = std::exchange(m_pendingDays, {});
     for (const QPointer<CChildFrame>& day : days) {
-        if (day)
-            day->GetView().OnInitialUpdate();
+        if (!day)
+            continue;
+        day->GetView().OnInitialUpdate();
+        day->GetView().update();
     }
     UpdateFrameState();
 }
