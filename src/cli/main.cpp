@@ -2,6 +2,7 @@
 #include "cli/CommandLine.h"
 #include "cli/Commands.h"
 #include "core/PersonalFoodFile.h"
+#include "settings/PersonalFoodPath.h"
 
 #include <iostream>
 
@@ -88,7 +89,9 @@ void PrintOverview(std::ostream& out) {
     for (const CSubcommand& sub : SUBCOMMANDS)
         out << "  " << sub.pszUsage << "\n";
     out << "\n'mealwise-cli SUBCOMMAND --help' tells more. Personal foods are read from\n"
-           "userfood.txt in the current folder. Exit status: 0 done, 1 bad input, 2 misuse.\n";
+        << DefaultPersonalFoodPath() << " ($MEALWISE_FOODS, else $XDG_DATA_HOME/mealwise/\n"
+        << "userfood.txt, else ~/.local/share/mealwise/userfood.txt).\n"
+        << "Exit status: 0 done, 1 bad input, 2 misuse.\n";
 }
 
 const CSubcommand* Find(const std::string& name) {
@@ -137,6 +140,9 @@ int main(int argc, char** argv) {
         PrintOverview(std::cerr);
         return EXIT_MISUSE;
     }
-    PersonalFoods().Open("userfood.txt");
+    const CPersonalFoodPlace foods = FindPersonalFoodList();
+    if (foods.bFromCurrentFolder)
+        std::cerr << "mealwise-cli: " << PersonalFoodMovedMessage(foods) << "\n";
+    PersonalFoods().Open(foods.strPath);
     return Run(*sub, std::vector<std::string>(args.begin() + 1, args.end()));
 }

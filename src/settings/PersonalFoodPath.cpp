@@ -1,5 +1,8 @@
 #include "settings/PersonalFoodPath.h"
 
+#include "core/Strings.h"
+
+#include <cstdint>
 #include <cstdlib>
 #include <filesystem>
 #include <system_error>
@@ -9,6 +12,8 @@ namespace fs = std::filesystem;
 namespace {
 
 constexpr const char* FILE_NAME = "userfood.txt";
+constexpr uint16_t IDS_PERSONAL_FOODS_MOVED = 26100; // %1 read from, %2 belongs in
+constexpr uint16_t IDS_PERSONAL_FOODS_PLACE = 26101; // %1 where the program looks
 
 std::string Variable(const char* name) {
     const char* value = std::getenv(name);
@@ -42,4 +47,12 @@ CPersonalFoodPlace FindPersonalFoodList() {
     if (error || fs::path(fixed) == here)
         return {fixed, false};
     return {here.string(), true};
+}
+
+std::string PersonalFoodMovedMessage(const CPersonalFoodPlace& place) {
+    return FormatString(IDS_PERSONAL_FOODS_MOVED, {place.strPath, DefaultPersonalFoodPath()});
+}
+
+std::string PersonalFoodPlaceLine() {
+    return FormatString(IDS_PERSONAL_FOODS_PLACE, {DefaultPersonalFoodPath()});
 }

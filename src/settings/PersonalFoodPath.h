@@ -18,3 +18,9 @@ struct CPersonalFoodPlace {
 // DefaultPersonalFoodPath(), unless nothing is there, MEALWISE_FOODS is not set and the current
 // folder holds a userfood.txt: then that one, as an absolute path.
 CPersonalFoodPlace FindPersonalFoodList();
+
+// What the user is told once when the list came from the current folder: where it was read from
+// and where it belongs.
+std::string PersonalFoodMovedMessage(const CPersonalFoodPlace& place);
+// The line that follows "You don't have a personal food database!": where the program looks.
+std::string PersonalFoodPlaceLine();

@@ -16,8 +16,9 @@ struct CCliRun {
     std::string strErr;
 };
 
-// Runs mealwise-cli in a folder of the test's own, with the profile PLN.INI and the personal
-// food list userfood.txt of that folder and without a display.
+// Runs mealwise-cli in a folder of the test's own, with the profile PLN.INI of that folder, the
+// folder's "home" as home folder (its personal food list in home/.local/share/mealwise) and
+// without a display.
 class CCliTest : public testing::Test {
 protected:
     void SetUp() override {
@@ -30,10 +31,12 @@ protected:
     }
     void TearDown() override { std::filesystem::remove_all(m_dir); }
 
-    CCliRun Run(const std::string& arguments) const {
+    // `environment`: more NAME=value words for the program's environment.
+    CCliRun Run(const std::string& arguments, const std::string& environment = "") const {
         return Shell("env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM -u XDG_RUNTIME_DIR "
-                     "MEALWISE_PROFILE=PLN.INI '" MEALWISE_CLI "' " +
-                     arguments);
+                     "-u XDG_DATA_HOME -u MEALWISE_FOODS HOME='" +
+                     (m_dir / "home").string() + "' MEALWISE_PROFILE=PLN.INI " + environment +
+                     " '" MEALWISE_CLI "' " + arguments);
     }
 
     // A shell command in the test's folder; its standard error is kept apart.

@@ -226,6 +226,19 @@ void CMainFrame::RunPendingInitialUpdates() {
         day->GetView().update();
     }
     UpdateFrameState();
+    ShowPendingStartupMessage();
+}
+
+void CMainFrame::ShowStartupMessage(const QString& text) {
+    m_strStartupMessage = text;
+    if (m_pendingDays.isEmpty())
+        ShowPendingStartupMessage();
+}
+
+void CMainFrame::ShowPendingStartupMessage() {
+    if (m_strStartupMessage.isEmpty())
+        return;
+    m_pStatusBar->SetPaneText(CMainStatusBar::PANE_MESSAGE, std::exchange(m_strStartupMessage, {}));
 }
 
 QList<CChildFrame*> CMainFrame::GetDayWindows() const {

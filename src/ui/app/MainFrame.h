@@ -34,6 +34,9 @@ public:
     void AddDayWindow(CChildFrame* child);
     // Right after the frame is shown maximised.
     void WaitForSettledGeometry();
+    // A message for the status bar once the days of the start have been initialised, which
+    // write their own messages there.
+    void ShowStartupMessage(const QString& text);
     QList<CChildFrame*> GetDayWindows() const;
     CChildFrame* GetActiveDayWindow() const;
     // Asks about every modified day, then closes them all; false, with every day still open,
@@ -78,6 +81,7 @@ private:
     void ShowMenuGeneration();
     void CascadeDays();
     void RunPendingInitialUpdates();
+    void ShowPendingStartupMessage();
     bool IsAcceleratorFor(QObject* watched, const QEvent* event) const;
 
     CPlnApp& m_app;
@@ -93,4 +97,5 @@ private:
     QString m_strTitle;
     CSettledGeometry* m_pSettledGeometry;
     QList<QPointer<CChildFrame>> m_pendingDays;
+    QString m_strStartupMessage;
 };

@@ -5,6 +5,7 @@
 #include "core/PlnDoc.h"
 #include "core/Random.h"
 #include "core/Strings.h"
+#include "settings/PersonalFoodPath.h"
 #include "settings/ProfileStore.h"
 #include "ui/app/ChildFrame.h"
 #include "ui/app/CommandIds.h"
@@ -86,7 +87,8 @@ bool CPlnApp::HandOverToRunningProgram(const QStringList& arguments) {
 
 void CPlnApp::InitInstance(const QStringList& arguments) {
     m_pMainFrame.reset();
-    PersonalFoods().Open("userfood.txt");
+    const CPersonalFoodPlace foods = FindPersonalFoodList();
+    PersonalFoods().Open(foods.strPath);
     ProgramRandom().Seed(StartupSeed(MillisecondsSinceStart(), std::time(nullptr)));
     SetDialogColours();
     LoadStdProfileSettings();
@@ -101,6 +103,8 @@ void CPlnApp::InitInstance(const QStringList& arguments) {
     m_pMainFrame->WaitForSettledGeometry();
     ShowSplash(arguments);
     ProcessCommandLine(arguments);
+    if (foods.bFromCurrentFolder)
+        m_pMainFrame->ShowStartupMessage(FromUtf8(PersonalFoodMovedMessage(foods)));
 }
 
 CSplashDlg* CPlnApp::GetSplash() const {

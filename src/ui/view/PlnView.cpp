@@ -10,6 +10,7 @@
 #include "core/PersonalFoodScope.h"
 #include "core/Strings.h"
 #include "menugen/MenuGenerator.h"
+#include "settings/PersonalFoodPath.h"
 #include "settings/ProfileStore.h"
 #include "settings/ProgramState.h"
 #include "ui/app/CommandIds.h"
@@ -725,7 +726,8 @@ void CPlnView::ShowPersonalList() {
     const CPersonalFoodScope scope;
     const uint16_t count = PersonalFoods().GetCount();
     if (count == 0) {
-        CMessageBox::Show(this, LoadString(IDS_NO_PERSONAL_FOODS));
+        CMessageBox::Show(this, LoadString(IDS_NO_PERSONAL_FOODS) + u'\n' +
+                                    FromUtf8(PersonalFoodPlaceLine()));
         return;
     }
     bool refused = false;
