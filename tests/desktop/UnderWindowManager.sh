@@ -56,7 +56,12 @@ managing() {
 }
 if [ -n "$manager" ]; then
   # A home of its own, so the window manager starts from its defaults and leaves none behind.
-  HOME="$work" "$manager" >"$work/manager.log" 2>&1 &
+  # Its wallpaper setter would open a message window over the desktop when no wallpaper program
+  # is installed; the desktop keeps its plain background instead.
+  mkdir "$work/bin"
+  printf '#!/bin/sh\nexit 0\n' >"$work/bin/fbsetbg"
+  chmod +x "$work/bin/fbsetbg"
+  HOME="$work" PATH="$work/bin:$PATH" "$manager" >"$work/manager.log" 2>&1 &
   pids+=($!)
   if ! await managing; then
     echo "$manager did not take over the screen:" >&2
