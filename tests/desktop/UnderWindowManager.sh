@@ -42,14 +42,30 @@ await() {
   return 1
 }
 
-Xvfb -displayfd 3 -screen 0 "${size}x24" -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
-pids+=($!)
-if ! await test -s "$work/display"; then
-  echo "Xvfb did not start:" >&2
-  cat "$work/xvfb.log" >&2
-  exit 1
-fi
-export DISPLAY=":$(head -n 1 "$work/display")"
+# The server names its display once it listens; it must then answer. Servers started side by side
+# can race for a display number, so a server that does not answer is replaced.
+answering() {
+  grep -q '^[0-9]*$' "$work/display" 2>/dev/null && [ -n "$(cat "$work/display")" ] &&
+    DISPLAY=":$(cat "$work/display")" xprop -root >/dev/null 2>&1
+}
+answered_or_gone() {
+  answering || ! kill -0 "${pids[-1]}" 2>/dev/null
+}
+for attempt in 1 2 3; do
+  : >"$work/display"
+  Xvfb -displayfd 3 -screen 0 "${size}x24" -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
+  pids+=($!)
+  if await answered_or_gone && answering; then
+    break
+  fi
+  kill "${pids[-1]}" 2>/dev/null || true
+  if [ "$attempt" = 3 ]; then
+    echo "Xvfb did not start:" >&2
+    cat "$work/xvfb.log" >&2
+    exit 1
+  fi
+done
+export DISPLAY=":$(cat "$work/display")"
 
 managing() {
   xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'
