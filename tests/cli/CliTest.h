@@ -17,8 +17,7 @@ struct CCliRun {
 };
 
 // Runs mealwise-cli in a folder of the test's own, with the profile PLN.INI of that folder, the
-// folder's "home" as home folder (its personal food list in home/.local/share/mealwise) and
-// without a display.
+// folder's "data" as data home (the personal food list in data/mealwise) and without a display.
 class CCliTest : public testing::Test {
 protected:
     void SetUp() override {
@@ -34,8 +33,8 @@ protected:
     // `environment`: more NAME=value words for the program's environment.
     CCliRun Run(const std::string& arguments, const std::string& environment = "") const {
         return Shell("env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM -u XDG_RUNTIME_DIR "
-                     "-u XDG_DATA_HOME -u MEALWISE_FOODS HOME='" +
-                     (m_dir / "home").string() + "' MEALWISE_PROFILE=PLN.INI " + environment +
+                     "-u MEALWISE_FOODS XDG_DATA_HOME='" + (m_dir / "data").string() +
+                     "' MEALWISE_PROFILE=PLN.INI " + environment +
                      " '" MEALWISE_CLI "' " + arguments);
     }
 

@@ -45,8 +45,8 @@ TEST_F(Cli, GroupAndSearch) {
 }
 
 TEST_F(Cli, PersonalFoodsComeFromTheirPlace) {
-    std::filesystem::create_directories(m_dir / "home/.local/share/mealwise");
-    Write("home/.local/share/mealwise/userfood.txt", "\"Soup\",250,90,3,12,2,4\n");
+    std::filesystem::create_directories(m_dir / "data/mealwise");
+    Write("data/mealwise/userfood.txt", "\"Soup\",250,90,3,12,2,4\n");
     Write("userfood.txt", "\"Stew\",250,90,3,12,2,4\n");
     const CCliRun run = Run("food 643 125 --json");
     EXPECT_EQ(run.nStatus, 0);
@@ -68,7 +68,7 @@ TEST_F(Cli, PersonalFoodsInTheCurrentFolderAreReadWhileTheirPlaceHasNone) {
     EXPECT_NE(run.strOut.find("643;Stew\n"), std::string::npos);
     EXPECT_EQ(run.strErr, "mealwise-cli: The personal food list was read from " +
                               (m_dir / "userfood.txt").string() + " this time; move it to " +
-                              (m_dir / "home/.local/share/mealwise/userfood.txt").string() + ".\n");
+                              (m_dir / "data/mealwise/userfood.txt").string() + ".\n");
 }
 
 TEST_F(Cli, AddCreatesTheDayAndShowReadsIt) {
