@@ -3,6 +3,7 @@
 #include "cli/Commands.h"
 #include "core/PersonalFoodFile.h"
 #include "core/Strings.h"
+#include "settings/PersonalFoodPath.h"
 
 #include <iostream>
 
@@ -108,7 +109,8 @@ const CSubcommand SUBCOMMANDS[] = {
       PAPER,
       JSON},
      RunPrintCommand},
-    {"report", "[DAY ...]",
+    {"report",
+     "[DAY ...]",
      "One row a day, in the order given or of every date of the range (--last N: the\n"
      "N days ending today, N from 1 to 3660): weight, energy, protein, carbohydrate and\n"
      "total fat, the calorie shares, percent of each reference intake of the profile\n"
@@ -155,7 +157,10 @@ void PrintOverview(std::ostream& out) {
            "file of the name wins. A diary day without a file is an empty day.\n"
            "\n'mealwise-cli SUBCOMMAND --help' tells more. Options take their values as\n"
            "--option VALUE or --option=VALUE, and -- ends the options. Personal foods are read\n"
-           "from userfood.txt in the current folder. Exit status: 0 done, 1 bad input, 2 misuse.\n";
+           "from "
+        << DefaultPersonalFoodPath() << " ($MEALWISE_FOODS, else $XDG_DATA_HOME/mealwise/\n"
+        << "userfood.txt, else ~/.local/share/mealwise/userfood.txt).\n"
+        << "Exit status: 0 done, 1 bad input, 2 misuse.\n";
 }
 
 const CSubcommand* Find(const std::string& name) {
@@ -222,6 +227,9 @@ int main(int argc, char** argv) {
         PrintOverview(std::cerr);
         return EXIT_MISUSE;
     }
-    PersonalFoods().Open("userfood.txt");
+    const CPersonalFoodPlace foods = FindPersonalFoodList();
+    if (foods.bFromCurrentFolder)
+        std::cerr << "mealwise-cli: " << PersonalFoodMovedMessage(foods) << "\n";
+    PersonalFoods().Open(foods.strPath);
     return Run(*sub, std::vector<std::string>(line.arguments.begin() + 1, line.arguments.end()));
 }

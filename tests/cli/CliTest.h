@@ -16,8 +16,8 @@ struct CCliRun {
     std::string strErr;
 };
 
-// Runs mealwise-cli in a folder of the test's own, with the profile PLN.INI and the personal
-// food list userfood.txt of that folder and without a display.
+// Runs mealwise-cli in a folder of the test's own, with the profile PLN.INI of that folder, the
+// folder's "data" as data home (the personal food list in data/mealwise) and without a display.
 class CCliTest : public testing::Test {
 protected:
     void SetUp() override {
@@ -30,10 +30,12 @@ protected:
     }
     void TearDown() override { std::filesystem::remove_all(m_dir); }
 
-    CCliRun Run(const std::string& arguments) const {
+    // `environment`: more NAME=value words for the program's environment.
+    CCliRun Run(const std::string& arguments, const std::string& environment = "") const {
         return Shell("env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM -u XDG_RUNTIME_DIR "
-                     "MEALWISE_PROFILE=PLN.INI '" MEALWISE_CLI "' " +
-                     arguments);
+                     "-u MEALWISE_FOODS XDG_DATA_HOME='" + (m_dir / "data").string() +
+                     "' MEALWISE_PROFILE=PLN.INI " + environment +
+                     " '" MEALWISE_CLI "' " + arguments);
     }
 
     // A shell command in the test's folder; its standard error is kept apart.

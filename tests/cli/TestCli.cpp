@@ -47,13 +47,31 @@ TEST_F(Cli, GroupAndSearch) {
     EXPECT_NE(none.strErr.find("No entry found!"), std::string::npos);
 }
 
-TEST_F(Cli, PersonalFoodsComeFromTheCurrentFolder) {
-    Write("userfood.txt", "\"Soup\",250,90,3,12,2,4\n");
+TEST_F(Cli, PersonalFoodsComeFromTheirPlace) {
+    std::filesystem::create_directories(m_dir / "data/mealwise");
+    Write("data/mealwise/userfood.txt", "\"Soup\",250,90,3,12,2,4\n");
+    Write("userfood.txt", "\"Stew\",250,90,3,12,2,4\n");
     const CCliRun run = Run("food 643 125 --json");
     EXPECT_EQ(run.nStatus, 0);
     EXPECT_NE(run.strOut.find("\"name\":\"Soup\",\"nutrients\":[125,45,1,6,1]"), std::string::npos)
         << run.strOut;
+    EXPECT_EQ(run.strErr, "");
     EXPECT_NE(Run("search soup").strOut.find("643;Soup\n"), std::string::npos);
+
+    Write("mine.txt", "\"Broth\",250,90,3,12,2,4\n");
+    EXPECT_NE(Run("search broth", "MEALWISE_FOODS=mine.txt").strOut.find("643;Broth\n"),
+              std::string::npos);
+}
+
+// A list kept in the current folder, as before it had its place, is read and the user told.
+TEST_F(Cli, PersonalFoodsInTheCurrentFolderAreReadWhileTheirPlaceHasNone) {
+    Write("userfood.txt", "\"Stew\",250,90,3,12,2,4\n");
+    const CCliRun run = Run("search stew");
+    EXPECT_EQ(run.nStatus, 0);
+    EXPECT_NE(run.strOut.find("643;Stew\n"), std::string::npos);
+    EXPECT_EQ(run.strErr, "mealwise-cli: The personal food list was read from " +
+                              (m_dir / "userfood.txt").string() + " this time; move it to " +
+                              (m_dir / "data/mealwise/userfood.txt").string() + ".\n");
 }
 
 TEST_F(Cli, AddCreatesTheDayAndShowReadsIt) {

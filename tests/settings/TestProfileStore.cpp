@@ -1,5 +1,6 @@
 #include "settings/ProfileStore.h"
 
+#include "ScopedEnvironment.h"
 #include "TempFolder.h"
 
 #include <gtest/gtest.h>
@@ -270,25 +271,6 @@ TEST_F(ProfileStoreTest, ReplacingKeepsTheLinkAndThePermissions) {
     EXPECT_EQ(ReadBytes(real), "[Options]\nWiz calories=1500\n");
     EXPECT_EQ(fs::status(real).permissions(), fs::perms::owner_read | fs::perms::owner_write);
 }
-
-class ScopedEnvironment {
-public:
-    explicit ScopedEnvironment(const char* name) : m_strName(name) {
-        if (const char* value = std::getenv(name))
-            m_strSaved = value;
-    }
-    ~ScopedEnvironment() { Set(m_strSaved ? m_strSaved->c_str() : nullptr); }
-    void Set(const char* value) const {
-        if (value)
-            setenv(m_strName.c_str(), value, 1);
-        else
-            unsetenv(m_strName.c_str());
-    }
-
-private:
-    std::string m_strName;
-    std::optional<std::string> m_strSaved;
-};
 
 TEST(ProfileLocation, FollowsTheEnvironment) {
     const ScopedEnvironment profile("MEALWISE_PROFILE"), config("XDG_CONFIG_HOME"), home("HOME");

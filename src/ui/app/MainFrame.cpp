@@ -11,12 +11,14 @@
 #include "ui/app/Menus.h"
 #include "ui/app/PlnApp.h"
 #include "ui/app/RecentFileList.h"
+#include "ui/app/SettledGeometry.h"
 #include "ui/app/ToolBarLayout.h"
 #include "ui/dialogs/Dialogs.h"
 #include "ui/help/HelpController.h"
 #include "ui/qt/Images.h"
 #include "ui/qt/KeyboardLocks.h"
 #include "ui/qt/QtStrings.h"
+#include "ui/qt/WindowManager.h"
 #include "ui/view/PlnView.h"
 #include "ui/view/ViewState.h"
 
@@ -31,14 +33,17 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QMimeData>
+#include <QProxyStyle>
 #include <QScreen>
 #include <QStatusTipEvent>
+#include <QStyle>
 #include <QToolBar>
 #include <QToolButton>
 #include <QUrl>
 
 #include <algorithm>
 #include <array>
+#include <utility>
 
 namespace {
 
@@ -83,12 +88,15 @@ QStringList LocalFiles(const QMimeData* data) {
 
 CMainFrame::CMainFrame(CPlnApp& app)
     : m_app(app), m_pActions(new CCommandActions(this)), m_pMdiArea(new QMdiArea(this)),
-      m_pStatusBar(new CMainStatusBar(this)), m_strTitle(LoadString(IDS_MAIN_TITLE)) {
+      m_pStatusBar(new CMainStatusBar(this)), m_strTitle(LoadString(IDS_MAIN_TITLE)),
+      m_pSettledGeometry(new CSettledGeometry(*m_pMdiArea->viewport())) {
     setObjectName(QStringLiteral("mainFrame"));
     m_pMdiArea->setObjectName(QStringLiteral("mdiArea"));
     setCentralWidget(m_pMdiArea);
     setStatusBar(m_pStatusBar);
     setAcceptDrops(true);
+    connect(m_pSettledGeometry, &CSettledGeometry::settled, this,
+            &CMainFrame::RunPendingInitialUpdates);
     // Keys work whichever menu is shown, as the frame's own accelerators.
     for (const auto& [command, action] : m_pActions->All())
         addAction(action);
@@ -114,8 +122,25 @@ CMainFrame::~CMainFrame() {
     m_pMdiArea->disconnect(this);
 }
 
+namespace {
+
+// The prompt belongs to the highlighted item whatever its state, so disabled items take the
+// highlight too and send theirs to the status bar as enabled ones do.
+class CMenuStyle : public QProxyStyle {
+public:
+    int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
+                  QStyleHintReturn* returned) const override {
+        if (hint == SH_Menu_AllowActiveAndDisabled)
+            return 1;
+        return QProxyStyle::styleHint(hint, option, widget, returned);
+    }
+};
+
+} // namespace
+
 QMenu* CMainFrame::CreateMenu(const CMenuPopup& popup) {
     QMenu* menu = new QMenu(LoadString(popup.nTitle), this);
+    menu->setStyle(m_pMenuStyle);
     for (int command : popup.commands) {
         if (command == ID_NONE) {
             menu->addSeparator();
@@ -133,6 +158,8 @@ QMenu* CMainFrame::CreateMenu(const CMenuPopup& popup) {
 }
 
 void CMainFrame::CreateMenus() {
+    m_pMenuStyle = new CMenuStyle;
+    m_pMenuStyle->setParent(this);
     const auto build = [this](const std::vector<CMenuPopup>& popups, std::vector<QMenu*>& menus) {
         for (const CMenuPopup& popup : popups) {
             QMenu* menu = CreateMenu(popup);
@@ -189,8 +216,40 @@ void CMainFrame::AddDayWindow(CChildFrame* child) {
     else
         child->show();
     m_pMdiArea->setActiveSubWindow(child);
-    child->GetView().OnInitialUpdate();
+    if (m_pSettledGeometry->IsSettled())
+        child->GetView().OnInitialUpdate();
+    else
+        m_pendingDays.append(child);
     UpdateFrameState();
+}
+
+void CMainFrame::WaitForSettledGeometry() {
+    m_pSettledGeometry->Start(IsWindowManagerRunning());
+}
+
+// The days were shown, and painted empty, while they waited: all of each is drawn anew.
+void CMainFrame::RunPendingInitialUpdates() {
+    const QList<QPointer<CChildFrame>> days = std::exchange(m_pendingDays, {});
+    for (const QPointer<CChildFrame>& day : days) {
+        if (!day)
+            continue;
+        day->GetView().OnInitialUpdate();
+        day->GetView().update();
+    }
+    UpdateFrameState();
+    ShowPendingStartupMessage();
+}
+
+void CMainFrame::ShowStartupMessage(const QString& text) {
+    m_strStartupMessage = text;
+    if (m_pendingDays.isEmpty())
+        ShowPendingStartupMessage();
+}
+
+void CMainFrame::ShowPendingStartupMessage() {
+    if (m_strStartupMessage.isEmpty())
+        return;
+    m_pStatusBar->SetPaneText(CMainStatusBar::PANE_MESSAGE, std::exchange(m_strStartupMessage, {}));
 }
 
 QList<CChildFrame*> CMainFrame::GetDayWindows() const {
@@ -273,6 +332,29 @@ void CMainFrame::ShowMenuGeneration() {
     m_pStatusBar->repaint();
 }
 
+// The area's own cascade shrinks windows to their size hint, and a day view has none; cascaded
+// days keep three quarters of the area, each one title bar below and right of the one before,
+// starting again at the corner when the next would leave the area. Minimised days stay icons.
+void CMainFrame::CascadeDays() {
+    const QRect area = m_pMdiArea->viewport()->rect();
+    const QSize size(area.width() * 3 / 4, area.height() * 3 / 4);
+    const int step = std::max(1, style()->pixelMetric(QStyle::PM_TitleBarHeight));
+    const int places =
+        1 + std::min(area.width() - size.width(), area.height() - size.height()) / step;
+    QMdiSubWindow* active = m_pMdiArea->currentSubWindow();
+    int place = 0;
+    for (QMdiSubWindow* window : m_pMdiArea->subWindowList(QMdiArea::StackingOrder)) {
+        if (window->isMinimized() || window->isHidden())
+            continue;
+        window->showNormal();
+        const int offset = step * (place++ % places);
+        window->setGeometry(QRect(QPoint(offset, offset), size));
+        window->raise();
+    }
+    if (active)
+        m_pMdiArea->setActiveSubWindow(active);
+}
+
 bool CMainFrame::HasCommand(int id) const {
     return IsWindowCommand(id) || IsDialogCommand(id) ||
            std::find(INERT_COMMANDS.begin(), INERT_COMMANDS.end(), id) != INERT_COMMANDS.end();
@@ -285,7 +367,7 @@ bool CMainFrame::IsCommandEnabled(int id) const {
 void CMainFrame::OnCommand(int id) {
     switch (id) {
     case ID_WINDOW_CASCADE:
-        m_pMdiArea->cascadeSubWindows();
+        CascadeDays();
         break;
     case ID_WINDOW_TILE:
         m_pMdiArea->tileSubWindows();

@@ -5,6 +5,7 @@
 
 #include <QList>
 #include <QMainWindow>
+#include <QPointer>
 
 #include <vector>
 
@@ -14,8 +15,10 @@ class CMainStatusBar;
 struct CMenuPopup;
 class CPlnApp;
 class CRecentFileList;
+class CSettledGeometry;
 class QMdiArea;
 class QMenu;
+class QStyle;
 class QToolBar;
 
 // The main window: menus, tool bar and status bar around the area that holds the day windows.
@@ -29,8 +32,13 @@ public:
     ~CMainFrame() override;
 
     // Shows a new day window (maximised when it is the only one or the active one is) and runs
-    // its view's initial update.
+    // its view's initial update, which waits while the shown frame's size is still settling.
     void AddDayWindow(CChildFrame* child);
+    // Right after the frame is shown maximised.
+    void WaitForSettledGeometry();
+    // A message for the status bar once the days of the start have been initialised, which
+    // write their own messages there.
+    void ShowStartupMessage(const QString& text);
     QList<CChildFrame*> GetDayWindows() const;
     CChildFrame* GetActiveDayWindow() const;
     // Asks about every modified day, then closes them all; false, with every day still open,
@@ -74,6 +82,9 @@ private:
     void ShowCaloricEquivalence();
     void RedrawIntakeBars();
     void ShowMenuGeneration();
+    void CascadeDays();
+    void RunPendingInitialUpdates();
+    void ShowPendingStartupMessage();
     bool IsAcceleratorFor(QObject* watched, const QEvent* event) const;
 
     CPlnApp& m_app;
@@ -85,6 +96,11 @@ private:
     std::vector<QMenu*> m_dayMenus;
     const std::vector<QMenu*>* m_pShownMenus = nullptr;
     QMenu* m_pWindowMenu = nullptr;
+    // Lets disabled menu items take the highlight, so that their prompts show.
+    QStyle* m_pMenuStyle = nullptr;
     QList<QAction*> m_windowListActions;
     QString m_strTitle;
+    CSettledGeometry* m_pSettledGeometry;
+    QList<QPointer<CChildFrame>> m_pendingDays;
+    QString m_strStartupMessage;
 };

@@ -6,6 +6,7 @@
 #include "core/Random.h"
 #include "core/Strings.h"
 #include "settings/DiaryFolder.h"
+#include "settings/PersonalFoodPath.h"
 #include "settings/ProfileStore.h"
 #include "ui/app/ChildFrame.h"
 #include "ui/app/CommandActions.h"
@@ -116,7 +117,8 @@ bool CPlnApp::HandOverToRunningProgram(const QStringList& arguments) {
 
 void CPlnApp::InitInstance(const QStringList& arguments) {
     m_pMainFrame.reset();
-    PersonalFoods().Open("userfood.txt");
+    const CPersonalFoodPlace foods = FindPersonalFoodList();
+    PersonalFoods().Open(foods.strPath);
     ProgramRandom().Seed(StartupSeed(MillisecondsSinceStart(), std::time(nullptr)));
     SetDialogColours();
     LoadStdProfileSettings();
@@ -131,8 +133,11 @@ void CPlnApp::InitInstance(const QStringList& arguments) {
     // screen's size.
     m_pMainFrame->setGeometry(m_pMainFrame->screen()->availableGeometry());
     m_pMainFrame->showMaximized();
+    m_pMainFrame->WaitForSettledGeometry();
     ShowSplash(arguments);
     ProcessCommandLine(arguments);
+    if (foods.bFromCurrentFolder)
+        m_pMainFrame->ShowStartupMessage(FromUtf8(PersonalFoodMovedMessage(foods)));
 }
 
 CSplashDlg* CPlnApp::GetSplash() const {

@@ -6,6 +6,7 @@
 #include "ui/qt/MessageBox.h"
 #include "ui/qt/QtStrings.h"
 
+#include <QFocusEvent>
 #include <QFontMetrics>
 #include <QLabel>
 #include <QLineEdit>
@@ -66,6 +67,21 @@ QPushButton* CTemplateDialog::AddOkButton(const QRect& units) {
     button->setDefault(true);
     connect(button, &QPushButton::clicked, this, [this] { OnOK(); });
     return button;
+}
+
+void CTemplateDialog::showEvent(QShowEvent* event) {
+    for (QLineEdit* field : findChildren<QLineEdit*>())
+        field->installEventFilter(this);
+    QDialog::showEvent(event);
+}
+
+bool CTemplateDialog::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::FocusIn) {
+        const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
+        if (reason != Qt::MouseFocusReason && reason != Qt::PopupFocusReason)
+            static_cast<QLineEdit*>(watched)->selectAll();
+    }
+    return QDialog::eventFilter(watched, event);
 }
 
 std::optional<int> CTemplateDialog::ReadIntegerField(QLineEdit& field, int min, int max) {

@@ -46,6 +46,11 @@ protected:
 
     virtual void OnOK() { accept(); }
 
+    // An edit field that gets the focus other than by a click has its whole text selected, so
+    // that typing replaces the value rather than adding to it.
+    void showEvent(QShowEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
     // The whole number in `field`, when it holds one from `min` to `max`. Otherwise a message
     // says what is wrong, the field gets the focus with its text selected, and nothing is
     // returned.

@@ -4,6 +4,7 @@
 #include "ui/view/FoodListDelegate.h"
 
 #include <QFontMetrics>
+#include <QMouseEvent>
 #include <QScrollBar>
 
 #include <algorithm>
@@ -74,6 +75,14 @@ int CFoodListBox::GetSelectedLine() const {
 
 void CFoodListBox::SelectLine(int line) {
     setCurrentRow(line);
+}
+
+void CFoodListBox::mousePressEvent(QMouseEvent* event) {
+    if (!indexAt(event->position().toPoint()).isValid()) {
+        event->accept();
+        return;
+    }
+    QListWidget::mousePressEvent(event);
 }
 
 int CFoodListBox::GetTextWidth() const {

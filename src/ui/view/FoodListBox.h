@@ -33,6 +33,11 @@ public:
     // indent, so a line keeps its height whether the scroll bar shows or not.
     int GetTextWidth() const;
 
+protected:
+    // A press below the last line keeps the selection, so that the panel and the buttons go on
+    // acting on the line they describe.
+    void mousePressEvent(QMouseEvent* event) override;
+
 private:
     int m_nCapacity;
 };

@@ -12,6 +12,7 @@
 #include "core/Strings.h"
 #include "menugen/MenuGenerator.h"
 #include "settings/DiaryFolder.h"
+#include "settings/PersonalFoodPath.h"
 #include "settings/ProfileStore.h"
 #include "settings/ProgramState.h"
 #include "ui/app/CommandIds.h"
@@ -206,7 +207,10 @@ void CPlnView::OnInitialUpdate() {
     emit commandStatesChanged();
 }
 
+// Before the initial update the view has no controls to act on.
 bool CPlnView::HasCommand(int id) const {
+    if (!m_pDoc)
+        return false;
     switch (id) {
     case ID_SCREEN_COLOR:
     case ID_SEARCH_FOOD:
@@ -839,7 +843,8 @@ void CPlnView::ShowPersonalList() {
     const CPersonalFoodScope scope;
     const uint16_t count = PersonalFoods().GetCount();
     if (count == 0) {
-        CMessageBox::Show(this, LoadString(IDS_NO_PERSONAL_FOODS));
+        CMessageBox::Show(this, LoadString(IDS_NO_PERSONAL_FOODS) + u'\n' +
+                                    FromUtf8(PersonalFoodPlaceLine()));
         return;
     }
     bool refused = false;

@@ -15,7 +15,8 @@
 #include <cstdlib>
 
 // The shell's Qt tests run the program objects as main() does, without the event loop, in a
-// folder of their own with a profile in which the first-use dialogs are already answered.
+// folder of their own with a profile in which the first-use dialogs are already answered and
+// the personal food list of that folder.
 
 inline QTemporaryDir& ShellTestFolder() {
     static QTemporaryDir folder;
@@ -54,6 +55,7 @@ inline void PrepareShellTestEnvironment() {
     if (!ShellTestFolder().isValid())
         qFatal("no temporary folder");
     setenv("MEALWISE_PROFILE", qPrintable(ShellTestPath(QStringLiteral("PLN.INI"))), 1);
+    setenv("MEALWISE_FOODS", qPrintable(ShellTestPath(QStringLiteral("userfood.txt"))), 1);
     ResetProfile();
     QDir::setCurrent(ShellTestFolder().path());
 }

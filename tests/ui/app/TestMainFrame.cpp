@@ -69,6 +69,7 @@ private slots:
     void InertCommandsAreHandledAndDoNothing();
     void ToolBarFollowsTheScreenLayout();
     void StatusBarShowsThePromptOfTheItemUnderThePointer();
+    void DisabledMenuItemsShowTheirPromptToo();
     void CaloricEquivalenceMessage_data();
     void CaloricEquivalenceMessage();
     void MenuGenerationMessage_data();
@@ -282,6 +283,20 @@ void TestMainFrame::StatusBarShowsThePromptOfTheItemUnderThePointer() {
     QCOMPARE(MessagePane(), QStringLiteral("For Help, press F1"));
 }
 
+// Copy is disabled while the meal is empty; pointing at it still says what it does.
+void TestMainFrame::DisabledMenuItemsShowTheirPromptToo() {
+    App().InitInstance({});
+    QMenu* edit = MenuBarMenu(QStringLiteral("&Edit"));
+    QAction* copy = Action(ID_EDIT_COPY);
+    Frame().menuBar()->setActiveAction(edit->menuAction());
+    QVERIFY(QTest::qWaitForWindowExposed(edit));
+    QVERIFY(!copy->isEnabled());
+    QTest::mouseMove(edit, edit->actionGeometry(copy).center());
+    QTRY_COMPARE(MessagePane(), QStringLiteral("Copy all foods from current meal to clipboard"));
+    QCOMPARE(edit->activeAction(), copy);
+    edit->close();
+}
+
 void TestMainFrame::CaloricEquivalenceMessage_data() {
     QTest::addColumn<int>("energy");
     QTest::addColumn<QByteArray>("calExp");
@@ -345,12 +360,24 @@ void TestMainFrame::TileAndCascadeArrangeTheDays() {
     }
     QCOMPARE(covered, Frame().GetMdiArea().viewport()->rect());
 
+    CChildFrame* active = Frame().GetActiveDayWindow();
     Trigger(ID_WINDOW_CASCADE);
-    // Each window below and to the right of the one before it, the active one on top.
+    // Each window below and to the right of the one before it, the active one on top, and every
+    // one large enough to work in: two thirds of the area at least, none reaching out of it.
+    const QRect area = Frame().GetMdiArea().viewport()->rect();
     QList<QMdiSubWindow*> stack = Frame().GetMdiArea().subWindowList(QMdiArea::StackingOrder);
-    for (int i = 1; i < stack.size(); ++i) {
-        QVERIFY(stack[i]->x() > stack[i - 1]->x());
-        QVERIFY(stack[i]->y() > stack[i - 1]->y());
+    QCOMPARE(stack.size(), 3);
+    QCOMPARE(stack.last(), active);
+    QCOMPARE(Frame().GetActiveDayWindow(), active);
+    for (int i = 0; i < stack.size(); ++i) {
+        QVERIFY(!stack[i]->isMaximized());
+        QVERIFY2(stack[i]->width() * 3 >= area.width() * 2, qPrintable(QString::number(i)));
+        QVERIFY(stack[i]->height() * 3 >= area.height() * 2);
+        QVERIFY(area.contains(stack[i]->geometry()));
+        if (i > 0) {
+            QVERIFY(stack[i]->x() > stack[i - 1]->x());
+            QVERIFY(stack[i]->y() > stack[i - 1]->y());
+        }
     }
 }
 

@@ -1,9 +1,11 @@
 #include "app/ShellTest.h"
 
 #include "core/Food.h"
+#include "core/PersonalFoodFile.h"
 #include "core/PlnDoc.h"
 #include "ui/app/ChildFrame.h"
 #include "ui/app/CommandIds.h"
+#include "ui/app/MainStatusBar.h"
 #include "ui/app/RecentFileList.h"
 #include "ui/dialogs/SplashDlg.h"
 #include "ui/qt/FileDialog.h"
@@ -62,6 +64,7 @@ private slots:
     void RecentFilesKeepTheLastFourInTheProfile();
     void RecentFileThatNoLongerOpensLeavesTheList();
     void ExitAsksAboutEveryModifiedDay();
+    void PersonalFoodsOfTheStartFolderAreReadUntilTheyAreInTheirPlace();
 };
 
 void TestPlnApp::init() {
@@ -274,6 +277,39 @@ void TestPlnApp::ExitAsksAboutEveryModifiedDay() {
     QCOMPARE(CMessageBox::TakeShownTexts().size(), 2);
     QVERIFY(!Frame().isVisible());
     QVERIFY(Titles().isEmpty());
+}
+
+
+// Without MEALWISE_FOODS the list belongs in the data home; one left in the start folder is read
+// for the run, and the status bar says where it belongs.
+void TestPlnApp::PersonalFoodsOfTheStartFolderAreReadUntilTheyAreInTheirPlace() {
+    const QByteArray named = qgetenv("MEALWISE_FOODS");
+    const QByteArray dataHome = qgetenv("XDG_DATA_HOME");
+    qunsetenv("MEALWISE_FOODS");
+    qputenv("XDG_DATA_HOME", QFile::encodeName(ShellTestPath(QStringLiteral("data"))));
+    const QString here = ShellTestPath(QStringLiteral("userfood.txt"));
+    const QString place = ShellTestPath(QStringLiteral("data/mealwise/userfood.txt"));
+    WriteTestFile(here, "\"Stew\",250,90,3,12,2,4\n");
+
+    App().InitInstance({});
+    QCOMPARE(PersonalFoods().GetCount(), 1);
+    QCOMPARE(Frame().GetStatusBar().GetPaneText(CMainStatusBar::PANE_MESSAGE),
+             QStringLiteral("The personal food list was read from %1 this time; move it to %2.")
+                 .arg(here, place));
+
+    QVERIFY(QDir().mkpath(ShellTestPath(QStringLiteral("data/mealwise"))));
+    WriteTestFile(place, "\"Soup\",250,90,3,12,2,4\n\"Broth\",250,90,3,12,2,4\n");
+    App().InitInstance({});
+    QCOMPARE(PersonalFoods().GetCount(), 2);
+    QVERIFY(!Frame().GetStatusBar().GetPaneText(CMainStatusBar::PANE_MESSAGE).contains(here));
+
+    QFile::remove(here);
+    qputenv("MEALWISE_FOODS", named);
+    if (dataHome.isEmpty())
+        qunsetenv("XDG_DATA_HOME");
+    else
+        qputenv("XDG_DATA_HOME", dataHome);
+    PersonalFoods().Close();
 }
 
 MEALWISE_SHELL_TEST_MAIN(TestPlnApp)

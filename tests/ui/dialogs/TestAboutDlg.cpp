@@ -51,7 +51,7 @@ void TestAboutDlg::ShowsTheProgramAndTheSystemValues() {
     QFETCH(std::optional<uint64_t>, disk);
     CAboutDlg dialog(nullptr, {memory, coprocessor, disk});
     QCOMPARE(dialog.windowTitle(), QStringLiteral("Mealwise Calorie Counter"));
-    QCOMPARE(Text(dialog, "productText"), QStringLiteral("Calorie Counter for Windows"));
+    QCOMPARE(Text(dialog, "productText"), QStringLiteral("Calorie Counter for Linux"));
     QTEST(QStringList({Text(dialog, "memoryText"), Text(dialog, "coprocessorText"),
                        Text(dialog, "diskText")})
               .join(QLatin1Char('|')),

@@ -278,7 +278,9 @@ void TestFoodBrowsing::PersonalListShowsEveryEntry() {
     CMessageBox::SetNextAnswer(QMessageBox::Ok);
     day.view.OnCommand(ID_PERSONAL_FOODS);
     QCOMPARE(CMessageBox::TakeShownTexts(),
-             QStringList{QStringLiteral("You don't have a personal food database!")});
+             QStringList{QStringLiteral("You don't have a personal food database!\n"
+                                        "Mealwise Calorie Counter looks for it in ") +
+                         ViewTestPath(QStringLiteral("userfood.txt")) + u'.'});
     QCOMPARE(Lines(day.FoodList()), NamesOf(53, 11));
 }
 

@@ -13,6 +13,7 @@ private slots:
     void EatingAddsOnePortion();
     void SelectingAnEntryShowsItsAmount_data();
     void SelectingAnEntryShowsItsAmount();
+    void ClickBelowTheLastLineKeepsTheSelection();
     void TypedAmountsReadFourCharacters_data();
     void TypedAmountsReadFourCharacters();
     void QuickAmountMenusSetTheGrams_data();
@@ -108,6 +109,25 @@ void TestMealEditing::SelectingAnEntryShowsItsAmount() {
     QCOMPARE(FoodColumnTexts(day.view).last(), label);
     QCOMPARE(ProgramState().GetCurrentEnergy(), entry[NUTRIENT_ENERGY]);
     QVERIFY(!day.doc.IsModified());
+}
+
+// The Food column, the amount field and Amt. OK keep acting on the entry still selected.
+void TestMealEditing::ClickBelowTheLastLineKeepsTheSelection() {
+    CPlnDoc milk;
+    milk.GetMeal(0).Add(CFood(0, 244));
+    CDayWindow day(milk);
+    const QPoint belowLast = day.MealList()->viewport()->rect().bottomLeft() + QPoint(4, -4);
+    QTest::mouseClick(day.MealList()->viewport(), Qt::LeftButton, {}, belowLast);
+    QCOMPARE(day.MealList()->GetSelectedLine(), -1);
+    QVERIFY(FoodColumnTexts(day.view).isEmpty());
+
+    ClickLine(day.MealList(), 0);
+    const QStringList shown = FoodColumnTexts(day.view);
+    QTest::mouseClick(day.MealList()->viewport(), Qt::LeftButton, {}, belowLast);
+    QCOMPARE(day.MealList()->GetSelectedLine(), 0);
+    QCOMPARE(FoodColumnTexts(day.view), shown);
+    TypeAmountAndApply(day, QStringLiteral("122"));
+    QCOMPARE(day.doc.GetMeal(0), MealOf({CFood(0, 122)}));
 }
 
 void TestMealEditing::TypedAmountsReadFourCharacters_data() {

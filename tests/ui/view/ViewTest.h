@@ -50,6 +50,7 @@ inline void PrepareViewTestFolder() {
     if (!ViewTestFolder().isValid())
         qFatal("no temporary folder");
     setenv("MEALWISE_PROFILE", qPrintable(ViewTestPath(QStringLiteral("PLN.INI"))), 1);
+    setenv("MEALWISE_FOODS", qPrintable(ViewTestPath(QStringLiteral("userfood.txt"))), 1);
     WriteViewTestFile(QStringLiteral("PLN.INI"),
                       "[Caloric Need]\nAge=40\nIdeal Weight=180\nActivity=5\n"
                       "[NIP]\nF1=1800\nF2=50\nF3=250\nF4=20\nT1=2400\nT2=90\nT3=400\nT4=70\n");
