@@ -1,6 +1,7 @@
 #include "cli/CommandLine.h"
 #include "cli/Commands.h"
 #include "cli/DayJson.h"
+#include "cli/FileOutput.h"
 #include "cli/Output.h"
 #include "core/Amounts.h"
 #include "core/DayFile.h"
@@ -109,7 +110,7 @@ void RunShowCommand(const std::vector<std::string>& args, std::ostream& out) {
 
 // Adds the entry as eating it would: without grams, one portion, stored as the portion's weight.
 void RunAddCommand(const std::vector<std::string>& args, std::ostream& out) {
-    const CCommandLine line(args, {"--json"});
+    const CCommandLine line(args, {"--json", "--in-place"});
     line.ExpectCount(3, 4);
     const std::string& path = line.At(0);
     const int meal = line.Number(1, "MEAL", 0, MEAL_COUNT - 1);
@@ -121,11 +122,10 @@ void RunAddCommand(const std::vector<std::string>& args, std::ostream& out) {
     const auto grams = static_cast<uint16_t>(
         requested != 0 ? requested : GetFoodNutrients(food, 0)[NUTRIENT_WEIGHT]);
 
+    const CFileLock lock = LockDay(path);
     CPlnDoc doc = FileExists(path) ? LoadDay(path) : CPlnDoc();
     doc.GetMeal(meal).Add(CFood(food, grams));
-    const CDayFileResult saved = SaveDayFile(path, doc);
-    if (!saved.bOk)
-        throw CInputError(saved.strMessage);
+    SaveDay(path, doc, line.Has("--in-place"));
 
     const std::string name(DisplayName(GetFoodName(food)));
     if (!line.Has("--json")) {

@@ -1,5 +1,6 @@
 #include "analysis/DayReport.h"
 #include "cli/CommandLine.h"
+#include "cli/FileOutput.h"
 #include "cli/Commands.h"
 #include "cli/JsonWriter.h"
 #include "cli/ReportPdf.h"
@@ -98,6 +99,12 @@ void RunReportCommand(const std::vector<std::string>& args, std::ostream& out) {
     if (line.Has("--json") && line.Has("--csv"))
         throw CUsageError("--json and --csv exclude each other");
 
+    if (const std::optional<std::string> pdf = line.Value("-o")) {
+        std::vector<std::string> days;
+        for (size_t i = 0; i < line.Count(); ++i)
+            days.push_back(line.At(i));
+        RefuseOutputOverInputs(*pdf, days);
+    }
     // Without a stored caloric need the intakes are those the caloric need dialog starts from.
     const CNutrients reference = GetRecommendedIntake(Profile(), [] { return true; });
     const CPreferredIntakes preferred = ReadPreferredIntakes(Profile());

@@ -39,18 +39,20 @@ const CSubcommand SUBCOMMANDS[] = {
      "[meal, name, entries [food, grams, name, nutrients], totals, fat_percent], day\n"
      "[totals, fat_percent, protein_percent, carbohydrate_percent].",
      RunShowCommand},
-    {"add", "add FILE.mw4 MEAL FOOD [GRAMS] [--json]",
+    {"add", "add FILE.mw4 MEAL FOOD [GRAMS] [--in-place] [--json]",
      "Appends FOOD to meal 0 to 5 (breakfast, morning snack, lunch, afternoon snack,\n"
      "dinner, evening snack) of the day, creating the file when it does not exist.\n"
      "Without GRAMS the entry is one portion; GRAMS lies between 1 and 10000.\n"
+     "In a folder that takes no new file --in-place writes over the day directly.\n"
      "JSON keys: meal, food, grams, name, entries.",
      RunAddCommand},
-    {"menu", "menu [--calories N] [--seed S] FILE.mw4 [--json]",
+    {"menu", "menu [--calories N] [--seed S] FILE.mw4 [--in-place] [--json]",
      "Fills the day with a generated well-balanced menu of about N calories, N from\n"
      "800 to 3000, replacing what the day held and creating the file when it does not\n"
      "exist; without --calories the target is a random 1400 to 1599. --seed S, 0 to\n"
      "4294967295, starts the random source from state S, so the same seed and target\n"
-     "give the same day. JSON keys: target, class, day [as show --json].",
+     "give the same day. --in-place as for add. JSON keys: target, class, day [as\n"
+     "show --json].",
      RunMenuCommand},
     {"intake", "intake AGE WEIGHT ACTIVITY CONDITION [--json]",
      "The recommended daily intake for an age of 20 to 65 years, an ideal weight of\n"
