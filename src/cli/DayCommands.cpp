@@ -28,9 +28,10 @@ CPlnDoc LoadDay(const std::string& path) {
 }
 
 // RFC 4180: a field holding a comma, quote or line break is quoted with its quotes doubled.
-std::string CsvField(std::string_view text) {
-    if (text.find_first_of(",\"\r\n") == std::string_view::npos)
-        return std::string(text);
+std::string CsvField(std::string_view raw) {
+    const std::string text = PrintableText(raw);
+    if (text.find_first_of(",\"") == std::string::npos)
+        return text;
     std::string out = "\"";
     for (char c : text) {
         out += c;
@@ -62,7 +63,7 @@ void ShowText(const CPlnDoc& doc, std::ostream& out) {
             continue;
         out << MealName(m) << "\n";
         for (const CFood& entry : meal.GetEntries()) {
-            out << "  " << DisplayName(GetFoodName(entry.m_nFood)) << " x "
+            out << "  " << PrintableText(DisplayName(GetFoodName(entry.m_nFood))) << " x "
                 << FormatPortions(GetFoodPortions(entry)) << ": "
                 << NutrientText(GetFoodNutrients(entry.m_nFood, entry.m_nGrams)) << "\n";
         }
@@ -129,7 +130,7 @@ void RunAddCommand(const std::vector<std::string>& args, std::ostream& out) {
 
     const std::string name(DisplayName(GetFoodName(food)));
     if (!line.Has("--json")) {
-        out << MealName(meal) << ": " << name << ", " << grams << " g\n";
+        out << MealName(meal) << ": " << PrintableText(name) << ", " << grams << " g\n";
         return;
     }
     CJsonWriter json;

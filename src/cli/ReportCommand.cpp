@@ -1,6 +1,7 @@
 #include "analysis/DayReport.h"
 #include "cli/CommandLine.h"
 #include "cli/FileOutput.h"
+#include "cli/Output.h"
 #include "cli/Commands.h"
 #include "cli/JsonWriter.h"
 #include "cli/ReportPdf.h"
@@ -17,9 +18,11 @@ namespace {
 
 const char* const LEVEL_NAMES[] = {"below", "within", "above", "far_above"};
 
-// RFC 4180 quoting for a file name that holds a comma, quote or line break.
-std::string CsvField(const std::string& text) {
-    if (text.find_first_of(",\"\r\n") == std::string::npos)
+// RFC 4180 quoting for a file name that holds a comma or quote; control characters are
+// replaced, line breaks with them.
+std::string CsvField(const std::string& raw) {
+    const std::string text = PrintableText(raw);
+    if (text.find_first_of(",\"") == std::string::npos)
         return text;
     std::string out = "\"";
     for (char c : text) {
@@ -77,7 +80,7 @@ void WriteJson(std::ostream& out, const std::vector<CReportRow>& rows, const CRe
 
 void WriteText(std::ostream& out, const std::vector<CReportRow>& rows, const CReportSummary& summary) {
     const auto line = [&out](const std::string& name, const std::array<double, REPORT_COLUMN_COUNT>& values) {
-        out << name << ':';
+        out << PrintableText(name) << ':';
         for (int c = 0; c < REPORT_COLUMN_COUNT; ++c)
             out << ' ' << ReportColumnKey(c) << '=' << FormatReportValue(c, values[c]);
         out << '\n';

@@ -37,7 +37,9 @@ const CSubcommand SUBCOMMANDS[] = {
      "The meals of a day with every entry's nutrients, the meal totals and the day's\n"
      "totals. --csv writes one row per entry for a spreadsheet. JSON keys: meals\n"
      "[meal, name, entries [food, grams, name, nutrients], totals, fat_percent], day\n"
-     "[totals, fat_percent, protein_percent, carbohydrate_percent].",
+     "[totals, fat_percent, protein_percent, carbohydrate_percent]. A total too large\n"
+     "to count shows 2147483647 after \">\", and saturated [nutrient names] next to\n"
+     "its totals lists it. Control characters in names show as U+FFFD, but in JSON.",
      RunShowCommand},
     {"add", "add FILE.mw4 MEAL FOOD [GRAMS] [--in-place] [--json]",
      "Appends FOOD to meal 0 to 5 (breakfast, morning snack, lunch, afternoon snack,\n"
