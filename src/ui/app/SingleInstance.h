@@ -26,7 +26,8 @@ public:
     bool Listen();
 
     // The socket both sides use: in $XDG_RUNTIME_DIR, else in a folder of this user's own below
-    // the temporary folder; empty when neither is private to the user.
+    // the temporary folder (the next free one when something else is in the way, which is said
+    // on standard error); empty when none is private to the user.
     static QString SocketPath();
 
 signals:
