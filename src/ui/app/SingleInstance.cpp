@@ -35,9 +35,11 @@ constexpr quint32 MAX_FILES = 4096;
 constexpr quint32 MAX_PATH_BYTES = 4096;
 constexpr qsizetype MAX_MESSAGE_BYTES = 1 << 20;
 
-// A sender gets this long to deliver its whole message, and waits this long for the answer.
+// A sender gets this long to deliver its whole message, and waits this long for the answer. A
+// program that accepted the connection runs, and a busy one answers once it is free again: a
+// start that gave up early would open a second window on the same days.
 constexpr int RECEIVE_TIMEOUT_MS = 2000;
-constexpr int HAND_OVER_TIMEOUT_MS = 3000;
+constexpr int HAND_OVER_TIMEOUT_MS = 30000;
 constexpr int PROBE_TIMEOUT_MS = 1000;
 constexpr int OWN_FOLDER_TRIES = 8;
 constexpr uint16_t IDS_SOCKET_PATH_TAKEN = 26404;

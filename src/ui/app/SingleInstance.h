@@ -18,8 +18,9 @@ public:
     ~CSingleInstance() override;
 
     // True when a running program took the files (absolute paths; may be empty, which only
-    // brings that program forward): this start should then end. Runs a local event loop for at
-    // most a few seconds while it waits for the answer, so call it before any window exists.
+    // brings that program forward): this start should then end. Runs a local event loop while it
+    // waits for the answer, up to half a minute when the running program is busy, so call it
+    // before any window exists.
     bool HandOver(const QStringList& files);
     // Starts answering later starts; a socket left behind by a program that was killed is
     // removed first. False when the channel cannot be opened (the program runs on alone).
