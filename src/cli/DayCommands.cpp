@@ -27,7 +27,8 @@ CPlnDoc LoadDay(const std::string& path) {
     return doc;
 }
 
-// RFC 4180: a field holding a comma, quote or line break is quoted with its quotes doubled.
+// RFC 4180: a field holding a comma or quote is quoted with its quotes doubled; control
+// characters, line breaks among them, are replaced before.
 std::string CsvField(std::string_view raw) {
     const std::string text = PrintableText(raw);
     if (text.find_first_of(",\"") == std::string::npos)

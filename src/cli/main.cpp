@@ -73,7 +73,8 @@ const CSubcommand SUBCOMMANDS[] = {
      "(\"Printer Font\"; its height 0 means that of the default font, 10-point DejaVu\n"
      "Sans). FLAGS picks the nutrient columns as \"Print nutrients\" does: character\n"
      "1 to 5 is 1 for weight, energy, protein, carbohydrate and total fat; the default\n"
-     "is the profile's, else all five. The PDF replaces OUT.pdf only once it is whole.\n"
+     "is the profile's, else all five. The PDF replaces OUT.pdf only once it is whole;\n"
+     "an OUT.pdf that is the day itself is refused (status 2), as is a device or pipe.\n"
      "JSON keys: day, output, pages, nutrients [selected indices].",
      RunPrintCommand},
     {"report", "report DAY.mw4 [DAY.mw4 ...] [-o OUT.pdf] [--json | --csv]",

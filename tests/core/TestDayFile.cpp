@@ -8,6 +8,7 @@
 #include <climits>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <memory>
 #include <sys/stat.h>
@@ -30,8 +31,20 @@ CWriteOptions WithOps(const CWriteOps& ops, bool inPlaceAllowed = false) {
 
 const CWriteOptions IN_PLACE = WithOps(CWriteOps(), true);
 
+constexpr uid_t NOBODY = 65534;
+
 bool IsRoot() {
     return geteuid() == 0;
+}
+
+// Runs `body` in a child process as the user nobody; its result, or -1.
+int AsNobody(const std::function<int()>& body) {
+    const pid_t child = fork();
+    if (child == 0)
+        _exit(setgid(NOBODY) == 0 && setuid(NOBODY) == 0 ? body() : 2);
+    int status = -1;
+    waitpid(child, &status, 0);
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }
 
 Bytes ReadBytes(const std::string& path) {
@@ -320,13 +333,21 @@ TEST_F(DayFile, FolderWithoutNewFilesIsWrittenInPlace) {
     ExpectOnlyDay(BytesOf(NewDay()));
 }
 
+// Root may add files to any folder, so it runs the saves as nobody, in nobody's folder.
 TEST_F(DayFile, UnwritableFolderTakesTheDayInPlace) {
-    if (IsRoot())
-        GTEST_SKIP() << "root may add files to any folder; the injected mkstemp() covers it";
     WriteBytes(m_strDay, ReadBytes(EXAMPLE_FIXTURE));
+    if (IsRoot()) {
+        ASSERT_EQ(chown(m_strFolder.c_str(), NOBODY, NOBODY), 0);
+        ASSERT_EQ(chown(m_strDay.c_str(), NOBODY, NOBODY), 0);
+    }
     chmod(m_strFolder.c_str(), 0555);
-    EXPECT_TRUE(SaveDayFile(m_strDay, NewDay(), IN_PLACE).bOk);
-    EXPECT_FALSE(SaveDayFile(m_strFolder + "/other.mw4", NewDay(), IN_PLACE).bOk);
+    const auto save = [this] {
+        const bool refused = SaveDayFile(m_strDay, NewDay()).eWrite == EWriteError::NeedsInPlace;
+        const bool inPlace = SaveDayFile(m_strDay, NewDay(), IN_PLACE).bOk;
+        const bool newFile = SaveDayFile(m_strFolder + "/other.mw4", NewDay(), IN_PLACE).bOk;
+        return refused && inPlace && !newFile ? 0 : 1;
+    };
+    EXPECT_EQ(IsRoot() ? AsNobody(save) : save(), 0);
     chmod(m_strFolder.c_str(), 0700);
     ExpectOnlyDay(BytesOf(NewDay()));
 }
@@ -395,12 +416,7 @@ TEST_F(DayFile, DeviceIsNeitherReadNorWritten) {
         return ok ? 0 : 1;
     };
     EXPECT_EQ(check(), 0);
-    if (!IsRoot())
-        return;
-    const pid_t child = fork();
-    if (child == 0)
-        _exit(setgid(65534) == 0 && setuid(65534) == 0 ? check() : 2);
-    int status = -1;
-    waitpid(child, &status, 0);
-    EXPECT_EQ(status, 0) << "as an ordinary user";
+    if (IsRoot()) {
+        EXPECT_EQ(AsNobody(check), 0) << "as an ordinary user";
+    }
 }
