@@ -90,6 +90,10 @@ CWriteResult CFileLock::Acquire(const std::string& path, std::chrono::millisecon
             return CWriteResult::Failed(EWriteError::NotRegular);
         bool onFolder = false;
         const int fd = OpenForLock(target, onFolder);
+        // A folder the user may write but not read cannot be locked: its new file is written
+        // without the lock, still whole through a temporary file.
+        if (fd < 0 && onFolder && errno == EACCES)
+            return {};
         if (fd < 0)
             return CWriteResult::Failed(EWriteError::System, errno);
         struct stat st {};

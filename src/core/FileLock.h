@@ -22,7 +22,8 @@ public:
 
     // Waits up to `wait` for the lock. A writer that renamed a new file over the path while we
     // waited leaves us holding the old one, so the path is checked again once the lock is held.
-    // Refuses a path that names something other than a regular file.
+    // Refuses a path that names something other than a regular file. A new file in a folder
+    // that cannot be opened is written without the lock.
     CWriteResult Acquire(const std::string& path,
                          std::chrono::milliseconds wait = FILE_LOCK_WAIT);
     void Release();
