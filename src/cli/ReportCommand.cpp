@@ -11,8 +11,11 @@
 #include "settings/ProfileStore.h"
 #include "settings/RecommendedIntake.h"
 
+#include <algorithm>
+#include <cstdint>
 #include <filesystem>
 #include <iostream>
+#include <limits>
 
 namespace {
 
@@ -51,11 +54,29 @@ void WriteCsv(std::ostream& out, const std::vector<CReportRow>& rows, const CRep
     line("highest", summary.highest);
 }
 
+// The day's totals are 32-bit sums held at the top of the range when they pass it.
+bool IsSaturatedTotal(int column, double value) {
+    return column <= REPORT_FAT && value >= std::numeric_limits<int32_t>::max();
+}
+
 void WriteValues(CJsonWriter& json, const std::array<double, REPORT_COLUMN_COUNT>& values) {
     json.BeginObject();
     for (int c = 0; c < REPORT_COLUMN_COUNT; ++c)
         json.Key(ReportColumnKey(c)).Value(values[c]);
     json.EndObject();
+}
+
+// "saturated": [...] naming the day's totals that passed the 32-bit range, when any did.
+void WriteSaturated(CJsonWriter& json, const std::array<double, REPORT_COLUMN_COUNT>& values) {
+    if (std::none_of(values.begin(), values.begin() + REPORT_FAT + 1,
+                     [](double value) { return IsSaturatedTotal(REPORT_WEIGHT, value); }))
+        return;
+    json.Key("saturated").BeginArray();
+    for (int c = 0; c <= REPORT_FAT; ++c) {
+        if (IsSaturatedTotal(c, values[c]))
+            json.Value(ReportColumnKey(c));
+    }
+    json.EndArray();
 }
 
 void WriteJson(std::ostream& out, const std::vector<CReportRow>& rows, const CReportSummary& summary) {
@@ -64,6 +85,7 @@ void WriteJson(std::ostream& out, const std::vector<CReportRow>& rows, const CRe
     for (const CReportRow& row : rows) {
         json.BeginObject().Key("day").Value(row.strName).Key("values");
         WriteValues(json, row.values);
+        WriteSaturated(json, row.values);
         json.Key("intake_marks").BeginArray();
         for (const CIntakeLevel level : row.intakeLevels)
             json.Value(LEVEL_NAMES[static_cast<int>(level)]);
@@ -82,7 +104,8 @@ void WriteText(std::ostream& out, const std::vector<CReportRow>& rows, const CRe
     const auto line = [&out](const std::string& name, const std::array<double, REPORT_COLUMN_COUNT>& values) {
         out << PrintableText(name) << ':';
         for (int c = 0; c < REPORT_COLUMN_COUNT; ++c)
-            out << ' ' << ReportColumnKey(c) << '=' << FormatReportValue(c, values[c]);
+            out << ' ' << ReportColumnKey(c) << '=' << (IsSaturatedTotal(c, values[c]) ? ">" : "")
+                << FormatReportValue(c, values[c]);
         out << '\n';
     };
     for (const CReportRow& row : rows)

@@ -34,6 +34,19 @@ TEST_F(CliText, SaturatedTotalsAreMarked) {
     EXPECT_NE(json.strOut.find("\"totals\":[0,0,0,0,0],\"fat_percent\""), std::string::npos);
 }
 
+TEST_F(CliText, SaturatedTotalsAreMarkedInTheReport) {
+    WriteHugeDay((m_dir / "huge.mw4").string());
+    const CCliRun text = Run("report huge.mw4");
+    EXPECT_EQ(text.nStatus, 0);
+    EXPECT_NE(text.strOut.find("huge.mw4: weight=262140000 energy=>2147483647 protein="),
+              std::string::npos)
+        << text.strOut;
+    const CCliRun json = Run("report huge.mw4 --json");
+    EXPECT_NE(json.strOut.find("},\"saturated\":[\"energy\"],\"intake_marks\""),
+              std::string::npos)
+        << json.strOut;
+}
+
 TEST_F(CliText, ControlCharactersInNamesAreReplacedButInJson) {
     Write("userfood.txt", "\"Soup\x1b[2J\x07\",250,90,3,12,2,4\n" + std::string("\"Stew\0", 6) +
                               "\xc2\x9b" "Pot\",250,90,3,12,2,4\n");
