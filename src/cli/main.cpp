@@ -84,7 +84,8 @@ const CSubcommand SUBCOMMANDS[] = {
      "pyramid servings with the fat term; then the average, lowest and highest of\n"
      "each column. -o also writes the table as landscape PDF pages. A day that cannot\n"
      "be read is named on standard error and left out, and the status is then 1.\n"
-     "JSON keys: days [day, values, intake_marks], average, lowest, highest.",
+     "A total too large to count shows \">\" before it; JSON keys: days [day, values,\n"
+     "saturated (only then), intake_marks], average, lowest, highest.",
      RunReportCommand},
 };
 
