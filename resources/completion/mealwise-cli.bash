@@ -13,7 +13,8 @@ _mealwise_cli() {
     local options="-h --help --json"
     case $sub in
         show) options+=" --csv" ;;
-        menu) options+=" --calories --seed" ;;
+        add) options+=" --in-place" ;;
+        menu) options+=" --calories --seed --in-place" ;;
         print) options+=" -o --output --nutrients --paper" ;;
         report) options+=" -o --output --paper --csv --from --to --last" ;;
     esac

@@ -4,6 +4,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -15,13 +17,14 @@ constexpr uint16_t IDS_REPORT_GROUP = 25003;   // four column groups
 constexpr uint16_t IDS_REPORT_COLUMN = 25007;  // one heading a column
 constexpr uint16_t IDS_REPORT_SUMMARY = 25025; // average, lowest, highest
 constexpr uint16_t IDS_REPORT_LEGEND = 25028;
-constexpr uint16_t IDS_REPORT_LEVEL = 25029;   // below, within, above, far above
+constexpr uint16_t IDS_REPORT_LEVEL = 25029; // below, within, above, far above
 constexpr uint16_t IDS_IMPORTANT = 23105;
 
 constexpr unsigned LINE = TEXT_SINGLE_LINE | TEXT_NO_PREFIX;
 constexpr int INTAKE_LEVEL_COUNT = 4;
 
-const CColor LEVEL_COLOR[INTAKE_LEVEL_COUNT] = {COLOR_YELLOW, COLOR_GREEN, COLOR_MAGENTA, COLOR_RED};
+const CColor LEVEL_COLOR[INTAKE_LEVEL_COUNT] = {COLOR_YELLOW, COLOR_GREEN, COLOR_MAGENTA,
+                                                COLOR_RED};
 // First and last column of each group of the heading.
 const int GROUP_SPAN[4][2] = {{REPORT_WEIGHT, REPORT_FAT},
                               {REPORT_FAT_SHARE, REPORT_CARBOHYDRATE_SHARE},
@@ -50,10 +53,13 @@ bool IsBreakAfter(char c) {
 }
 
 // The table keeps to whole numbers but for the servings, so that averages fit their columns.
+// A day total held at the top of the 32-bit range shows ">" before it: the true sum is larger.
+// Columns are measured from these texts, so the mark widens its column rather than overlapping.
 std::string CellText(int column, double value) {
     if (column >= REPORT_SERVINGS_FIRST)
         return FormatReportValue(column, value);
-    return std::to_string(std::llround(value));
+    const bool saturated = value >= std::numeric_limits<int32_t>::max();
+    return (saturated ? ">" : "") + std::to_string(std::llround(value));
 }
 
 class CReportPrinter {
@@ -75,8 +81,8 @@ public:
         int nameWidth = Width(Text(IDS_REPORT_DAY));
         for (int c = 0; c < REPORT_COLUMN_COUNT; ++c)
             widths[c] = Width(Text(static_cast<uint16_t>(IDS_REPORT_COLUMN + c)));
-        const std::array<double, REPORT_COLUMN_COUNT>* values[3] = {&summary.average, &summary.lowest,
-                                                                    &summary.highest};
+        const std::array<double, REPORT_COLUMN_COUNT>* values[3] = {
+            &summary.average, &summary.lowest, &summary.highest};
         for (int k = 0; k < 3; ++k) {
             nameWidth = std::max(nameWidth, Width(SummaryName(k)));
             for (int c = 0; c < REPORT_COLUMN_COUNT; ++c)
@@ -124,7 +130,8 @@ public:
         m_surface.SelectFont(CFontVariant::Normal);
         Put(FormatString(IDS_REPORT_DAYS, {std::to_string(days)}), m_nLeft, m_nRight, TEXT_RIGHT);
         m_nY += 3 * m_nLine / 2;
-        m_surface.FillRect({m_nLeft - m_nChar, m_nY, m_nRight + m_nChar, m_nY + m_nLine / 4}, COLOR_BLACK);
+        m_surface.FillRect({m_nLeft - m_nChar, m_nY, m_nRight + m_nChar, m_nY + m_nLine / 4},
+                           COLOR_BLACK);
         m_nY += m_nLine / 2;
         m_surface.SelectFont(CFontVariant::Bold);
         for (int g = 0; g < 4; ++g)
@@ -149,15 +156,16 @@ public:
              const CIntakeLevel* levels) {
         const std::vector<std::string> lines = NameLines(name);
         for (size_t i = 0; i < lines.size(); ++i)
-            m_surface.DrawText(lines[i], {m_nLeft, m_nY + static_cast<int>(i) * m_nLine, m_nNameRight,
-                                          m_nY + static_cast<int>(i) * m_nLine + 2 * m_nLine},
+            m_surface.DrawText(lines[i],
+                               {m_nLeft, m_nY + static_cast<int>(i) * m_nLine, m_nNameRight,
+                                m_nY + static_cast<int>(i) * m_nLine + 2 * m_nLine},
                                LINE | TEXT_LEFT);
         for (int c = 0; c < REPORT_COLUMN_COUNT; ++c) {
             const int intake = c - REPORT_ENERGY_INTAKE;
             if (levels && intake >= 0 && intake < REPORT_INTAKE_COUNT) {
                 const CColor mark = LEVEL_COLOR[static_cast<int>(levels[intake])];
-                m_surface.FillRect({ColumnLeft(c) + m_nChar / 2, m_nY - m_nLine / 6, ColumnRight(c) + m_nChar / 2,
-                                    m_nY + m_nLine + m_nLine / 6},
+                m_surface.FillRect({ColumnLeft(c) + m_nChar / 2, m_nY - m_nLine / 6,
+                                    ColumnRight(c) + m_nChar / 2, m_nY + m_nLine + m_nLine / 6},
                                    mark);
             }
             PutInColumn(CellText(c, values[c]), c);
@@ -165,7 +173,9 @@ public:
         m_nY += RowHeight() + (static_cast<int>(lines.size()) - 1) * m_nLine;
     }
 
-    void Rule() { m_surface.DrawLine({m_nLeft - m_nChar, m_nY}, {m_nRight + m_nChar, m_nY}, COLOR_BLACK); }
+    void Rule() {
+        m_surface.DrawLine({m_nLeft - m_nChar, m_nY}, {m_nRight + m_nChar, m_nY}, COLOR_BLACK);
+    }
     void Skip(int pixels) { m_nY += pixels; }
 
     void Legend() {
@@ -196,7 +206,8 @@ private:
 
     // Spreads what the columns first to last lack of `width` over them, the first ones taking
     // the odd pixels.
-    static void Widen(std::array<int, REPORT_COLUMN_COUNT>& widths, int first, int last, int width) {
+    static void Widen(std::array<int, REPORT_COLUMN_COUNT>& widths, int first, int last,
+                      int width) {
         int have = 0;
         for (int c = first; c <= last; ++c)
             have += widths[c];

@@ -1,14 +1,19 @@
 #include "cli/CsvWriter.h"
 
+#include "cli/Output.h"
+
 void CCsvWriter::Separate() {
     if (m_bRowStarted)
         m_out << ',';
     m_bRowStarted = true;
 }
 
-CCsvWriter& CCsvWriter::Field(std::string_view text) {
+// Control characters (line breaks among them) are replaced first, so that no field can break a
+// row or reach a terminal raw.
+CCsvWriter& CCsvWriter::Field(std::string_view raw) {
     Separate();
-    if (text.find_first_of(",\"\r\n") == std::string_view::npos) {
+    const std::string text = PrintableText(raw);
+    if (text.find_first_of(",\"") == std::string::npos) {
         m_out << text;
         return *this;
     }

@@ -4,9 +4,9 @@
 #include <ostream>
 #include <string_view>
 
-// Comma-separated values as RFC 4180 quotes them: a field holding a comma, quote or line break
-// is put in quotes with its quotes doubled. Rows end in a line feed, as the platform's tools
-// expect.
+// Comma-separated values as RFC 4180 quotes them: a field holding a comma or quote is put in
+// quotes with its quotes doubled. Control characters, line breaks among them, show as U+FFFD.
+// Rows end in a line feed, as the platform's tools expect.
 class CCsvWriter {
 public:
     explicit CCsvWriter(std::ostream& out) : m_out(out) {}

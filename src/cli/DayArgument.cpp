@@ -1,6 +1,7 @@
 #include "cli/DayArgument.h"
 
 #include "cli/CommandLine.h"
+#include "cli/FileOutput.h"
 #include "core/DayFile.h"
 #include "settings/DiaryFolder.h"
 
@@ -56,13 +57,15 @@ CPlnDoc LoadDayArgument(const CDayArgument& day, CMissingDay missing) {
     return doc;
 }
 
-void SaveDayArgument(const CDayArgument& day, const CPlnDoc& doc) {
+CFileLock LockDayArgument(const CDayArgument& day) {
     std::string message;
     if (day.date && !MakeDiaryFolder(message))
         throw CInputError(message);
-    const CDayFileResult saved = SaveDayFile(day.strPath, doc);
-    if (!saved.bOk)
-        throw CInputError(saved.strMessage);
+    return LockDay(day.strPath);
+}
+
+void SaveDayArgument(const CDayArgument& day, const CPlnDoc& doc, bool inPlace) {
+    SaveDay(day.strPath, doc, inPlace);
 }
 
 std::string DayArgumentName(const CDayArgument& day) {

@@ -2,6 +2,7 @@
 
 #include "core/DayFile.h"
 #include "core/DiaryDate.h"
+#include "core/FileLock.h"
 #include "core/PlnDoc.h"
 
 #include <optional>
@@ -30,8 +31,11 @@ enum class CMissingDay { Refused, Empty };
 CPlnDoc LoadDayArgument(const CDayArgument& day, CMissingDay missing = CMissingDay::Refused);
 // The same for a command that goes on past an unreadable day: the result says what failed.
 CDayFileResult LoadDayArgument(const CDayArgument& day, CPlnDoc& doc);
-// Saves the day, making the diary folder first for a diary day. An input error when it fails.
-void SaveDayArgument(const CDayArgument& day, const CPlnDoc& doc);
+// Takes the day's lock for a read, change and save, making the diary folder first for a diary
+// day so that the lock has a folder to be taken in. An input error when it fails.
+CFileLock LockDayArgument(const CDayArgument& day);
+// Saves the day while the caller holds its lock; `inPlace` as SaveDay takes it.
+void SaveDayArgument(const CDayArgument& day, const CPlnDoc& doc, bool inPlace);
 
 // The name a report row or a printout gives the day: the ISO date for a diary day, else the
 // file's name.

@@ -3,6 +3,7 @@
 #include "cli/CsvWriter.h"
 #include "cli/DayArgument.h"
 #include "cli/DayJson.h"
+#include "cli/FileOutput.h"
 #include "cli/Output.h"
 #include "core/Amounts.h"
 #include "core/DayFile.h"
@@ -45,7 +46,7 @@ void ShowText(const CPlnDoc& doc, std::ostream& out) {
             continue;
         out << MealName(m) << "\n";
         for (const CFood& entry : meal.GetEntries()) {
-            out << "  " << DisplayName(GetFoodName(entry.m_nFood)) << " x "
+            out << "  " << PrintableText(DisplayName(GetFoodName(entry.m_nFood))) << " x "
                 << FormatPortions(GetFoodPortions(entry)) << ": "
                 << NutrientText(GetFoodNutrients(entry.m_nFood, entry.m_nGrams)) << "\n";
         }
@@ -98,13 +99,14 @@ void RunAddCommand(const CCommandLine& line, std::ostream& out) {
     const auto grams = static_cast<uint16_t>(
         requested != 0 ? requested : GetFoodNutrients(food, 0)[NUTRIENT_WEIGHT]);
 
+    const CFileLock lock = LockDayArgument(day);
     CPlnDoc doc = LoadDayArgument(day, CMissingDay::Empty);
     doc.GetMeal(meal).Add(CFood(food, grams));
-    SaveDayArgument(day, doc);
+    SaveDayArgument(day, doc, line.Has("--in-place"));
 
     const std::string name(DisplayName(GetFoodName(food)));
     if (!line.Has("--json")) {
-        out << MealName(meal) << ": " << name << ", " << grams << " g\n";
+        out << MealName(meal) << ": " << PrintableText(name) << ", " << grams << " g\n";
         return;
     }
     CJsonWriter json;

@@ -2,6 +2,7 @@
 #include "cli/Commands.h"
 #include "cli/DayArgument.h"
 #include "cli/DayJson.h"
+#include "cli/FileOutput.h"
 #include "core/DayFile.h"
 #include "core/Random.h"
 #include "menugen/MenuGenerator.h"
@@ -41,10 +42,11 @@ void RunMenuCommand(const CCommandLine& line, std::ostream& out) {
 
     // The generated day replaces the old one, but a file that is not a day is refused rather
     // than overwritten.
+    const CFileLock lock = LockDayArgument(day);
     CPlnDoc doc = LoadDayArgument(day, CMissingDay::Empty);
     CPlnDocMenuHost host(doc);
     const CMenuTarget target = GenerateMenu(option, host);
-    SaveDayArgument(day, doc);
+    SaveDayArgument(day, doc, line.Has("--in-place"));
 
     if (!line.Has("--json")) {
         out << "A " << target.nCalories << "-calorie menu of menu calorie class " << target.nClass

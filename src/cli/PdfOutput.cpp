@@ -2,12 +2,12 @@
 
 #include "cli/CommandLine.h"
 #include "cli/DayArgument.h"
+#include "cli/FileOutput.h"
 #include "core/Strings.h"
 #include "ui/qt/QtStrings.h"
 
 #include <QBuffer>
 #include <QPdfWriter>
-#include <QSaveFile>
 
 #include <iostream>
 
@@ -27,18 +27,18 @@ std::optional<int> DrawInto(QIODevice& device, const QPageLayout& layout, const 
     return draw(writer);
 }
 
-int WriteToStandardOutput(const QPageLayout& layout, const QString& title,
-                          const std::function<std::optional<int>(QPdfWriter&)>& draw) {
+// The whole document is drawn in memory first, so that a failure writes nothing anywhere.
+QByteArray DrawDocument(const QPageLayout& layout, const QString& title,
+                        const std::function<std::optional<int>(QPdfWriter&)>& draw, int& pages,
+                        const std::string& path) {
     QBuffer buffer;
     buffer.open(QIODevice::WriteOnly);
-    const std::optional<int> pages = DrawInto(buffer, layout, title, draw);
-    if (!pages)
-        throw CInputError("cannot draw the pages");
+    const std::optional<int> drawn = DrawInto(buffer, layout, title, draw);
+    if (!drawn)
+        throw CInputError("cannot draw the pages of " + path);
     buffer.close();
-    std::cout.write(buffer.data().constData(), buffer.data().size());
-    if (!std::cout.flush())
-        throw CInputError("cannot write to standard output");
-    return *pages;
+    pages = *drawn;
+    return buffer.data();
 }
 
 } // namespace
@@ -60,17 +60,15 @@ QPageLayout PrintableLayout(QPageSize::PageSizeId paper, QPageLayout::Orientatio
 
 int WritePdf(const std::string& path, const QPageLayout& layout, const QString& title,
              const std::function<std::optional<int>(QPdfWriter&)>& draw) {
-    if (path == STANDARD_STREAM)
-        return WriteToStandardOutput(layout, title, draw);
-    QSaveFile file(FromUtf8(path));
-    if (!file.open(QIODevice::WriteOnly))
-        throw CInputError("cannot write " + path + ": " + ToUtf8(file.errorString()));
-    const std::optional<int> pages = DrawInto(file, layout, title, draw);
-    if (!pages) {
-        file.cancelWriting();
-        throw CInputError("cannot draw the pages of " + path);
+    int pages = 0;
+    const QByteArray pdf = DrawDocument(layout, title, draw, pages, path);
+    if (path == STANDARD_STREAM) {
+        std::cout.write(pdf.constData(), pdf.size());
+        if (!std::cout.flush())
+            throw CInputError("cannot write to standard output");
+        return pages;
     }
-    if (!file.commit())
-        throw CInputError("cannot write " + path + ": " + ToUtf8(file.errorString()));
-    return *pages;
+    WriteOutputFile(path, std::span(reinterpret_cast<const uint8_t*>(pdf.constData()),
+                                    static_cast<size_t>(pdf.size())));
+    return pages;
 }

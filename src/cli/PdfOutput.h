@@ -16,7 +16,7 @@ QPageSize::PageSizeId PaperOption(const std::optional<std::string>& value);
 QPageLayout PrintableLayout(QPageSize::PageSizeId paper, QPageLayout::Orientation orientation);
 
 // Draws a PDF with `draw`, which returns its number of pages or nothing when drawing failed, and
-// writes it to `path`, or to standard output for "-". A file is replaced only once every page is
-// out; standard output gets the whole document or nothing. Failures throw CInputError.
+// writes it to `path` through the program's one write path, or to standard output for "-". The
+// document is drawn whole before a byte is written. Failures throw CInputError.
 int WritePdf(const std::string& path, const QPageLayout& layout, const QString& title,
              const std::function<std::optional<int>(QPdfWriter&)>& draw);

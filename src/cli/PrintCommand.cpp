@@ -2,6 +2,7 @@
 #include "cli/CommandLine.h"
 #include "cli/Commands.h"
 #include "cli/DayArgument.h"
+#include "cli/FileOutput.h"
 #include "cli/JsonWriter.h"
 #include "cli/OffscreenGui.h"
 #include "cli/PdfOutput.h"
@@ -75,6 +76,8 @@ void RunPrintCommand(const CCommandLine& line, std::ostream& out) {
     if (toStandardOutput && line.Has("--json"))
         throw CUsageError("-o - and --json would both write to standard output");
     const QPageSize::PageSizeId paper = PaperOption(line.Value("--paper"));
+    if (!toStandardOutput)
+        RefuseOutputOverInputs(*output, {dayArgument.strPath});
     const CNutrientSelection nutrients = SelectedNutrients(line.Value("--nutrients"));
     const CPlnDoc doc = LoadDayArgument(dayArgument);
 

@@ -4,7 +4,9 @@
 #include "cli/Commands.h"
 #include "cli/CsvWriter.h"
 #include "cli/DayArgument.h"
+#include "cli/FileOutput.h"
 #include "cli/JsonWriter.h"
+#include "cli/Output.h"
 #include "cli/PdfOutput.h"
 #include "cli/ReportPdf.h"
 #include "core/PersonalFoodScope.h"
@@ -13,8 +15,11 @@
 #include "settings/ProfileStore.h"
 #include "settings/RecommendedIntake.h"
 
+#include <algorithm>
+#include <cstdint>
 #include <filesystem>
 #include <iostream>
+#include <limits>
 
 namespace {
 
@@ -59,6 +64,11 @@ void WriteCsv(std::ostream& out, const CReport& report) {
     }
 }
 
+// The day's totals are 32-bit sums held at the top of the range when they pass it.
+bool IsSaturatedTotal(int column, double value) {
+    return column <= REPORT_FAT && value >= std::numeric_limits<int32_t>::max();
+}
+
 // Servings are single-precision sums, so their digits end at a float's, averages included.
 void WriteValues(CJsonWriter& json, const CValues& values) {
     json.BeginObject();
@@ -72,6 +82,19 @@ void WriteValues(CJsonWriter& json, const CValues& values) {
     json.EndObject();
 }
 
+// "saturated": [...] naming the day's totals that passed the 32-bit range, when any did.
+void WriteSaturated(CJsonWriter& json, const CValues& values) {
+    if (std::none_of(values.begin(), values.begin() + REPORT_FAT + 1,
+                     [](double value) { return IsSaturatedTotal(REPORT_WEIGHT, value); }))
+        return;
+    json.Key("saturated").BeginArray();
+    for (int c = 0; c <= REPORT_FAT; ++c) {
+        if (IsSaturatedTotal(c, values[c]))
+            json.Value(ReportColumnKey(c));
+    }
+    json.EndArray();
+}
+
 void WriteJson(std::ostream& out, const CReport& report) {
     CJsonWriter json;
     json.BeginObject().Key("days").BeginArray();
@@ -83,6 +106,7 @@ void WriteJson(std::ostream& out, const CReport& report) {
         }
         json.Key("values");
         WriteValues(json, day.pRow->values);
+        WriteSaturated(json, day.pRow->values);
         json.Key("intake_marks").BeginArray();
         for (const CIntakeLevel level : day.pRow->intakeLevels)
             json.Value(LEVEL_NAMES[static_cast<int>(level)]);
@@ -102,16 +126,17 @@ void WriteJson(std::ostream& out, const CReport& report) {
 
 void WriteText(std::ostream& out, const CReport& report) {
     const auto line = [&out](const std::string& name, const CValues& values) {
-        out << name << ':';
+        out << PrintableText(name) << ':';
         for (int c = 0; c < REPORT_COLUMN_COUNT; ++c)
-            out << ' ' << ReportColumnKey(c) << '=' << FormatReportValue(c, values[c]);
+            out << ' ' << ReportColumnKey(c) << '=' << (IsSaturatedTotal(c, values[c]) ? ">" : "")
+                << FormatReportValue(c, values[c]);
         out << '\n';
     };
     for (const CListedDay& day : report.listed) {
         if (day.pRow)
             line(day.strName, day.pRow->values);
         else
-            out << day.strName << ": missing\n";
+            out << PrintableText(day.strName) << ": missing\n";
     }
     if (const CReportSummary* summary = report.pSummary) {
         line("average", summary->average);
@@ -156,6 +181,12 @@ void RunReportCommand(const CCommandLine& line, std::ostream& out) {
     const QPageSize::PageSizeId paper = PaperOption(line.Value("--paper"));
     const std::vector<CDayArgument> days = ReportedDays(line);
 
+    if (const std::optional<std::string> pdf = line.Value("-o"); pdf && *pdf != STANDARD_STREAM) {
+        std::vector<std::string> paths;
+        for (const CDayArgument& day : days)
+            paths.push_back(day.strPath);
+        RefuseOutputOverInputs(*pdf, paths);
+    }
     // Without a stored caloric need the intakes are those the caloric need dialog starts from.
     const CNutrients reference = GetRecommendedIntake(Profile(), [] { return true; });
     const CPreferredIntakes preferred = ReadPreferredIntakes(Profile());

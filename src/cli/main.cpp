@@ -18,6 +18,8 @@ constexpr uint16_t IDS_PROGRAM_NAME = 2; // "Mealwise Calorie Counter"
 const COptionSpec JSON{{"--json"}, "", "Writes the result as JSON."};
 const COptionSpec CSV{{"--csv"}, "", "Writes comma-separated values for a spreadsheet."};
 const COptionSpec PAPER{{"--paper"}, "SIZE", "letter (the default) or a4."};
+const COptionSpec IN_PLACE{
+    {"--in-place"}, "", "Writes over the day directly where its folder takes no new file."};
 
 // A subcommand: its name, its arguments as the usage shows them, what it does and the options
 // it takes, besides -h and --help, which every subcommand takes.
@@ -56,7 +58,9 @@ const CSubcommand SUBCOMMANDS[] = {
      "The meals of a day with every entry's nutrients, the meal totals and the day's\n"
      "totals. --csv writes one row per entry for a spreadsheet. JSON keys: meals\n"
      "[meal, name, entries [food, grams, name, nutrients], totals, fat_percent], day\n"
-     "[totals, fat_percent, protein_percent, carbohydrate_percent].",
+     "[totals, fat_percent, protein_percent, carbohydrate_percent]. A total too large\n"
+     "to count shows 2147483647 after \">\", and saturated [nutrient names] next to\n"
+     "its totals lists it. Control characters in names show as U+FFFD, but in JSON.",
      {JSON, CSV},
      RunShowCommand},
     {"add",
@@ -64,8 +68,9 @@ const CSubcommand SUBCOMMANDS[] = {
      "Appends FOOD to meal 0 to 5 (breakfast, morning snack, lunch, afternoon snack,\n"
      "dinner, evening snack) of the day, creating the file when it does not exist.\n"
      "Without GRAMS the entry is one portion; GRAMS lies between 1 and 10000.\n"
+     "In a folder that takes no new file --in-place writes over the day directly.\n"
      "JSON keys: meal, food, grams, name, entries.",
-     {JSON},
+     {IN_PLACE, JSON},
      RunAddCommand},
     {"menu",
      "DAY",
@@ -73,9 +78,11 @@ const CSubcommand SUBCOMMANDS[] = {
      "800 to 3000, replacing what the day held and creating the file when it does not\n"
      "exist; without --calories the target is a random 1400 to 1599. --seed S, 0 to\n"
      "4294967295, starts the random source from state S, so the same seed and target\n"
-     "give the same day. JSON keys: target, class, day [as show --json].",
+     "give the same day. --in-place as for add. JSON keys: target, class, day [as\n"
+     "show --json].",
      {{{"--calories"}, "N", "The menu's calorie target, 800 to 3000."},
       {{"--seed"}, "S", "Starts the random source from state S, 0 to 4294967295."},
+      IN_PLACE,
       JSON},
      RunMenuCommand},
     {"intake",
@@ -102,7 +109,8 @@ const CSubcommand SUBCOMMANDS[] = {
      "Sans). FLAGS picks the nutrient columns as \"Print nutrients\" does: character\n"
      "1 to 5 is 1 for weight, energy, protein, carbohydrate and total fat; the default\n"
      "is the profile's, else all five. The PDF replaces OUT.pdf only once it is whole;\n"
-     "with -o - it goes to standard output and nothing else does.\n"
+     "with -o - it goes to standard output and nothing else does. An OUT.pdf that is\n"
+     "the day itself is refused (status 2), as is a device or pipe.\n"
      "JSON keys: day, output, pages, nutrients [selected indices].",
      {{{"-o", "--output"}, "OUT.pdf", "Where the PDF goes; - for standard output."},
       {{"--nutrients"}, "FLAGS", "The nutrient columns, as \"Print nutrients\" holds them."},
@@ -121,9 +129,9 @@ const CSubcommand SUBCOMMANDS[] = {
      "standard error and left out, and the status is then 1; when none can be read,\n"
      "nothing is reported. A diary day without a file is listed as missing and left\n"
      "out of the summary; when no day is there the summary rows are left out and the\n"
-     "status is 1. A diary day's name is its date.\n"
-     "JSON keys: days [day, values, intake_marks | day, missing], average, lowest,\n"
-     "highest.",
+     "status is 1. A diary day's name is its date. A total too large to count shows\n"
+     "\">\" before it. JSON keys: days [day, values, saturated (only then),\n"
+     "intake_marks | day, missing], average, lowest, highest.",
      {{{"-o", "--output"}, "OUT.pdf", "Also writes the table as PDF; - for standard output."},
       {{"--from"}, "DATE", "The first diary day of the range."},
       {{"--to"}, "DATE", "The last diary day of the range."},

@@ -6,6 +6,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdint>
+#include <limits>
 
 namespace {
 
@@ -108,6 +110,19 @@ TEST_F(ReportTable, NeededWidthCountsEveryColumnButNotTheWholeNames) {
     EXPECT_GE(needed, REPORT_COLUMN_COUNT * 5 * 7 + 7 * 9);
     EXPECT_LT(needed, PAGE.nWidth - PAGE.nPixelsPerInchX);
     EXPECT_EQ(ReportTableWidth(m_surface, PAGE, {16, 7}, longNames, summary), needed);
+}
+
+// A total held at the top of the 32-bit range is marked, and its column is widened for it.
+TEST_F(ReportTable, SaturatedTotalIsMarkedAndCutsNothing) {
+    CReportRow row = Row("huge.mw4");
+    row.values[REPORT_ENERGY] = std::numeric_limits<int32_t>::max();
+    Print({row});
+    ExpectNothingCut();
+    const auto marked = m_surface.FindText(">2147483647");
+    ASSERT_TRUE(marked);
+    const auto weight = m_surface.FindText("2949");
+    ASSERT_TRUE(weight);
+    EXPECT_EQ(marked->font, weight->font);
 }
 
 } // namespace

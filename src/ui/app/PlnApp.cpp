@@ -207,6 +207,7 @@ CChildFrame* CPlnApp::OpenDocumentFile(const QString& path) {
         return nullptr;
     }
     CChildFrame* child = AddOpenedDay(std::move(doc), absolute);
+    child->SetFileStamp(result.stamp);
     AddToRecentFileList(absolute);
     return child;
 }
