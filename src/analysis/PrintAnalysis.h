@@ -61,7 +61,7 @@ struct CPrintGeometry {
 
 CPrintGeometry ComputePrintGeometry(const CPrintPage& page, const CNutrientSelection& nutrients);
 
-// The day a job prints, with the totals as the day view keeps them.
+// The day a job prints, with its meal and day totals.
 struct CPrintedDay {
     const CPlnDoc& doc;
     std::string strTitle; // "File name: " shows it
@@ -70,7 +70,7 @@ struct CPrintedDay {
     uint16_t nFatWarningLevel = 0; // foods whose fat share is above it are starred
 };
 
-// The day with its totals summed from its entries.
+// The day with its totals summed from its entries as they read now, as the day editor sums them.
 CPrintedDay MakePrintedDay(const CPlnDoc& doc, std::string title, uint16_t fatWarningLevel);
 
 // How far the printout has got, kept from page to page of one job.

@@ -1,10 +1,10 @@
 #include "cli/CommandLine.h"
 #include "cli/Commands.h"
 #include "cli/DayJson.h"
+#include "core/DayEditor.h"
 #include "core/DayFile.h"
 #include "core/Random.h"
 #include "menugen/MenuGenerator.h"
-#include "menugen/PlnDocMenuHost.h"
 
 #include <chrono>
 #include <ctime>
@@ -58,8 +58,8 @@ void RunMenuCommand(const std::vector<std::string>& args, std::ostream& out) {
     SeedProgramRandom(line.Value("--seed"));
 
     CPlnDoc doc = LoadOrNewDay(path);
-    CPlnDocMenuHost host(doc);
-    const CMenuTarget target = GenerateMenu(option, host);
+    CDayEditor editor(doc);
+    const CMenuTarget target = GenerateMenu(option, editor);
     const CDayFileResult saved = SaveDayFile(path, doc);
     if (!saved.bOk)
         throw CInputError(saved.strMessage);

@@ -3,11 +3,6 @@
 #include "core/NumberText.h"
 #include "core/Strings.h"
 
-std::string_view DisplayName(std::string_view nameString) {
-    const size_t semicolon = nameString.find(';');
-    return semicolon == std::string_view::npos ? nameString : nameString.substr(semicolon + 1);
-}
-
 void WriteNutrientArray(CJsonWriter& json, const CNutrients& nutrients) {
     json.BeginArray();
     for (int i = 0; i < NUTRIENT_COUNT; ++i)

@@ -2,7 +2,7 @@
 
 #include "core/PyramidServings.h"
 #include "core/Random.h"
-#include "menugen/MenuHost.h"
+#include "core/MenuHost.h"
 
 #include <cstdint>
 #include <functional>

@@ -87,7 +87,7 @@ bool CChildFrame::SaveTo(const QString& path) {
         CMessageBox::Show(this, FromUtf8(result.strMessage));
         return false;
     }
-    m_pDoc->SetModifiedFlag(false);
+    m_pView->GetEditor().MarkSaved();
     UpdateModifiedMark();
     return true;
 }

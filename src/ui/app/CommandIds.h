@@ -21,6 +21,7 @@ enum CommandId : int {
     ID_MOUSE_OPTION = 32947,
     ID_PREPARE_MENU = 32950,
     ID_MEALWISE_OPTIONS = 32952,
+    ID_EDIT_REDO = 33200,
 
     // Status messages that go straight to the main frame, never through the routing chain.
     ID_CALORIC_EQUIVALENCE_MESSAGE = 32939,

@@ -216,6 +216,8 @@ void CMainFrame::UpdateCommandStates() {
     const CCommandChain chain = GetCommandChain();
     for (const auto& [command, action] : m_pActions->All())
         action->setEnabled(chain.IsEnabled(command));
+    for (const int command : {ID_EDIT_UNDO, ID_EDIT_REDO})
+        m_pActions->SetText(command, FromUtf8(chain.GetText(command)));
 }
 
 void CMainFrame::ShowRecentFiles(const CRecentFileList& files) {

@@ -19,7 +19,6 @@ private slots:
     void QuickAmountMenusSetTheGrams();
     void QuickAmountsNeedAnOptionAndAnEntry();
     void DeletingAnEntryTakesItOutOfTheTotals();
-    void MenuGeneratorFillsTheDayThroughTheView();
     void ADayIsRecordedWithTheKeyboardAlone();
 };
 
@@ -63,8 +62,8 @@ void TestMealEditing::EatingAddsOnePortion() {
              (QStringList{QStringLiteral("149"), QStringLiteral("8"), QStringLiteral("11"),
                           QStringLiteral("8"), QStringLiteral("1 unit ")}));
     const CNutrients milk = Values(244, 149, 8, 11, 8);
-    QCOMPARE(day.view.GetMealTotals(0), milk);
-    QCOMPARE(day.view.GetDayTotals(), milk);
+    QCOMPARE(day.view.GetEditor().GetMealTotals(0), milk);
+    QCOMPARE(day.view.GetEditor().GetDayTotals(), milk);
     QVERIFY(day.doc.IsModified());
     QCOMPARE(modified.size(), 1);
     QCOMPARE(ProgramState().GetCurrentEnergy(), 149);
@@ -82,7 +81,7 @@ void TestMealEditing::EatingAddsOnePortion() {
     QCOMPARE(day.AmountEdit()->text(), QStringLiteral("30g"));
     CNutrients both = milk;
     both += GetFoodNutrients(8, 0);
-    QCOMPARE(day.view.GetDayTotals(), both);
+    QCOMPARE(day.view.GetEditor().GetDayTotals(), both);
     QCOMPARE(QApplication::focusWidget(), day.Find<QWidget>("eatButton"));
 }
 
@@ -104,7 +103,7 @@ void TestMealEditing::SelectingAnEntryShowsItsAmount() {
     ClickLine(day.MealList(), 0);
     QCOMPARE(day.AmountEdit()->text(), QString::number(grams) + QLatin1Char('g'));
     const CNutrients entry = GetFoodNutrients(0, static_cast<uint16_t>(grams));
-    QCOMPARE(day.view.GetCurrentFood(), entry);
+    QCOMPARE(day.view.GetEditor().GetSelectedEntryTotals(), entry);
     QCOMPARE(FoodColumnTexts(day.view).last(), label);
     QCOMPARE(ProgramState().GetCurrentEnergy(), entry[NUTRIENT_ENERGY]);
     QVERIFY(!day.doc.IsModified());
@@ -137,13 +136,13 @@ void TestMealEditing::TypedAmountsReadFourCharacters() {
     QCOMPARE(day.doc.GetMeal(0), MealOf({CFood(0, amount), CFood(46, 50)}));
     QCOMPARE(day.AmountEdit()->text(), QString::number(grams) + QLatin1Char('g'));
     const CNutrients milk = GetFoodNutrients(0, amount);
-    QCOMPARE(day.view.GetCurrentFood(), milk);
+    QCOMPARE(day.view.GetEditor().GetSelectedEntryTotals(), milk);
     CNutrients breakfast = milk;
     breakfast += egg;
-    QCOMPARE(day.view.GetMealTotals(0), breakfast);
+    QCOMPARE(day.view.GetEditor().GetMealTotals(0), breakfast);
     CNutrients total = breakfast;
     total += rice;
-    QCOMPARE(day.view.GetDayTotals(), total);
+    QCOMPARE(day.view.GetEditor().GetDayTotals(), total);
     QCOMPARE(FoodColumnTexts(day.view).last(), label);
     QCOMPARE(ProgramState().GetCurrentEnergy(), milk[NUTRIENT_ENERGY]);
     QCOMPARE(day.MealList()->GetLineText(0), QStringLiteral("0;Milk [1 cup]"));
@@ -208,7 +207,7 @@ void TestMealEditing::QuickAmountMenusSetTheGrams() {
     const auto amount = static_cast<uint16_t>(grams);
     QCOMPARE(day.doc.GetMeal(0).GetAt(0).m_nGrams, amount);
     QCOMPARE(day.AmountEdit()->text(), QString::number(grams) + QLatin1Char('g'));
-    QCOMPARE(day.view.GetDayTotals(), GetFoodNutrients(static_cast<uint16_t>(food), amount));
+    QCOMPARE(day.view.GetEditor().GetDayTotals(), GetFoodNutrients(static_cast<uint16_t>(food), amount));
     QCOMPARE(day.doc.IsModified(), grams != 50);
 }
 
@@ -249,10 +248,10 @@ void TestMealEditing::DeletingAnEntryTakesItOutOfTheTotals() {
     QCOMPARE(day.doc.GetMeal(0), MealOf({CFood(46, 50)}));
     QCOMPARE(Lines(day.MealList()), QStringList{NameOf(46)});
     QCOMPARE(day.MealList()->GetSelectedLine(), -1);
-    QCOMPARE(day.view.GetMealTotals(0), egg);
+    QCOMPARE(day.view.GetEditor().GetMealTotals(0), egg);
     CNutrients total = egg;
     total += rice;
-    QCOMPARE(day.view.GetDayTotals(), total);
+    QCOMPARE(day.view.GetEditor().GetDayTotals(), total);
     QCOMPARE(day.AmountEdit()->text(), QString());
     QVERIFY(FoodColumnTexts(day.view).isEmpty());
     QCOMPARE(ProgramState().GetCurrentEnergy(), -1);
@@ -262,38 +261,9 @@ void TestMealEditing::DeletingAnEntryTakesItOutOfTheTotals() {
     ClickLine(day.MealList(), 0);
     day.Click("deleteButton");
     QVERIFY(day.doc.GetMeal(0).IsEmpty());
-    QCOMPARE(day.view.GetMealTotals(0), CNutrients());
-    QCOMPARE(day.view.GetDayTotals(), rice);
+    QCOMPARE(day.view.GetEditor().GetMealTotals(0), CNutrients());
+    QCOMPARE(day.view.GetEditor().GetDayTotals(), rice);
     QVERIFY(!day.view.IsCommandEnabled(ID_EDIT_COPY));
-}
-
-void TestMealEditing::MenuGeneratorFillsTheDayThroughTheView() {
-    CDayWindow day(BreakfastAndLunch());
-    CMenuHost& host = day.view;
-    host.SelectMeal(2);
-    QCOMPARE(day.MealCombo()->currentIndex(), 2);
-    QCOMPARE(Lines(day.MealList()), QStringList{NameOf(300)});
-    QCOMPARE(ProgramState().GetCurrentEnergy(), -1);
-
-    day.AmountEdit()->setText(QStringLiteral("77g"));
-    host.AddFood(46, 125);
-    QCOMPARE(day.doc.GetMeal(2), MealOf({CFood(300, 170), CFood(46, 125)}));
-    QCOMPARE(day.MealList()->GetSelectedLine(), 1);
-    QCOMPARE(day.AmountEdit()->text(), QStringLiteral("77g"));
-    CNutrients lunch = GetFoodNutrients(300, 170);
-    lunch += Values(125, 193, 15, 1, 13);
-    QCOMPARE(host.GetCurrentMealTotals(), lunch);
-    QCOMPARE(ProgramState().GetCurrentEnergy(), 193);
-    QVERIFY(day.doc.IsModified());
-
-    host.ClearDay();
-    for (int m = 0; m < MEAL_COUNT; ++m) {
-        QVERIFY(day.doc.GetMeal(m).IsEmpty());
-        QCOMPARE(day.view.GetMealTotals(m), CNutrients());
-    }
-    QCOMPARE(host.GetDayTotals(), CNutrients());
-    QCOMPARE(day.MealList()->count(), 0);
-    QVERIFY(!day.view.IsCommandEnabled(ID_FIND_HIGHEST));
 }
 
 // Milk and a changed amount at breakfast, then two foods at lunch, one of them taken back:
@@ -329,7 +299,7 @@ void TestMealEditing::ADayIsRecordedWithTheKeyboardAlone() {
     QVERIFY(focused("mealCombo"));
     key(Qt::Key_Down);
     key(Qt::Key_Down);
-    QCOMPARE(day.view.GetCurrentMeal(), 2);
+    QCOMPARE(day.view.GetEditor().GetCurrentMeal(), 2);
     key(Qt::Key_Tab);
     key(Qt::Key_Down);
     QCOMPARE(day.GroupCombo()->currentIndex(), 1);
@@ -362,7 +332,7 @@ void TestMealEditing::ADayIsRecordedWithTheKeyboardAlone() {
     QCOMPARE(day.doc.GetMeal(2), MealOf({CFood(20, 50)}));
     CNutrients total = GetFoodNutrients(2, 100);
     total += GetFoodNutrients(20, 50);
-    QCOMPARE(day.view.GetDayTotals(), total);
+    QCOMPARE(day.view.GetEditor().GetDayTotals(), total);
 }
 
 MEALWISE_VIEW_TEST_MAIN(TestMealEditing)
