@@ -64,8 +64,8 @@ enum FindMode { FIND_LOWEST = 0, FIND_HIGHEST = 1 };
 constexpr uint16_t IDS_UNDO_STEP = 26202; // "&Undo %1"
 constexpr uint16_t IDS_REDO_STEP = 26203; // "&Redo %1"
 
-// The amount field is read from its first characters only.
-constexpr qsizetype AMOUNT_TEXT_READ = 4;
+// Room for the longest amount forms ("1.25 units", "12.5 oz") with blanks to spare.
+constexpr int AMOUNT_TEXT_LENGTH = 16;
 // Sorting and the sorted-value popup compare foods by their content in this many grams.
 constexpr uint16_t SORT_GRAMS = 100;
 
@@ -507,7 +507,6 @@ void CPlnView::CreateControls() {
     const auto lineEdit = [this](const CRect& rect) {
         auto* edit = new QLineEdit(this);
         edit->setGeometry(ToQRect(rect));
-        edit->setValidator(new CFieldWidthValidator(edit));
         return edit;
     };
     // A face alone does not say what the button does, so the button says it when pointed at:
@@ -535,10 +534,13 @@ void CPlnView::CreateControls() {
                            QStringLiteral("deleteButton"), IDC_DELETE, true);
     m_searchEdit =
         adopt(lineEdit(layout.searchEdit), QStringLiteral("searchEdit"), IDC_SEARCH, false);
+    m_searchEdit->setValidator(new CFieldWidthValidator(m_searchEdit));
     m_eatButton = adopt(pushButton(IDS_EAT_BUTTON, layout.eatButton), QStringLiteral("eatButton"),
                         IDC_EAT, true);
+    // The amount field scrolls rather than stopping at its width, so every amount form fits.
     m_amountEdit =
         adopt(lineEdit(layout.amountEdit), QStringLiteral("amountEdit"), IDC_AMOUNT, true);
+    m_amountEdit->setMaxLength(AMOUNT_TEXT_LENGTH);
     m_amountOkButton = adopt(pushButton(IDS_AMOUNT_OK_BUTTON, layout.amountOkButton),
                              QStringLiteral("amountOkButton"), IDC_AMOUNT_OK, true);
     m_globalButton =
@@ -824,11 +826,14 @@ void CPlnView::DeleteMealFood() {
     m_deleteButton->setFocus();
 }
 
-// The meal list's line stays as it is: lines show no amounts.
+// The meal list's line stays as it is: lines show no amounts. The field then shows the grams.
 void CPlnView::ApplyAmount() {
-    if (!m_editor.GetSelectedFood())
+    const CFood* entry = m_editor.GetSelectedFood();
+    if (!entry)
         return;
-    m_editor.SetSelectedAmount(ParseAmountText(ToUtf8(m_amountEdit->text().left(AMOUNT_TEXT_READ))));
+    const CPersonalFoodScope scope;
+    const int32_t portion = GetFoodNutrients(entry->m_nFood, 0)[NUTRIENT_WEIGHT];
+    m_editor.SetSelectedAmount(ReadAmountField(ToUtf8(m_amountEdit->text()), portion));
     ShowEdit();
 }
 

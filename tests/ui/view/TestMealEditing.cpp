@@ -120,6 +120,16 @@ void TestMealEditing::TypedAmountsReadFourCharacters_data() {
     QTest::newRow("negative") << QStringLiteral("-5") << 100 << QStringLiteral("0.4 units");
     QTest::newRow("letters") << QStringLiteral("abc") << 100 << QStringLiteral("0.4 units");
     QTest::newRow("empty") << QString() << 100 << QStringLiteral("0.4 units");
+    // Portions and ounces of the cup of milk.
+    QTest::newRow("portions") << QStringLiteral("1.5") << 366 << QStringLiteral("1.5 units");
+    QTest::newRow("ounces") << QStringLiteral("3oz") << 85 << QStringLiteral("0.3 units");
+    QTest::newRow("ounces apart") << QStringLiteral("3 oz") << 85 << QStringLiteral("0.3 units");
+    QTest::newRow("grams") << QStringLiteral("150g") << 150 << QStringLiteral("0.6 units");
+    QTest::newRow("plain grams") << QStringLiteral("150") << 150 << QStringLiteral("0.6 units");
+    QTest::newRow("half") << QStringLiteral("1/2") << 122 << QStringLiteral("0.5 units");
+    QTest::newRow("point five") << QStringLiteral(".5") << 122 << QStringLiteral("0.5 units");
+    QTest::newRow("units") << QStringLiteral("2 units") << 488 << QStringLiteral("2.0 units");
+    QTest::newRow("too many portions") << QStringLiteral("45.5") << 100 << QStringLiteral("0.4 units");
 }
 
 void TestMealEditing::TypedAmountsReadFourCharacters() {
