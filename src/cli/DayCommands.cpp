@@ -3,16 +3,17 @@
 #include "cli/DayJson.h"
 #include "cli/Output.h"
 #include "core/Amounts.h"
+#include "core/DayEditor.h"
 #include "core/DayFile.h"
 #include "core/Foods.h"
 #include "core/PersonalFoodScope.h"
 #include "core/Strings.h"
 
+#include <optional>
+
 #include <sys/stat.h>
 
 namespace {
-
-constexpr int MAX_ENTRY_GRAMS = 10000;
 
 std::string MealName(int meal) {
     return std::string(GetString(static_cast<uint16_t>(IDS_MEAL_NAME + meal)));
@@ -107,7 +108,9 @@ void RunShowCommand(const std::vector<std::string>& args, std::ostream& out) {
         ShowText(doc, out);
 }
 
-// Adds the entry as eating it would: without grams, one portion, stored as the portion's weight.
+// Adds the entry as eating it would: without an amount, one portion, stored as the portion's
+// weight. The amount reads as the day window's amount field reads it, but text in none of its
+// forms is refused rather than taken as 100 g.
 void RunAddCommand(const std::vector<std::string>& args, std::ostream& out) {
     const CCommandLine line(args, {"--json"});
     line.ExpectCount(3, 4);
@@ -117,12 +120,18 @@ void RunAddCommand(const std::vector<std::string>& args, std::ostream& out) {
     if (!IsListedFood(food))
         throw CInputError("food " + std::to_string(food) +
                           " is neither built in nor in the personal food list");
-    const int requested = line.Count() > 3 ? line.Number(3, "GRAMS", 1, MAX_ENTRY_GRAMS) : 0;
-    const auto grams = static_cast<uint16_t>(
-        requested != 0 ? requested : GetFoodNutrients(food, 0)[NUTRIENT_WEIGHT]);
+    std::optional<uint16_t> amount = 0;
+    if (line.Count() > 3)
+        amount = ParseAmount(line.At(3), GetFoodNutrients(food, 0)[NUTRIENT_WEIGHT]);
+    if (!amount)
+        throw CInputError("AMOUNT must be grams (150, 150g), portions (1.5, 1/2, 2u) or ounces "
+                          "(3oz) of 1 to 10000 g: " + line.At(3));
 
     CPlnDoc doc = FileExists(path) ? LoadDay(path) : CPlnDoc();
-    doc.GetMeal(meal).Add(CFood(food, grams));
+    CDayEditor editor(doc);
+    editor.SelectMeal(meal);
+    editor.AddEntry(food, *amount);
+    const uint16_t grams = editor.GetSelectedFood()->m_nGrams;
     const CDayFileResult saved = SaveDayFile(path, doc);
     if (!saved.bOk)
         throw CInputError(saved.strMessage);

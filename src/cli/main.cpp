@@ -39,10 +39,11 @@ const CSubcommand SUBCOMMANDS[] = {
      "[meal, name, entries [food, grams, name, nutrients], totals, fat_percent], day\n"
      "[totals, fat_percent, protein_percent, carbohydrate_percent].",
      RunShowCommand},
-    {"add", "add FILE.mw4 MEAL FOOD [GRAMS] [--json]",
+    {"add", "add FILE.mw4 MEAL FOOD [AMOUNT] [--json]",
      "Appends FOOD to meal 0 to 5 (breakfast, morning snack, lunch, afternoon snack,\n"
      "dinner, evening snack) of the day, creating the file when it does not exist.\n"
-     "Without GRAMS the entry is one portion; GRAMS lies between 1 and 10000.\n"
+     "Without AMOUNT the entry is one portion. AMOUNT is grams (150, 150g), portions\n"
+     "(1.5, .5, 1/2, 2u, 2units) or ounces (3oz) and comes to 1 to 10000 g.\n"
      "JSON keys: meal, food, grams, name, entries.",
      RunAddCommand},
     {"menu", "menu [--calories N] [--seed S] FILE.mw4 [--json]",
