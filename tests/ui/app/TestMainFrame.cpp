@@ -206,8 +206,8 @@ void TestMainFrame::KeysRunTheirCommands() {
     QCOMPARE(MenuBarTitles().size(), 3);
 }
 
-// Ctrl+C in the amount field copies the meal, as the frame's keys are looked at first; keys that
-// are not the frame's stay with the field.
+// Ctrl+C in the amount field copies the meal and Ctrl+Z undoes the day's last edit, as the
+// frame's keys are looked at first; keys that are not the frame's stay with the field.
 void TestMainFrame::KeysOfTheFrameComeBeforeEditFields() {
     App().InitInstance({});
     auto* edit = ActiveView().findChild<QLineEdit*>(QStringLiteral("amountEdit"));
@@ -220,6 +220,9 @@ void TestMainFrame::KeysOfTheFrameComeBeforeEditFields() {
     };
     QVERIFY(!fieldTakes(Qt::Key_C, Qt::ControlModifier));
     QVERIFY(!fieldTakes(Qt::Key_Insert, Qt::ShiftModifier));
+    QVERIFY(!fieldTakes(Qt::Key_Z, Qt::ControlModifier));
+    QVERIFY(!fieldTakes(Qt::Key_Y, Qt::ControlModifier));
+    QVERIFY(!fieldTakes(Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier));
     QVERIFY(fieldTakes(Qt::Key_A, Qt::ControlModifier));
 }
 

@@ -19,6 +19,7 @@ private slots:
     void QuickAmountMenusSetTheGrams();
     void QuickAmountsNeedAnOptionAndAnEntry();
     void DeletingAnEntryTakesItOutOfTheTotals();
+    void TotalsFollowAChangedPersonalFood();
     void ADayIsRecordedWithTheKeyboardAlone();
 };
 
@@ -274,6 +275,24 @@ void TestMealEditing::DeletingAnEntryTakesItOutOfTheTotals() {
     QCOMPARE(day.view.GetEditor().GetMealTotals(0), CNutrients());
     QCOMPARE(day.view.GetEditor().GetDayTotals(), rice);
     QVERIFY(!day.view.IsCommandEnabled(ID_EDIT_COPY));
+}
+
+// The personal list promises that later edits of a line show through: the totals are those of
+// the entries as they read now, so deleting the entry leaves the day at 0.
+void TestMealEditing::TotalsFollowAChangedPersonalFood() {
+    UsePersonalFoods("\"Soup\",250,90,3,12,2,4\n");
+    CPlnDoc soup;
+    soup.GetMeal(0).Add(CFood(BUILTIN_FOOD_COUNT, 250));
+    CDayWindow day(soup);
+    // Weight, energy, protein, carbohydrate, fat.
+    QCOMPARE(ColumnTexts(day.view, PANEL_DAY).at(1), QStringLiteral("90"));
+    WriteViewTestFile(QStringLiteral("userfood.txt"), "\"Soup\",250,300,3,12,2,4\n");
+    ClickLine(day.MealList(), 0);
+    QCOMPARE(FoodColumnTexts(day.view).first(), QStringLiteral("300"));
+    QCOMPARE(ColumnTexts(day.view, PANEL_DAY).at(1), QStringLiteral("300"));
+    day.Click("deleteButton");
+    QCOMPARE(ColumnTexts(day.view, PANEL_DAY),
+             QStringList(NUTRIENT_COUNT, QStringLiteral("0")));
 }
 
 // Milk and a changed amount at breakfast, then two foods at lunch, one of them taken back:
