@@ -1,6 +1,7 @@
 #pragma once
 
 #include "analysis/Surface.h"
+#include "core/DayEditor.h"
 #include "core/Nutrients.h"
 #include "core/PlnDoc.h"
 #include "settings/FontDescription.h"
@@ -70,8 +71,8 @@ struct CPrintedDay {
     uint16_t nFatWarningLevel = 0; // foods whose fat share is above it are starred
 };
 
-// The day with its totals summed from its entries as they read now, as the day editor sums them.
-CPrintedDay MakePrintedDay(const CPlnDoc& doc, std::string title, uint16_t fatWarningLevel);
+// The editor's day with its totals.
+CPrintedDay MakePrintedDay(const CDayEditor& editor, std::string title, uint16_t fatWarningLevel);
 
 // How far the printout has got, kept from page to page of one job.
 struct CPrintState {

@@ -105,12 +105,13 @@ void RunPrintCommand(const std::vector<std::string>& args, std::ostream& out) {
     if (!output)
         throw CUsageError("-o OUT.pdf is missing");
     const CNutrientSelection nutrients = SelectedNutrients(line.Value("--nutrients"));
-    const CPlnDoc doc = LoadDay(path);
+    CPlnDoc doc = LoadDay(path);
+    const CDayEditor editor(doc);
 
     const COffscreenGui gui;
 
     ProgramState().LoadFatWarningLevel(Profile());
-    const CPrintedDay day = MakePrintedDay(doc, std::filesystem::path(path).filename().string(),
+    const CPrintedDay day = MakePrintedDay(editor, std::filesystem::path(path).filename().string(),
                                            ProgramState().GetFatWarningLevel());
     const int pages = WritePdf(*output, day, nutrients);
     WriteResult(out, line.Has("--json"), path, *output, pages, nutrients);

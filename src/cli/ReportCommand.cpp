@@ -112,7 +112,8 @@ void RunReportCommand(const std::vector<std::string>& args, std::ostream& out) {
             skipped = true;
             continue;
         }
-        rows.push_back(MakeReportRow(std::filesystem::path(line.At(i)).filename().string(), day,
+        rows.push_back(MakeReportRow(std::filesystem::path(line.At(i)).filename().string(),
+                                     CDayEditor(day),
                                      reference, preferred));
     }
     const CReportSummary summary = SummarizeReport(rows);

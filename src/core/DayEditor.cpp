@@ -48,6 +48,11 @@ CNutrients CDayEditor::GetDayTotals() const {
     return m_doc.GetDayNutrients();
 }
 
+CPyramidServings CDayEditor::GetDayServings() const {
+    const CPersonalFoodScope scope;
+    return m_doc.GetDayServings();
+}
+
 void CDayEditor::AddEntry(uint16_t food, uint16_t grams) {
     BeginStep(StepName(IDS_STEP_EAT, food));
     const auto portion = static_cast<uint16_t>(GetFoodNutrients(food, 0)[NUTRIENT_WEIGHT]);

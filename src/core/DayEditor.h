@@ -54,6 +54,8 @@ public:
     CNutrients GetMealTotals(int meal) const;
     CNutrients GetCurrentMealTotals() const override { return GetMealTotals(m_nCurMeal); }
     CNutrients GetDayTotals() const override;
+    // The servings of the six pyramid groups the day's entries give.
+    CPyramidServings GetDayServings() const;
 
     // Every edit is one step of the history and marks the day modified. An edit that finds
     // nothing to work on returns false and changes nothing.

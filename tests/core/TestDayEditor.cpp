@@ -44,6 +44,7 @@ TEST_F(DayEditorTest, TotalsAreTheSumsOfTheEntries) {
     EXPECT_EQ(m_editor.GetCurrentMealTotals(), breakfast);
     EXPECT_EQ(m_editor.GetMealTotals(1), CNutrients());
     EXPECT_EQ(m_editor.GetDayTotals(), m_doc.GetDayNutrients());
+    EXPECT_EQ(m_editor.GetDayServings()[1], m_doc.GetDayServings()[1]);
     EXPECT_EQ(m_editor.GetSelectedEntryTotals(), CNutrients());
     m_editor.SelectEntry(1);
     EXPECT_EQ(m_editor.GetSelectedEntryTotals(), EGG);

@@ -360,7 +360,7 @@ void CPlnView::Paint(CSurface& surface) {
                    state.GetIntakeTo());
     // Last, as it was drawn over the finished panel: its upper layers may reach past the column.
     if (m_bPyramidShown)
-        DrawPyramid(surface, panel, m_doc.GetDayServings(), dayTotals[NUTRIENT_FAT]);
+        DrawPyramid(surface, panel, m_editor.GetDayServings(), dayTotals[NUTRIENT_FAT]);
 }
 // The background is read at every erase, so a colour chosen in one day window reaches all.
 void CPlnView::paintEvent(QPaintEvent* event) {
@@ -1123,5 +1123,5 @@ void CPlnView::PrepareMenu() {
 
 void CPlnView::Print() {
     CViewPrinter(window()).Print(
-        MakePrintedDay(m_doc, m_doc.GetTitle(), ProgramState().GetFatWarningLevel()));
+        MakePrintedDay(m_editor, m_doc.GetTitle(), ProgramState().GetFatWarningLevel()));
 }
