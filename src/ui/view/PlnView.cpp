@@ -826,7 +826,7 @@ void CPlnView::DeleteMealFood() {
     m_deleteButton->setFocus();
 }
 
-// The meal list's line stays as it is: lines show no amounts. The field then shows the grams.
+// Lines show no amounts, so the meal list reads as before; the field then shows the grams.
 void CPlnView::ApplyAmount() {
     const CFood* entry = m_editor.GetSelectedFood();
     if (!entry)

@@ -3,6 +3,7 @@
 #include "settings/ProgramState.h"
 #include "ui/app/CommandIds.h"
 
+#include <QScrollBar>
 #include <QSignalSpy>
 
 class TestMealEditing : public QObject {
@@ -20,6 +21,7 @@ private slots:
     void QuickAmountsNeedAnOptionAndAnEntry();
     void DeletingAnEntryTakesItOutOfTheTotals();
     void TotalsFollowAChangedPersonalFood();
+    void DeletingKeepsTheMealListWhereItWasScrolled();
     void ADayIsRecordedWithTheKeyboardAlone();
 };
 
@@ -293,6 +295,22 @@ void TestMealEditing::TotalsFollowAChangedPersonalFood() {
     day.Click("deleteButton");
     QCOMPARE(ColumnTexts(day.view, PANEL_DAY),
              QStringList(NUTRIENT_COUNT, QStringLiteral("0")));
+}
+
+// The meal list is refilled after every edit and must not jump back to its top.
+void TestMealEditing::DeletingKeepsTheMealListWhereItWasScrolled() {
+    CPlnDoc longDay;
+    for (int k = 0; k < 60; ++k)
+        longDay.GetMeal(0).Add(CFood(static_cast<uint16_t>(k), 100));
+    CDayWindow day(longDay);
+    QScrollBar* bar = day.MealList()->verticalScrollBar();
+    ClickLine(day.MealList(), 50);
+    const int scrolled = bar->value();
+    QVERIFY(scrolled > 0);
+    day.Click("deleteButton");
+    QCOMPARE(day.doc.GetMeal(0).GetSize(), 59);
+    QTest::qWait(20);
+    QCOMPARE(bar->value(), scrolled);
 }
 
 // Milk and a changed amount at breakfast, then two foods at lunch, one of them taken back:
