@@ -29,8 +29,8 @@ std::string FormatReportValue(int column, double value) {
     return text.str();
 }
 
-CReportRow MakeReportRow(std::string name, const CDayEditor& day, const CNutrients& referenceIntakes,
-                         const CPreferredIntakes& preferred) {
+CReportRow MakeReportRow(std::string name, const CDayEditor& day,
+                         const CNutrients& referenceIntakes, const CPreferredIntakes& preferred) {
     CReportRow row;
     row.strName = std::move(name);
     const CNutrients totals = day.GetDayTotals();

@@ -48,7 +48,7 @@ struct CReportSummary {
 
 // The editor's day: its totals, calorie shares, percent of each reference intake and pyramid
 // servings.
-CReportRow MakeReportRow(std::string name, const CDayEditor& day, const CNutrients& referenceIntakes,
-                         const CPreferredIntakes& preferred);
+CReportRow MakeReportRow(std::string name, const CDayEditor& day,
+                         const CNutrients& referenceIntakes, const CPreferredIntakes& preferred);
 // Average, lowest and highest of every column over the rows; all 0 without rows.
 CReportSummary SummarizeReport(const std::vector<CReportRow>& rows);

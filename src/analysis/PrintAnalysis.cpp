@@ -330,8 +330,8 @@ CPrintGeometry ComputePrintGeometry(const CPrintPage& page, const CNutrientSelec
 
 CPrintedDay MakePrintedDay(const CDayEditor& editor, std::string title, uint16_t fatWarningLevel) {
     const CPersonalFoodScope scope;
-    CPrintedDay day{editor.GetDocument(), std::move(title), {}, editor.GetDayTotals(),
-                    fatWarningLevel};
+    CPrintedDay day{
+        editor.GetDocument(), std::move(title), {}, editor.GetDayTotals(), fatWarningLevel};
     for (int m = 0; m < MEAL_COUNT; ++m)
         day.mealTotals[m] = editor.GetMealTotals(m);
     return day;

@@ -125,7 +125,8 @@ void RunAddCommand(const std::vector<std::string>& args, std::ostream& out) {
         amount = ParseAmount(line.At(3), GetFoodNutrients(food, 0)[NUTRIENT_WEIGHT]);
     if (!amount)
         throw CInputError("AMOUNT must be grams (150, 150g), portions (1.5, 1/2, 2u) or ounces "
-                          "(3oz) of 1 to 10000 g: " + line.At(3));
+                          "(3oz) of 1 to 10000 g: " +
+                          line.At(3));
 
     CPlnDoc doc = FileExists(path) ? LoadDay(path) : CPlnDoc();
     CDayEditor editor(doc);

@@ -113,8 +113,7 @@ void RunReportCommand(const std::vector<std::string>& args, std::ostream& out) {
             continue;
         }
         rows.push_back(MakeReportRow(std::filesystem::path(line.At(i)).filename().string(),
-                                     CDayEditor(day),
-                                     reference, preferred));
+                                     CDayEditor(day), reference, preferred));
     }
     const CReportSummary summary = SummarizeReport(rows);
     if (const std::optional<std::string> pdf = line.Value("-o"))

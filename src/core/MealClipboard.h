@@ -6,4 +6,3 @@
 // shared by every open day and holding entries of its own, never those of a day. It lives in
 // memory only and its entries go when the program ends.
 CMeal& MealClipboard();
-

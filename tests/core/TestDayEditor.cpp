@@ -121,7 +121,8 @@ TEST_F(DayEditorTest, PasteInsertsCopiesAfterTheSelectedEntryOrAtTheTop) {
     EXPECT_EQ(clipboard.GetAt(0), CFood(0, 244));
     m_editor.SelectMeal(0);
     EXPECT_TRUE(m_editor.PasteMeal(m_doc.GetMeal(0)));
-    EXPECT_EQ(m_doc.GetMeal(0), MealOf({CFood(0, 244), CFood(46, 50), CFood(0, 244), CFood(46, 50)}));
+    EXPECT_EQ(m_doc.GetMeal(0),
+              MealOf({CFood(0, 244), CFood(46, 50), CFood(0, 244), CFood(46, 50)}));
 }
 
 TEST_F(DayEditorTest, CutAndClearEmptyTheCurrentMealOnly) {

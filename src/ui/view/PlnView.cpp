@@ -156,8 +156,7 @@ bool IsQuickAmountCommand(int id) {
 
 } // namespace
 
-CPlnView::CPlnView(CPlnDoc& doc, QWidget* parent)
-    : QWidget(parent), m_doc(doc), m_editor(doc) {
+CPlnView::CPlnView(CPlnDoc& doc, QWidget* parent) : QWidget(parent), m_doc(doc), m_editor(doc) {
     m_editor.SetGenerationStatusHandler([this] { emit frameMessage(ID_MENU_GENERATION_MESSAGE); });
     ProgramState().LoadFatWarningLevel(Profile());
     ProgramState().LoadMenuCalorieOption(Profile());

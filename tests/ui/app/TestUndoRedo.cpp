@@ -135,8 +135,8 @@ void TestUndoRedo::ARecordedDayIsUndoneToEmptyAndRedoneToTheSameFile() {
     QCOMPARE(Control<CFoodListBox>("mealList")->count(), 0);
 
     for (size_t k = 1; k < days.size(); ++k) {
-        Press(k % 2 ? Qt::Key_Y : Qt::Key_Z, k % 2 ? Qt::ControlModifier
-                                                   : Qt::ControlModifier | Qt::ShiftModifier);
+        Press(k % 2 ? Qt::Key_Y : Qt::Key_Z,
+              k % 2 ? Qt::ControlModifier : Qt::ControlModifier | Qt::ShiftModifier);
         QVERIFY(Meals() == days[k]);
     }
     QVERIFY(!Action(ID_EDIT_REDO)->isEnabled());

@@ -132,7 +132,8 @@ void TestMealEditing::TypedAmountsReadFourCharacters_data() {
     QTest::newRow("half") << QStringLiteral("1/2") << 122 << QStringLiteral("0.5 units");
     QTest::newRow("point five") << QStringLiteral(".5") << 122 << QStringLiteral("0.5 units");
     QTest::newRow("units") << QStringLiteral("2 units") << 488 << QStringLiteral("2.0 units");
-    QTest::newRow("too many portions") << QStringLiteral("45.5") << 100 << QStringLiteral("0.4 units");
+    QTest::newRow("too many portions")
+        << QStringLiteral("45.5") << 100 << QStringLiteral("0.4 units");
 }
 
 void TestMealEditing::TypedAmountsReadFourCharacters() {
@@ -220,7 +221,8 @@ void TestMealEditing::QuickAmountMenusSetTheGrams() {
     const auto amount = static_cast<uint16_t>(grams);
     QCOMPARE(day.doc.GetMeal(0).GetAt(0).m_nGrams, amount);
     QCOMPARE(day.AmountEdit()->text(), QString::number(grams) + QLatin1Char('g'));
-    QCOMPARE(day.view.GetEditor().GetDayTotals(), GetFoodNutrients(static_cast<uint16_t>(food), amount));
+    QCOMPARE(day.view.GetEditor().GetDayTotals(),
+             GetFoodNutrients(static_cast<uint16_t>(food), amount));
     QCOMPARE(day.doc.IsModified(), grams != 50);
 }
 
@@ -293,8 +295,7 @@ void TestMealEditing::TotalsFollowAChangedPersonalFood() {
     QCOMPARE(FoodColumnTexts(day.view).first(), QStringLiteral("300"));
     QCOMPARE(ColumnTexts(day.view, PANEL_DAY).at(1), QStringLiteral("300"));
     day.Click("deleteButton");
-    QCOMPARE(ColumnTexts(day.view, PANEL_DAY),
-             QStringList(NUTRIENT_COUNT, QStringLiteral("0")));
+    QCOMPARE(ColumnTexts(day.view, PANEL_DAY), QStringList(NUTRIENT_COUNT, QStringLiteral("0")));
 }
 
 // The meal list is refilled after every edit and must not jump back to its top.

@@ -394,7 +394,8 @@ void TestPlnView::PaintFollowsTheOrderOfThePanel() {
     QVERIFY(food > 0);
     QVERIFY(food < meal && meal < day && day < label && label < unit);
     QCOMPARE(calls[meal].text, std::string("149"));
-    QCOMPARE(calls[day].text, std::to_string(m_pWindow->view.GetEditor().GetDayTotals()[NUTRIENT_ENERGY]));
+    QCOMPARE(calls[day].text,
+             std::to_string(m_pWindow->view.GetEditor().GetDayTotals()[NUTRIENT_ENERGY]));
     // The intake bars come last: the fat row's percentage of its reference is the final text.
     const CPaintRecorder::CCall& last = calls.back();
     QCOMPARE(last.kind, CPaintRecorder::TEXT);

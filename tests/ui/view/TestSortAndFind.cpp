@@ -233,7 +233,8 @@ void TestSortAndFind::FindSelectsTheLowestOrHighestEntry() {
     // Offscreen the window does not get the activation back from the closed menu, so ask for
     // the view's focus child, which has the focus once it does.
     QCOMPARE(day.view.focusWidget(), day.AmountEdit());
-    QCOMPARE(day.view.GetEditor().GetSelectedEntryTotals(), GetFoodNutrients(found.m_nFood, found.m_nGrams));
+    QCOMPARE(day.view.GetEditor().GetSelectedEntryTotals(),
+             GetFoodNutrients(found.m_nFood, found.m_nGrams));
     QVERIFY(!day.doc.IsModified());
 }
 
