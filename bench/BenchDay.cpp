@@ -2,11 +2,11 @@
 // of each calorie class.
 #include "BenchSupport.h"
 #include "core/DayArchive.h"
+#include "core/DayEditor.h"
 #include "core/DayFile.h"
 #include "core/PlnDoc.h"
 #include "core/Random.h"
 #include "menugen/MenuGenerator.h"
-#include "menugen/PlnDocMenuHost.h"
 
 #include <benchmark/benchmark.h>
 
@@ -57,7 +57,7 @@ void BM_GenerateMenu(benchmark::State& state) {
     const int16_t target = CLASS_TARGETS[state.range(0)];
     for (auto _ : state) {
         CPlnDoc doc;
-        CPlnDocMenuHost host(doc);
+        CDayEditor host(doc);
         benchmark::DoNotOptimize(GenerateMenu(target, host, [&] { return random.Next(); }));
     }
 }
@@ -67,14 +67,31 @@ BENCHMARK(BM_GenerateMenu)->DenseRange(0, 3)->Unit(benchmark::kMillisecond);
 void BM_FillDayDirectly(benchmark::State& state) {
     for (auto _ : state) {
         CPlnDoc doc;
-        CPlnDocMenuHost host(doc);
-        for (int i = 0; i < 30; ++i) {
-            host.SelectMeal(i % MEAL_COUNT);
-            host.AddFood(static_cast<uint16_t>(i * 17 % 643), 100);
-        }
-        benchmark::DoNotOptimize(host.GetDayTotals());
+        for (int i = 0; i < 30; ++i)
+            doc.GetMeal(i % MEAL_COUNT).Add(CFood(static_cast<uint16_t>(i * 17 % 643), 100));
+        benchmark::DoNotOptimize(doc.GetDayNutrients());
     }
 }
 BENCHMARK(BM_FillDayDirectly)->Unit(benchmark::kMillisecond);
+
+// One food eaten into the largest day and taken back: each step keeps the meals it changed.
+void BM_EditAndUndoLargestDay(benchmark::State& state) {
+    CPlnDoc doc = LargestDay();
+    CDayEditor editor(doc);
+    for (auto _ : state) {
+        editor.AddEntry(0, 0);
+        editor.Undo();
+    }
+}
+BENCHMARK(BM_EditAndUndoLargestDay)->Unit(benchmark::kMillisecond);
+
+// What every paint of the panel asks for: the totals of the largest day, summed afresh.
+void BM_TotalsOfLargestDay(benchmark::State& state) {
+    CPlnDoc doc = LargestDay();
+    const CDayEditor editor(doc);
+    for (auto _ : state)
+        benchmark::DoNotOptimize(editor.GetDayTotals());
+}
+BENCHMARK(BM_TotalsOfLargestDay)->Unit(benchmark::kMillisecond);
 
 } // namespace

@@ -48,9 +48,9 @@ CPlnDoc LongDay() {
 }
 
 void BM_PrintLayout(benchmark::State& state) {
-    const CPlnDoc doc = LongDay();
+    CPlnDoc doc = LongDay();
     const CProfileStore profile(ScratchProfile());
-    const CPrintedDay day = MakePrintedDay(doc, "day.mw4", 30);
+    const CPrintedDay day = MakePrintedDay(CDayEditor(doc), "day.mw4", 30);
     const CNutrientSelection nutrients{true, true, true, true, true};
     for (auto _ : state) {
         CPrintAnalysis analysis;

@@ -20,6 +20,8 @@ CHECKS = [
     ("BM_GenerateMenu/3", "BM_FillDayDirectly", None, 1.0),
     ("BM_PrintLayout", "BM_PrintLayoutFloor", None, 50.0),
     ("BM_ReadDiaryYear", "BM_DayFileRawBytes", None, 250.0),
+    ("BM_EditAndUndoLargestDay", "BM_TotalsOfLargestDay", None, 5.0),
+    ("BM_TotalsOfLargestDay", "BM_DayFileRawBytes", None, 5.0),
 ]
 
 UNIT_MS = {"ns": 1e-6, "us": 1e-3, "ms": 1.0, "s": 1e3}

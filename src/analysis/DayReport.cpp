@@ -29,11 +29,11 @@ std::string FormatReportValue(int column, double value) {
     return text.str();
 }
 
-CReportRow MakeReportRow(std::string name, const CPlnDoc& day, const CNutrients& referenceIntakes,
-                         const CPreferredIntakes& preferred) {
+CReportRow MakeReportRow(std::string name, const CDayEditor& day,
+                         const CNutrients& referenceIntakes, const CPreferredIntakes& preferred) {
     CReportRow row;
     row.strName = std::move(name);
-    const CNutrients totals = day.GetDayNutrients();
+    const CNutrients totals = day.GetDayTotals();
     for (int i = 0; i < NUTRIENT_COUNT; ++i)
         row.values[REPORT_WEIGHT + i] = totals[i];
     row.values[REPORT_FAT_SHARE] = totals.FatPercent();

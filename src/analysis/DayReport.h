@@ -1,7 +1,7 @@
 #pragma once
 
 #include "analysis/IntakeRange.h"
-#include "core/PlnDoc.h"
+#include "core/DayEditor.h"
 #include "settings/PreferredIntakes.h"
 
 #include <array>
@@ -46,8 +46,9 @@ struct CReportSummary {
     std::array<double, REPORT_COLUMN_COUNT> highest{};
 };
 
-// The day's totals, calorie shares, percent of each reference intake and pyramid servings.
-CReportRow MakeReportRow(std::string name, const CPlnDoc& day, const CNutrients& referenceIntakes,
-                         const CPreferredIntakes& preferred);
+// The editor's day: its totals, calorie shares, percent of each reference intake and pyramid
+// servings.
+CReportRow MakeReportRow(std::string name, const CDayEditor& day,
+                         const CNutrients& referenceIntakes, const CPreferredIntakes& preferred);
 // Average, lowest and highest of every column over the rows; all 0 without rows.
 CReportSummary SummarizeReport(const std::vector<CReportRow>& rows);

@@ -346,13 +346,12 @@ CPrintGeometry ComputePrintGeometry(const CPrintPage& page, const CNutrientSelec
     return geometry;
 }
 
-CPrintedDay MakePrintedDay(const CPlnDoc& doc, std::string title, uint16_t fatWarningLevel) {
+CPrintedDay MakePrintedDay(const CDayEditor& editor, std::string title, uint16_t fatWarningLevel) {
     const CPersonalFoodScope scope;
-    CPrintedDay day{doc, std::move(title), {}, {}, fatWarningLevel};
-    for (int m = 0; m < MEAL_COUNT; ++m) {
-        day.mealTotals[m] = doc.GetMeal(m).GetNutrients();
-        day.dayTotals += day.mealTotals[m];
-    }
+    CPrintedDay day{
+        editor.GetDocument(), std::move(title), {}, editor.GetDayTotals(), fatWarningLevel};
+    for (int m = 0; m < MEAL_COUNT; ++m)
+        day.mealTotals[m] = editor.GetMealTotals(m);
     return day;
 }
 

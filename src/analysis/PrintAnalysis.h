@@ -1,6 +1,7 @@
 #pragma once
 
 #include "analysis/Surface.h"
+#include "core/DayEditor.h"
 #include "core/Nutrients.h"
 #include "core/PlnDoc.h"
 #include "settings/FontDescription.h"
@@ -62,7 +63,7 @@ struct CPrintGeometry {
 
 CPrintGeometry ComputePrintGeometry(const CPrintPage& page, const CNutrientSelection& nutrients);
 
-// The day a job prints, with the totals as the day view keeps them.
+// The day a job prints, with its meal and day totals.
 struct CPrintedDay {
     const CPlnDoc& doc;
     std::string strTitle; // the heading shows it after its label
@@ -73,8 +74,8 @@ struct CPrintedDay {
     uint16_t nTitleLabel = IDS_PRINT_FILE_NAME;
 };
 
-// The day with its totals summed from its entries.
-CPrintedDay MakePrintedDay(const CPlnDoc& doc, std::string title, uint16_t fatWarningLevel);
+// The editor's day with its totals.
+CPrintedDay MakePrintedDay(const CDayEditor& editor, std::string title, uint16_t fatWarningLevel);
 
 // How far the printout has got, kept from page to page of one job.
 struct CPrintState {

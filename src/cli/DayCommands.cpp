@@ -6,14 +6,15 @@
 #include "cli/FileOutput.h"
 #include "cli/Output.h"
 #include "core/Amounts.h"
+#include "core/DayEditor.h"
 #include "core/DayFile.h"
 #include "core/Foods.h"
 #include "core/PersonalFoodScope.h"
 #include "core/Strings.h"
 
-namespace {
+#include <optional>
 
-constexpr int MAX_ENTRY_GRAMS = 10000;
+namespace {
 
 std::string MealName(int meal) {
     return std::string(GetString(static_cast<uint16_t>(IDS_MEAL_NAME + meal)));
@@ -86,7 +87,9 @@ void RunShowCommand(const CCommandLine& line, std::ostream& out) {
         ShowText(doc, out);
 }
 
-// Adds the entry as eating it would: without grams, one portion, stored as the portion's weight.
+// Adds the entry as eating it would: without an amount, one portion, stored as the portion's
+// weight. The amount reads as the day window's amount field reads it, but text in none of its
+// forms is refused rather than taken as 100 g.
 void RunAddCommand(const CCommandLine& line, std::ostream& out) {
     line.ExpectCount(3, 4);
     const CDayArgument day = ResolveDayArgument(line.At(0));
@@ -95,13 +98,20 @@ void RunAddCommand(const CCommandLine& line, std::ostream& out) {
     if (!IsListedFood(food))
         throw CInputError("food " + std::to_string(food) +
                           " is neither built in nor in the personal food list");
-    const int requested = line.Count() > 3 ? line.Number(3, "GRAMS", 1, MAX_ENTRY_GRAMS) : 0;
-    const auto grams = static_cast<uint16_t>(
-        requested != 0 ? requested : GetFoodNutrients(food, 0)[NUTRIENT_WEIGHT]);
+    std::optional<uint16_t> amount = 0;
+    if (line.Count() > 3)
+        amount = ParseAmount(line.At(3), GetFoodNutrients(food, 0)[NUTRIENT_WEIGHT]);
+    if (!amount)
+        throw CInputError("AMOUNT must be grams (150, 150g), portions (1.5, 1/2, 2u) or ounces "
+                          "(3oz) of 1 to 10000 g: " +
+                          line.At(3));
 
     const CFileLock lock = LockDayArgument(day);
     CPlnDoc doc = LoadDayArgument(day, CMissingDay::Empty);
-    doc.GetMeal(meal).Add(CFood(food, grams));
+    CDayEditor editor(doc);
+    editor.SelectMeal(meal);
+    editor.AddEntry(food, *amount);
+    const uint16_t grams = editor.GetSelectedFood()->m_nGrams;
     SaveDayArgument(day, doc, line.Has("--in-place"));
 
     const std::string name(DisplayName(GetFoodName(food)));

@@ -3,10 +3,10 @@
 #include "cli/DayArgument.h"
 #include "cli/DayJson.h"
 #include "cli/FileOutput.h"
+#include "core/DayEditor.h"
 #include "core/DayFile.h"
 #include "core/Random.h"
 #include "menugen/MenuGenerator.h"
-#include "menugen/PlnDocMenuHost.h"
 
 #include <chrono>
 #include <ctime>
@@ -44,8 +44,8 @@ void RunMenuCommand(const CCommandLine& line, std::ostream& out) {
     // than overwritten.
     const CFileLock lock = LockDayArgument(day);
     CPlnDoc doc = LoadDayArgument(day, CMissingDay::Empty);
-    CPlnDocMenuHost host(doc);
-    const CMenuTarget target = GenerateMenu(option, host);
+    CDayEditor editor(doc);
+    const CMenuTarget target = GenerateMenu(option, editor);
     SaveDayArgument(day, doc, line.Has("--in-place"));
 
     if (!line.Has("--json")) {

@@ -3,11 +3,6 @@
 #include "core/NumberText.h"
 #include "core/Strings.h"
 
-std::string_view DisplayName(std::string_view nameString) {
-    const size_t semicolon = nameString.find(';');
-    return semicolon == std::string_view::npos ? nameString : nameString.substr(semicolon + 1);
-}
-
 std::string PrintableText(std::string_view text) {
     static constexpr std::string_view REPLACEMENT = "\xEF\xBF\xBD";
     std::string out;

@@ -1,13 +1,11 @@
 #pragma once
 
 #include "cli/JsonWriter.h"
+#include "core/Foods.h"
 #include "core/Nutrients.h"
 
 #include <string>
 #include <string_view>
-
-// The name a name string shows: the part after the number and its semicolon.
-std::string_view DisplayName(std::string_view nameString);
 
 // Text for a terminal or a spreadsheet: control characters (C0, DEL and C1) become U+FFFD, so
 // a name from the personal list cannot move the cursor, change colours or end a CSV field.

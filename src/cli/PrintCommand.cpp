@@ -79,13 +79,14 @@ void RunPrintCommand(const CCommandLine& line, std::ostream& out) {
     if (!toStandardOutput)
         RefuseOutputOverInputs(*output, {dayArgument.strPath});
     const CNutrientSelection nutrients = SelectedNutrients(line.Value("--nutrients"));
-    const CPlnDoc doc = LoadDayArgument(dayArgument);
+    CPlnDoc doc = LoadDayArgument(dayArgument);
+    const CDayEditor editor(doc);
 
     const COffscreenGui gui;
 
     ProgramState().LoadFatWarningLevel(Profile());
     CPrintedDay day =
-        MakePrintedDay(doc, DayArgumentName(dayArgument), ProgramState().GetFatWarningLevel());
+        MakePrintedDay(editor, DayArgumentName(dayArgument), ProgramState().GetFatWarningLevel());
     if (dayArgument.date) {
         day.strTitle = ToUtf8(LongDateText(*dayArgument.date));
         day.nTitleLabel = IDS_PRINT_DATE;

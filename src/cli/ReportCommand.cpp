@@ -218,7 +218,7 @@ void RunReportCommand(const CCommandLine& line, std::ostream& out) {
         }
         diaryDay.state = CDiaryDayState::Present;
         diaryDay.totals = doc.GetDayNutrients();
-        rows.push_back(MakeReportRow(DayArgumentName(day), doc, reference, preferred));
+        rows.push_back(MakeReportRow(DayArgumentName(day), CDayEditor(doc), reference, preferred));
         report.listed.push_back({rows.back().strName, &rows.back()});
     }
     const CReportSummary summary = SummarizeReport(rows);

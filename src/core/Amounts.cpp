@@ -1,5 +1,7 @@
 #include "core/Amounts.h"
 
+#include <algorithm>
+#include <cctype>
 #include <cmath>
 
 namespace {
@@ -15,6 +17,97 @@ constexpr uint16_t MAX_GRAMS = 10000;
 
 bool IsBlank(char c) {
     return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r';
+}
+
+bool IsDigit(char c) {
+    return c >= '0' && c <= '9';
+}
+
+// Ounces in hundredths of a gram, so that ounces are counted exactly.
+constexpr uint64_t CENTIGRAMS_PER_OUNCE = 2835;
+// Longer digit runs are no amount anyone means, and keep the arithmetic far from overflowing.
+constexpr size_t MAX_AMOUNT_DIGITS = 6;
+
+// A number read exactly as a fraction: 1.25 is 125/100, 1/2 is 1/2.
+struct CExactNumber {
+    uint64_t nNumerator = 0;
+    uint64_t nDenominator = 1;
+    bool bPortionsByItself = false; // it has a decimal point or a fraction bar
+};
+
+std::string_view Trimmed(std::string_view text) {
+    while (!text.empty() && IsBlank(text.front()))
+        text.remove_prefix(1);
+    while (!text.empty() && IsBlank(text.back()))
+        text.remove_suffix(1);
+    return text;
+}
+
+// Reads up to MAX_AMOUNT_DIGITS digits from the front of `text`; false for more.
+bool ReadDigits(std::string_view& text, uint64_t& value, size_t& count) {
+    value = 0;
+    count = 0;
+    while (!text.empty() && IsDigit(text.front())) {
+        if (++count > MAX_AMOUNT_DIGITS)
+            return false;
+        value = value * 10 + static_cast<uint64_t>(text.front() - '0');
+        text.remove_prefix(1);
+    }
+    return true;
+}
+
+std::optional<CExactNumber> ReadExactNumber(std::string_view& text) {
+    CExactNumber number;
+    size_t whole = 0;
+    if (!ReadDigits(text, number.nNumerator, whole))
+        return std::nullopt;
+    if (!text.empty() && text.front() == '/') {
+        text.remove_prefix(1);
+        size_t below = 0;
+        if (whole == 0 || !ReadDigits(text, number.nDenominator, below) || below == 0 ||
+            number.nDenominator == 0)
+            return std::nullopt;
+        number.bPortionsByItself = true;
+        return number;
+    }
+    if (!text.empty() && text.front() == '.') {
+        text.remove_prefix(1);
+        uint64_t fraction = 0;
+        size_t decimals = 0;
+        if (!ReadDigits(text, fraction, decimals) || whole + decimals == 0)
+            return std::nullopt;
+        for (size_t k = 0; k < decimals; ++k) {
+            number.nNumerator *= 10;
+            number.nDenominator *= 10;
+        }
+        number.nNumerator += fraction;
+        number.bPortionsByItself = true;
+        return number;
+    }
+    if (whole == 0)
+        return std::nullopt;
+    return number;
+}
+
+std::string Lowered(std::string_view text) {
+    std::string lowered(text);
+    std::transform(lowered.begin(), lowered.end(), lowered.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    return lowered;
+}
+
+bool IsPortionUnit(std::string_view unit) {
+    return unit == "u" || unit == "unit" || unit == "units";
+}
+
+bool HoldsUnitSign(std::string_view lowered) {
+    return lowered.find_first_of("./u") != std::string_view::npos ||
+           lowered.find("oz") != std::string_view::npos;
+}
+
+// Whole grams, at least 1, unless more than 10000 g.
+uint32_t AtLeastOneGram(uint64_t grams) {
+    return static_cast<uint32_t>(std::clamp<uint64_t>(grams, 1, MAX_GRAMS + 1));
 }
 
 } // namespace
@@ -62,4 +155,46 @@ std::optional<uint16_t> QuickAmountGrams(uint16_t command, int32_t portionGrams)
     if (command >= ID_QUICK_GRAM_FIRST && command < ID_QUICK_GRAM_FIRST + QUICK_GRAM_COUNT)
         return GRAM_ITEMS[command - ID_QUICK_GRAM_FIRST];
     return std::nullopt;
+}
+
+std::optional<uint32_t> ReadUnitAmount(std::string_view text, int32_t portionGrams) {
+    const std::string lowered = Lowered(Trimmed(text));
+    std::string_view rest = lowered;
+    const std::optional<CExactNumber> number = ReadExactNumber(rest);
+    if (!number)
+        return std::nullopt;
+    const std::string_view unit = Trimmed(rest);
+    const auto portion = static_cast<uint64_t>(std::max(portionGrams, int32_t{0}));
+    if (unit == "oz")
+        return AtLeastOneGram(number->nNumerator * CENTIGRAMS_PER_OUNCE /
+                              (number->nDenominator * 100));
+    if (IsPortionUnit(unit) || (unit.empty() && number->bPortionsByItself))
+        return AtLeastOneGram(number->nNumerator * portion / number->nDenominator);
+    return std::nullopt;
+}
+
+uint16_t ReadAmountField(std::string_view text, int32_t portionGrams) {
+    if (HoldsUnitSign(Lowered(text))) {
+        if (const std::optional<uint32_t> grams = ReadUnitAmount(text, portionGrams))
+            return *grams > MAX_GRAMS ? FALLBACK_GRAMS : static_cast<uint16_t>(*grams);
+    }
+    return ParseAmountText(text);
+}
+
+std::optional<uint16_t> ParseAmount(std::string_view text, int32_t portionGrams) {
+    std::optional<uint32_t> grams = ReadUnitAmount(text, portionGrams);
+    if (!grams) {
+        std::string_view rest = Trimmed(text);
+        uint64_t value = 0;
+        size_t digits = 0;
+        if (!ReadDigits(rest, value, digits) || digits == 0)
+            return std::nullopt;
+        rest = Trimmed(rest);
+        if (!rest.empty() && rest != "g" && rest != "G")
+            return std::nullopt;
+        grams = static_cast<uint32_t>(value);
+    }
+    if (*grams < 1 || *grams > MAX_GRAMS)
+        return std::nullopt;
+    return static_cast<uint16_t>(*grams);
 }

@@ -52,6 +52,11 @@ std::string GetFoodName(uint16_t food) {
     return std::string(GetString(IDS_FOOD_DELETED));
 }
 
+std::string_view DisplayName(std::string_view nameString) {
+    const size_t semicolon = nameString.find(';');
+    return semicolon == std::string_view::npos ? nameString : nameString.substr(semicolon + 1);
+}
+
 CNutrients GetFoodNutrients(uint16_t food, uint16_t grams) {
     CNutrients result;
     switch (RangeOf(food)) {

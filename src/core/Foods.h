@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 // Food numbers: 0-642 built in, 643 + k line k of the personal list, anything above unlisted.
 constexpr uint16_t BUILTIN_FOOD_COUNT = 643;
@@ -26,6 +27,8 @@ struct CFoodGroupRange {
 
 // "number;name": the number before the semicolon turns a list line back into a food.
 std::string GetFoodName(uint16_t food);
+// The name a name string shows: the part after the number and its semicolon.
+std::string_view DisplayName(std::string_view nameString);
 // Nutrients of that many grams, each truncated on its own; 0 grams means one portion.
 CNutrients GetFoodNutrients(uint16_t food, uint16_t grams);
 double GetFoodPortions(const CFood& entry);

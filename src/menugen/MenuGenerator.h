@@ -1,8 +1,8 @@
 #pragma once
 
+#include "core/MenuHost.h"
 #include "core/PyramidServings.h"
 #include "core/Random.h"
-#include "menugen/MenuHost.h"
 
 #include <cstdint>
 #include <functional>

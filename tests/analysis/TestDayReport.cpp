@@ -13,6 +13,12 @@ CPlnDoc Day(std::initializer_list<std::pair<int, CFood>> entries) {
     return day;
 }
 
+// The day as the report reads it, through its editor.
+CReportRow Row(std::string name, CPlnDoc day, const CNutrients& reference,
+               const CPreferredIntakes& preferred) {
+    return MakeReportRow(std::move(name), CDayEditor(day), reference, preferred);
+}
+
 CNutrients Intakes(int32_t energy, int32_t protein, int32_t carbohydrate, int32_t fat) {
     CNutrients n;
     n[NUTRIENT_WEIGHT] = 1;
@@ -36,7 +42,7 @@ protected:
 
 TEST_F(DayReport, RowHoldsTotalsSharesIntakesAndServings) {
     const CPlnDoc day = Day({{0, CFood(0, 244)}, {0, CFood(46, 100)}, {2, CFood(300, 170)}});
-    const CReportRow row = MakeReportRow("day.mw4", day, m_reference, m_preferred);
+    const CReportRow row = Row("day.mw4", day, m_reference, m_preferred);
     const CNutrients totals = day.GetDayNutrients();
     EXPECT_EQ(row.strName, "day.mw4");
     for (int i = 0; i < NUTRIENT_COUNT; ++i)
@@ -59,19 +65,19 @@ TEST_F(DayReport, MarksAtTheBoundariesOfThePreferredRange) {
     m_preferred.from[NUTRIENT_FAT] = GetFoodNutrients(578, 543)[NUTRIENT_FAT];
     m_preferred.to[NUTRIENT_FAT] = GetFoodNutrients(578, 1085)[NUTRIENT_FAT];
     const int fat = REPORT_FAT_INTAKE - REPORT_ENERGY_INTAKE;
-    EXPECT_EQ(MakeReportRow("low", Day({{0, CFood(578, 543)}}), m_reference, m_preferred).intakeLevels[fat],
+    EXPECT_EQ(Row("low", Day({{0, CFood(578, 543)}}), m_reference, m_preferred).intakeLevels[fat],
               CIntakeLevel::Within);
-    EXPECT_EQ(MakeReportRow("high", Day({{0, CFood(578, 1085)}}), m_reference, m_preferred).intakeLevels[fat],
+    EXPECT_EQ(Row("high", Day({{0, CFood(578, 1085)}}), m_reference, m_preferred).intakeLevels[fat],
               CIntakeLevel::Above);
-    EXPECT_EQ(MakeReportRow("less", Day({{0, CFood(578, 500)}}), m_reference, m_preferred).intakeLevels[fat],
+    EXPECT_EQ(Row("less", Day({{0, CFood(578, 500)}}), m_reference, m_preferred).intakeLevels[fat],
               CIntakeLevel::Below);
 }
 
 TEST_F(DayReport, SummaryAveragesAndBoundsEveryColumn) {
     const std::vector<CReportRow> rows = {
-        MakeReportRow("a", Day({{0, CFood(0, 244)}}), m_reference, m_preferred),
-        MakeReportRow("b", Day({{2, CFood(46, 150)}, {4, CFood(300, 340)}}), m_reference, m_preferred),
-        MakeReportRow("c", Day({}), m_reference, m_preferred),
+        Row("a", Day({{0, CFood(0, 244)}}), m_reference, m_preferred),
+        Row("b", Day({{2, CFood(46, 150)}, {4, CFood(300, 340)}}), m_reference, m_preferred),
+        Row("c", Day({}), m_reference, m_preferred),
     };
     const CReportSummary summary = SummarizeReport(rows);
     for (int c = 0; c < REPORT_COLUMN_COUNT; ++c) {

@@ -125,9 +125,9 @@ protected:
     }
 
     // One whole job, its calls cut at the start of every page.
-    CPages Print(const CPlnDoc& doc, const CPrintPage& page = LETTER,
+    CPages Print(CPlnDoc doc, const CPrintPage& page = LETTER,
                  const CNutrientSelection& nutrients = ALL) {
-        const CPrintedDay day = MakePrintedDay(doc, "day.mw4", 30);
+        const CPrintedDay day = MakePrintedDay(CDayEditor(doc), "day.mw4", 30);
         m_surface.Clear();
         std::vector<size_t> starts;
         m_analysis.PreparePrinting();
@@ -346,8 +346,8 @@ TEST_F(PrintJob, EntriesShowPortionsValuesMarkersTotalsAndTheFootnote) {
 }
 
 TEST_F(PrintJob, NegativeTotalsPrintAsNA) {
-    const CPlnDoc doc = Day({{0, CFood(0, 244)}});
-    CPrintedDay day = MakePrintedDay(doc, "day.mw4", 30);
+    CPlnDoc doc = Day({{0, CFood(0, 244)}});
+    CPrintedDay day = MakePrintedDay(CDayEditor(doc), "day.mw4", 30);
     day.mealTotals[0][NUTRIENT_PROTEIN] = -6;
     m_analysis.PreparePrinting();
     PrintPages(m_analysis, m_surface, LETTER, day, ALL, m_profile, [](int) {});
@@ -357,8 +357,8 @@ TEST_F(PrintJob, NegativeTotalsPrintAsNA) {
 // Characters 25 wide make ">2147483647" 275 of the 225 a column has: the footnote font takes it
 // when its characters are narrow enough (20 each), else the total is shown in millions.
 TEST_F(PrintJob, SaturatedTotalIsMarkedAndStaysInItsColumn) {
-    const CPlnDoc doc = Day({{0, CFood(0, 244)}});
-    CPrintedDay day = MakePrintedDay(doc, "day.mw4", 30);
+    CPlnDoc doc = Day({{0, CFood(0, 244)}});
+    CPrintedDay day = MakePrintedDay(CDayEditor(doc), "day.mw4", 30);
     day.dayTotals[NUTRIENT_ENERGY] = std::numeric_limits<int32_t>::max();
     day.mealTotals[0][NUTRIENT_WEIGHT] = std::numeric_limits<int32_t>::max();
     struct CCase {
@@ -487,7 +487,7 @@ TEST_F(PrintJob, ContentTallerThanThePagePrintsOnePieceAPage) {
 }
 
 TEST_F(PrintJob, EveryJobStartsAgainAtTheFirstMeal) {
-    const CPlnDoc doc = Day({{0, CFood(0, 244)}, {4, CFood(46, 100)}});
+    CPlnDoc doc = Day({{0, CFood(0, 244)}, {4, CFood(46, 100)}});
     const CPages first = Print(doc, {300, 300, 2400, 650});
     const CPages second = Print(doc, {300, 300, 2400, 650});
     ASSERT_EQ(first.size(), second.size());
@@ -495,12 +495,13 @@ TEST_F(PrintJob, EveryJobStartsAgainAtTheFirstMeal) {
         EXPECT_EQ(Texts(first[i]), Texts(second[i])) << "page " << i;
     // Outside a job a page is its heading alone.
     m_surface.Clear();
-    m_analysis.PrintPage(m_surface, LETTER, MakePrintedDay(doc, "day.mw4", 30));
+    m_analysis.PrintPage(m_surface, LETTER, MakePrintedDay(CDayEditor(doc), "day.mw4", 30));
     EXPECT_EQ(Texts(m_surface.Calls()).size(), HEADING_TEXTS);
 }
 
 TEST_F(PrintJob, FirstJobBuildsTheAnalysisFontFromTheDefaultFontAndTheProfile) {
-    Print(CPlnDoc());
+    CPlnDoc empty;
+    Print(empty);
     EXPECT_EQ(m_analysis.GetMetrics().nLineHeight, 30);
     EXPECT_EQ(m_analysis.GetMetrics().nCharWidth, 10);
     CFontDescription expected;
@@ -514,7 +515,7 @@ TEST_F(PrintJob, FirstJobBuildsTheAnalysisFontFromTheDefaultFontAndTheProfile) {
     WriteFile(
         "PLN.INI",
         "[Printer Font]\nHeight=-50\nWeight=700\nPitchAndFamily=18\nFaceName=Times New Roman\n");
-    PrintPages(stored, m_surface, LETTER, MakePrintedDay(CPlnDoc(), "", 30), ALL, m_profile,
+    PrintPages(stored, m_surface, LETTER, MakePrintedDay(CDayEditor(empty), "", 30), ALL, m_profile,
                [](int) {});
     expected = {};
     expected.m_nHeight = -50;
@@ -526,7 +527,7 @@ TEST_F(PrintJob, FirstJobBuildsTheAnalysisFontFromTheDefaultFontAndTheProfile) {
     // Later jobs of the run keep the font.
     WriteFile("PLN.INI", "[Printer Font]\nHeight=0\nFaceName=Courier New\n");
     stored.PreparePrinting();
-    PrintPages(stored, m_surface, LETTER, MakePrintedDay(CPlnDoc(), "", 30), ALL, m_profile,
+    PrintPages(stored, m_surface, LETTER, MakePrintedDay(CDayEditor(empty), "", 30), ALL, m_profile,
                [](int) {});
     EXPECT_EQ(stored.GetAnalysisFont(), expected);
 }

@@ -96,10 +96,23 @@ TEST_F(Cli, AddCreatesTheDayAndShowReadsIt) {
         << json.strOut;
 }
 
+// The amount field's forms: portions and ounces of a cup of milk, and grams as before.
+TEST_F(Cli, AddReadsAmountsInAnyUnit) {
+    for (const char* amount : {"1.5", "3oz", "1/2", "150g", "2u"})
+        ASSERT_EQ(Run("add day.mw4 1 0 " + std::string(amount)).nStatus, 0) << amount;
+    CPlnDoc doc;
+    ASSERT_TRUE(LoadDayFile((m_dir / "day.mw4").string(), doc).bOk);
+    EXPECT_EQ(doc.GetMeal(1).GetEntries(),
+              (std::vector<CFood>{CFood(0, 366), CFood(0, 85), CFood(0, 122), CFood(0, 150),
+                                  CFood(0, 488)}));
+    EXPECT_NE(Run("add day.mw4 1 0 .5 --json").strOut.find("\"grams\":122,"), std::string::npos);
+}
+
 TEST_F(Cli, BadInputWritesNothing) {
     const std::pair<const char*, int> cases[] = {
         {"add day.mw4 6 0", 1},      {"add day.mw4 0 643", 1}, {"add day.mw4 0 0 10001", 1},
         {"add day.mw4 0 0 0", 1},    {"add day.mw4 0 abc", 1}, {"add day.mw4 0", 2},
+        {"add day.mw4 0 0 abc", 1},  {"add day.mw4 0 0 45.5", 1}, {"add day.mw4 0 0 1.5g", 1},
         {"add day.mw4 0 0 --x", 2},  {"intake 19 180 5 0", 1}, {"weight 81 male over34", 1},
         {"weight 70 other over34", 1}, {"group 30", 1},         {"frobnicate", 2},
         {"", 2},

@@ -45,3 +45,31 @@ TEST(Amounts, QuickOuncesAndGrams) {
 }
 
 } // namespace
+
+// A cup of milk (244 g) in every form the amount field takes; text of the old forms reads as it
+// always did.
+TEST(Amounts, AmountFieldReadsPortionsOuncesAndGrams) {
+    const std::pair<const char*, uint16_t> cases[] = {
+        {"1.5", 366},     {".5", 122},      {"1/2", 122},     {"3oz", 85},    {"3 oz", 85},
+        {"3OZ", 85},      {"8oz", 226},     {"150g", 150},    {"150", 150},   {"2u", 488},
+        {"2 unit", 488},  {" 2 units ", 488}, {"1/3", 81},    {".33", 80},    {"0.01", 2},
+        {".001", 1},      {"0oz", 1},       {"41", 41},       {"5.", 1220},   {"45/1", 100},
+        {"1.5g", 1},      {"1/0", 1},       {"abc u", 100},   {".", 100},     {"1234567.5", 1234},
+        {"12345", 1234},  {"0", 100},       {"-5", 100},      {"3 ounces", 3}, {"u2", 100},
+    };
+    for (const auto& [text, grams] : cases)
+        EXPECT_EQ(ReadAmountField(text, 244), grams) << '"' << text << '"';
+    // The portion of a food that weighs little is at least a gram.
+    EXPECT_EQ(ReadAmountField(".1", 5), 1);
+}
+
+TEST(Amounts, CommandLineAmountsRefuseWhatTheFieldWouldGuess) {
+    const std::pair<const char*, std::optional<uint16_t>> cases[] = {
+        {"1.5", 366},         {"3oz", 85},          {"150g", 150},        {"150", 150},
+        {"150 g", 150},       {"10000", 10000},     {"1/2", 122},         {"0", std::nullopt},
+        {"10001", std::nullopt}, {"41/1", std::nullopt}, {"abc", std::nullopt}, {"", std::nullopt},
+        {"-5", std::nullopt}, {"12x", std::nullopt}, {"1.5g", std::nullopt}, {"1234567", std::nullopt},
+    };
+    for (const auto& [text, grams] : cases)
+        EXPECT_EQ(ParseAmount(text, 244), grams) << '"' << text << '"';
+}

@@ -111,8 +111,9 @@ void TestDesktop::initTestCase() {
     }
     QTRY_VERIFY_WITH_TIMEOUT(HasControls(Frame().GetActiveDayWindow()), 5000);
     // Some foods, the fatty last, so that every row of the panel shows values and bars.
-    ActiveView().AddFood(0, 244);
-    ActiveView().AddFood(8, 300);
+    ActiveView().GetEditor().AddFood(0, 244);
+    ActiveView().GetEditor().AddFood(8, 300);
+    ActiveView().update();
     QTest::qWait(100);
     SaveScreen(QStringLiteral("day"));
 }

@@ -1,9 +1,9 @@
 #pragma once
 
+#include "core/DayEditor.h"
 #include "core/Foods.h"
 #include "core/Random.h"
 #include "menugen/MenuGenerator.h"
-#include "menugen/PlnDocMenuHost.h"
 
 #include <cstdint>
 #include <vector>
@@ -47,32 +47,32 @@ struct CMenuEvent {
     int nNeededGroup = 0;   // NeededGroup of the day before an ADD
 };
 
-// A day in memory that logs every call, and can read as holding `m_nExtraEnergy` more kcal than
+// A day editor that logs every call, and can read as holding `m_nExtraEnergy` more kcal than
 // its entries give, so a test can start the generator close to its target.
-class CRecordingMenuHost : public CPlnDocMenuHost {
+class CRecordingMenuHost : public CDayEditor {
 public:
     CRecordingMenuHost(CPlnDoc& doc, const CTestRandom& random)
-        : CPlnDocMenuHost(doc), m_doc(doc), m_random(random) {}
+        : CDayEditor(doc), m_doc(doc), m_random(random) {}
 
     void SelectMeal(int meal) override {
         Log(CMenuEvent::SELECT, meal);
-        CPlnDocMenuHost::SelectMeal(meal);
+        CDayEditor::SelectMeal(meal);
     }
     void AddFood(uint16_t food, uint16_t grams) override {
         CMenuEvent& event = Log(CMenuEvent::ADD, GetCurrentMeal());
         event.nFood = food;
         event.nGrams = grams;
         event.nNeededGroup = NeededGroup(m_doc.GetDayServings(), GetDayTotals()[NUTRIENT_FAT]);
-        CPlnDocMenuHost::AddFood(food, grams);
+        CDayEditor::AddFood(food, grams);
     }
     void ClearDay() override {
         Log(CMenuEvent::CLEAR, GetCurrentMeal());
-        CPlnDocMenuHost::ClearDay();
+        CDayEditor::ClearDay();
     }
     void ShowGenerationStatus() override { Log(CMenuEvent::STATUS, GetCurrentMeal()); }
 
     CNutrients GetDayTotals() const override {
-        CNutrients totals = CPlnDocMenuHost::GetDayTotals();
+        CNutrients totals = CDayEditor::GetDayTotals();
         totals[NUTRIENT_ENERGY] += m_nExtraEnergy;
         return totals;
     }

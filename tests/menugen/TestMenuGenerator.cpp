@@ -190,6 +190,26 @@ TEST(GenerateMenu, SameSeedAndTargetGiveTheSameDay) {
     EXPECT_GT(first.doc.GetEntryCount(), 5);
 }
 
+// A generated menu is one step of the day's history, its clearing of the day included.
+TEST(GenerateMenu, AsOneStepIsUndoneToTheDayBefore) {
+    CPlnDoc doc;
+    doc.GetMeal(3).Add(CFood(0, 244));
+    const CPlnDoc before = doc;
+    CDayEditor editor(doc);
+    editor.SelectMeal(3);
+    CTestRandom random(77u);
+    editor.EditAsOneStep("Prepare Menu", [&] { GenerateMenu(1800, editor, random.Source()); });
+    EXPECT_GT(doc.GetEntryCount(), 5);
+    const auto generated = doc.GetMeals();
+    EXPECT_TRUE(editor.Undo());
+    EXPECT_FALSE(editor.CanUndo());
+    EXPECT_EQ(doc.GetMeals(), before.GetMeals());
+    EXPECT_EQ(editor.GetCurrentMeal(), 3);
+    EXPECT_FALSE(doc.IsModified());
+    EXPECT_TRUE(editor.Redo());
+    EXPECT_EQ(doc.GetMeals(), generated);
+}
+
 // Runs over targets from 800 to 3000 kcal, each with several seeds.
 template <typename Check> void ForManyRuns(Check check) {
     for (int16_t target = 800; target <= 3000; target += 53) {

@@ -114,7 +114,7 @@ bool CChildFrame::SaveTo(const QString& path, std::optional<CFileStamp> expected
             return false;
     }
     m_stamp = result.stamp;
-    m_pDoc->SetModifiedFlag(false);
+    m_pView->GetEditor().MarkSaved();
     UpdateModifiedMark();
     return true;
 }

@@ -40,6 +40,11 @@ CCommandActions::CCommandActions(QObject* parent) : QObject(parent) {
     }
 }
 
+void CCommandActions::SetText(int command, const QString& text) {
+    if (QAction* action = Get(command))
+        action->setText(text.isEmpty() ? ItemText(command) : text);
+}
+
 QAction* CCommandActions::Get(int command) const {
     const auto it = m_actions.find(command);
     return it == m_actions.end() ? nullptr : it->second;

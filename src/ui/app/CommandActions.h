@@ -16,6 +16,8 @@ public:
     explicit CCommandActions(QObject* parent = nullptr);
 
     QAction* Get(int command) const;
+    // Gives the command's item a text of the moment, or its own text back for an empty one.
+    void SetText(int command, const QString& text);
     const std::map<int, QAction*>& All() const { return m_actions; }
 
 signals:

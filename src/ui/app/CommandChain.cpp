@@ -22,6 +22,11 @@ bool CCommandChain::IsEnabled(int id) const {
     return handler && handler->IsCommandEnabled(id);
 }
 
+std::string CCommandChain::GetText(int id) const {
+    const CCommandTarget* handler = FindHandler(id);
+    return handler ? handler->GetCommandText(id) : std::string();
+}
+
 bool CCommandChain::Route(int id) const {
     CCommandTarget* handler = FindHandler(id);
     if (!handler)

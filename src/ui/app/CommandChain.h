@@ -1,6 +1,7 @@
 #pragma once
 
 #include <initializer_list>
+#include <string>
 #include <vector>
 
 class CCommandTarget;
@@ -14,6 +15,8 @@ public:
 
     CCommandTarget* FindHandler(int id) const;
     bool IsEnabled(int id) const;
+    // The handler's text for the command's menu item, empty for the item's own.
+    std::string GetText(int id) const;
     // Runs the command whether or not it is enabled, as a command sent by other means than a
     // menu would be; false when no link has a handler.
     bool Route(int id) const;

@@ -21,6 +21,7 @@ enum CommandId : int {
     ID_MOUSE_OPTION = 32947,
     ID_PREPARE_MENU = 32950,
     ID_MEALWISE_OPTIONS = 32952,
+    ID_EDIT_REDO = 33200,
 
     // The diary of days by date.
     ID_DIARY_TODAY = 33300,

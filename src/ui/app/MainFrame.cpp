@@ -288,6 +288,8 @@ void CMainFrame::UpdateCommandStates() {
     for (const auto& [command, action] : m_pActions->All())
         action->setEnabled(chain.IsEnabled(command));
     m_pActions->Get(ID_HIGH_CONTRAST_TEXT)->setChecked(ProgramState().GetHighContrastText());
+    for (const int command : {ID_EDIT_UNDO, ID_EDIT_REDO})
+        m_pActions->SetText(command, FromUtf8(chain.GetText(command)));
 }
 
 void CMainFrame::ShowRecentFiles(const CRecentFileList& files) {

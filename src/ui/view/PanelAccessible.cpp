@@ -118,7 +118,7 @@ private:
 QString PyramidText(const CPlnView& view) {
     const CPersonalFoodScope scope;
     const CPyramidServings servings =
-        WithFatServings(view.GetDocument().GetDayServings(), view.GetDayTotals()[NUTRIENT_FAT]);
+        WithFatServings(view.GetEditor().GetDayServings(), view.GetEditor().GetDayTotals()[NUTRIENT_FAT]);
     std::string groups;
     for (int group = 0; group < PYRAMID_GROUP_COUNT; ++group) {
         if (!groups.empty())

@@ -64,8 +64,12 @@ constexpr std::array<int, 5> INERT_COMMANDS{32953, 32785, 32786, 32780, 32790};
 
 enum FindMode { FIND_LOWEST = 0, FIND_HIGHEST = 1 };
 
-// The amount field is read from its first characters only.
-constexpr qsizetype AMOUNT_TEXT_READ = 4;
+// The Undo and Redo items with the name of their step.
+constexpr uint16_t IDS_UNDO_STEP = 26202; // "&Undo %1"
+constexpr uint16_t IDS_REDO_STEP = 26203; // "&Redo %1"
+
+// Room for the longest amount forms ("1.25 units", "12.5 oz") with blanks to spare.
+constexpr int AMOUNT_TEXT_LENGTH = 16;
 // Sorting and the sorted-value popup compare foods by their content in this many grams.
 constexpr uint16_t SORT_GRAMS = 100;
 
@@ -139,6 +143,17 @@ std::optional<uint16_t> FoodOfNameString(std::string_view nameString) {
     return ListedFood(food);
 }
 
+// A step's name in a menu item, its ampersands shown as they are.
+std::string EscapeMnemonics(std::string_view text) {
+    std::string escaped;
+    for (const char c : text) {
+        escaped += c;
+        if (c == '&')
+            escaped += '&';
+    }
+    return escaped;
+}
+
 bool IsQuickAmountCommand(int id) {
     return QuickAmountGrams(static_cast<uint16_t>(id), 1).has_value();
 }
@@ -176,7 +191,8 @@ bool IsMenuKey(const QKeyEvent& event) {
 
 } // namespace
 
-CPlnView::CPlnView(CPlnDoc& doc, QWidget* parent) : QWidget(parent), m_doc(doc) {
+CPlnView::CPlnView(CPlnDoc& doc, QWidget* parent) : QWidget(parent), m_doc(doc), m_editor(doc) {
+    m_editor.SetGenerationStatusHandler([this] { emit frameMessage(ID_MENU_GENERATION_MESSAGE); });
     ProgramState().LoadFatWarningLevel(Profile());
     ProgramState().LoadMenuCalorieOption(Profile());
     setFocusPolicy(Qt::StrongFocus);
@@ -187,17 +203,15 @@ CPlnView::CPlnView(CPlnDoc& doc, QWidget* parent) : QWidget(parent), m_doc(doc) 
 CPlnView::~CPlnView() = default;
 
 void CPlnView::OnInitialUpdate() {
-    if (m_pDoc)
+    if (m_bInitialised)
         return;
-    m_pDoc = &m_doc;
+    m_bInitialised = true;
     if (!ViewState().GetViewLayout())
         ComputeLayout();
     CreateControls();
     FillSelectors();
     ConnectControls();
-    RecomputeTotals();
     ProgramState().LoadMouseOptions(Profile());
-    m_nCurMeal = 0;
     RedrawTotals();
     if (!LoadIntakePreferences(Profile(), ViewState()))
         RunFirstUseDialogs(window());
@@ -209,7 +223,7 @@ void CPlnView::OnInitialUpdate() {
 
 // Before the initial update the view has no controls to act on.
 bool CPlnView::HasCommand(int id) const {
-    if (!m_pDoc)
+    if (!m_bInitialised)
         return false;
     switch (id) {
     case ID_SCREEN_COLOR:
@@ -223,6 +237,8 @@ bool CPlnView::HasCommand(int id) const {
     case ID_EDIT_CUT:
     case ID_EDIT_PASTE:
     case ID_EDIT_CLEAR:
+    case ID_EDIT_UNDO:
+    case ID_EDIT_REDO:
     case ID_DESIRABLE_WEIGHT:
     case ID_CALORIC_NEED:
     case ID_INTAKE_PREFERENCE:
@@ -250,22 +266,37 @@ bool CPlnView::IsCommandEnabled(int id) const {
     case ID_FIND_LOWEST:
     case ID_FIND_HIGHEST:
     case ID_FOOD_PYRAMID:
-        return m_dayTotals[NUTRIENT_WEIGHT] != 0;
+        return m_editor.GetDayTotals()[NUTRIENT_WEIGHT] != 0;
     case ID_EDIT_COPY:
     case ID_EDIT_CUT:
     case ID_EDIT_CLEAR:
-        return !m_doc.GetMeal(m_nCurMeal).IsEmpty();
+        return !m_editor.GetMeal(m_editor.GetCurrentMeal()).IsEmpty();
     case ID_EDIT_PASTE:
         return !MealClipboard().IsEmpty();
+    case ID_EDIT_UNDO:
+        return m_editor.CanUndo();
+    case ID_EDIT_REDO:
+        return m_editor.CanRedo();
     default:
         if (const std::optional<CNutrientCommand> command = NutrientCommandOf(id))
-            return command->bSort || m_dayTotals[NUTRIENT_WEIGHT] != 0;
+            return command->bSort || m_editor.GetDayTotals()[NUTRIENT_WEIGHT] != 0;
         return HasCommand(id);
     }
 }
 
+// Undo and Redo name the step they would take back or make again.
+std::string CPlnView::GetCommandText(int id) const {
+    const bool undo = id == ID_EDIT_UNDO;
+    if (!undo && id != ID_EDIT_REDO)
+        return {};
+    const std::string& step = undo ? m_editor.GetUndoName() : m_editor.GetRedoName();
+    if (step.empty())
+        return {};
+    return FormatString(undo ? IDS_UNDO_STEP : IDS_REDO_STEP, {EscapeMnemonics(step)});
+}
+
 void CPlnView::OnCommand(int id) {
-    if (!m_pDoc)
+    if (!m_bInitialised)
         return;
     switch (id) {
     case ID_SCREEN_COLOR:
@@ -300,6 +331,12 @@ void CPlnView::OnCommand(int id) {
         break;
     case ID_EDIT_CLEAR:
         ClearMeal();
+        break;
+    case ID_EDIT_UNDO:
+        Undo();
+        break;
+    case ID_EDIT_REDO:
+        Redo();
         break;
     case ID_DESIRABLE_WEIGHT:
         RunDesirableWeightDialog(window());
@@ -371,43 +408,31 @@ void CPlnView::SetFindMode(int mode) {
     m_nFindMode = mode;
 }
 
-void CPlnView::RecomputeTotals() {
-    const CPersonalFoodScope scope;
-    m_curFood = CNutrients();
-    m_mealTotals.fill(CNutrients());
-    m_dayTotals = CNutrients();
-    for (int k = 0; k < MEAL_COUNT; ++k) {
-        for (const CFood& entry : m_doc.GetMeal(k).GetEntries()) {
-            m_curFood = GetFoodNutrients(entry.m_nFood, entry.m_nGrams);
-            m_mealTotals[k] += m_curFood;
-            m_dayTotals += m_curFood;
-        }
-    }
-}
-
 void CPlnView::Paint(CSurface& surface) {
-    if (!m_pDoc)
+    if (!m_bInitialised)
         return;
     const CPanelLayout& panel = Panel();
     const uint16_t fatWarningLevel = ProgramState().GetFatWarningLevel();
     DrawPanelFrame(surface, panel);
     surface.SetTextBackground(std::nullopt);
-    if (!m_bPyramidShown && m_mealList->GetSelectedLine() >= 0) {
-        DrawNutrientColumn(surface, panel, PANEL_FOOD, m_curFood, fatWarningLevel);
+    const CPersonalFoodScope scope;
+    const CNutrients dayTotals = m_editor.GetDayTotals();
+    if (!m_bPyramidShown && m_editor.GetSelectedFood()) {
+        DrawNutrientColumn(surface, panel, PANEL_FOOD, m_editor.GetSelectedEntryTotals(),
+                           fatWarningLevel);
         DrawAmountLabel(surface, panel, m_strAmountLabel);
     }
-    DrawNutrientColumn(surface, panel, PANEL_MEAL, m_mealTotals[m_nCurMeal], fatWarningLevel);
-    DrawNutrientColumn(surface, panel, PANEL_DAY, m_dayTotals, fatWarningLevel);
+    DrawNutrientColumn(surface, panel, PANEL_MEAL, m_editor.GetCurrentMealTotals(),
+                       fatWarningLevel);
+    DrawNutrientColumn(surface, panel, PANEL_DAY, dayTotals, fatWarningLevel);
     DrawNutrientLabels(surface, panel);
     RefreshReferenceIntakes();
     const CViewState& state = ViewState();
-    DrawIntakeBars(surface, panel, m_dayTotals, state.GetReferenceIntakes(), state.GetIntakeFrom(),
+    DrawIntakeBars(surface, panel, dayTotals, state.GetReferenceIntakes(), state.GetIntakeFrom(),
                    state.GetIntakeTo());
     // Last, as it was drawn over the finished panel: its upper layers may reach past the column.
-    if (m_bPyramidShown) {
-        const CPersonalFoodScope scope;
-        DrawPyramid(surface, panel, m_doc.GetDayServings(), m_dayTotals[NUTRIENT_FAT]);
-    }
+    if (m_bPyramidShown)
+        DrawPyramid(surface, panel, m_editor.GetDayServings(), dayTotals[NUTRIENT_FAT]);
 }
 // The background is read at every erase, so a colour chosen in one day window reaches all.
 void CPlnView::paintEvent(QPaintEvent* event) {
@@ -525,7 +550,7 @@ QAbstractButton* CPlnView::MnemonicButton(const QKeyEvent& event) const {
 
 void CPlnView::mousePressEvent(QMouseEvent* event) {
     const Qt::MouseButton pressed = event->button();
-    if (!m_pDoc || (pressed != Qt::LeftButton && pressed != Qt::RightButton)) {
+    if (!m_bInitialised || (pressed != Qt::LeftButton && pressed != Qt::RightButton)) {
         QWidget::mousePressEvent(event);
         return;
     }
@@ -582,7 +607,6 @@ void CPlnView::CreateControls() {
     const auto lineEdit = [this](const CRect& rect) {
         auto* edit = new QLineEdit(this);
         edit->setGeometry(ToQRect(rect));
-        edit->setValidator(new CFieldWidthValidator(edit));
         return edit;
     };
     // A face alone does not say what the button does, so the button says it when pointed at:
@@ -610,10 +634,13 @@ void CPlnView::CreateControls() {
                            QStringLiteral("deleteButton"), IDC_DELETE, true);
     m_searchEdit =
         adopt(lineEdit(layout.searchEdit), QStringLiteral("searchEdit"), IDC_SEARCH, false);
+    m_searchEdit->setValidator(new CFieldWidthValidator(m_searchEdit));
     m_eatButton = adopt(pushButton(IDS_EAT_BUTTON, layout.eatButton), QStringLiteral("eatButton"),
                         IDC_EAT, true);
+    // The amount field scrolls rather than stopping at its width, so every amount form fits.
     m_amountEdit =
         adopt(lineEdit(layout.amountEdit), QStringLiteral("amountEdit"), IDC_AMOUNT, true);
+    m_amountEdit->setMaxLength(AMOUNT_TEXT_LENGTH);
     m_amountOkButton = adopt(pushButton(IDS_AMOUNT_OK_BUTTON, layout.amountOkButton),
                              QStringLiteral("amountOkButton"), IDC_AMOUNT_OK, true);
     m_globalButton =
@@ -706,38 +733,26 @@ void CPlnView::OnGroupChange() {
     SetSortedState(false);
 }
 
-// No line is selected afterwards, and the current entry's totals are left as they were.
+// No line is selected afterwards.
 void CPlnView::OnMealChange() {
     const int selected = m_mealCombo->currentIndex();
-    if (selected >= 0) {
-        m_nCurMeal = selected;
-        {
-            const QSignalBlocker blocker(m_mealList);
-            const CRedrawSuspended suspended(m_mealList);
-            m_mealList->clear();
-            ClearFoodColumn();
-            const CPersonalFoodScope scope;
-            for (const CFood& entry : m_pDoc->GetMeal(m_nCurMeal).GetEntries())
-                m_mealList->AddLine(FromUtf8(GetFoodName(entry.m_nFood)));
-        }
-        RedrawNutrientColumn(PANEL_MEAL);
-        emit commandStatesChanged();
+    if (selected < 0) {
+        PublishCurrentEnergy(-1);
+        return;
     }
-    PublishCurrentEnergy(-1);
+    m_editor.SelectMeal(selected);
+    ShowMealEntries();
+    ShowSelectedEntry();
+    RedrawNutrientColumn(PANEL_MEAL);
+    emit commandStatesChanged();
 }
 
 void CPlnView::OnMealFoodSelect() {
     const int line = m_mealList->GetSelectedLine();
-    const CMeal& meal = m_pDoc->GetMeal(m_nCurMeal);
-    if (line < 0 || line >= meal.GetSize())
+    if (line < 0 || line >= m_editor.GetMeal(m_editor.GetCurrentMeal()).GetSize())
         return;
-    const CFood& entry = meal.GetAt(line);
-    const CPersonalFoodScope scope;
-    m_curFood = GetFoodNutrients(entry.m_nFood, entry.m_nGrams);
-    ShowAmountGrams(entry.m_nGrams);
-    m_strAmountLabel = PortionsText(entry);
-    RedrawNutrientColumn(PANEL_FOOD);
-    PublishCurrentEnergy(m_curFood[NUTRIENT_ENERGY]);
+    m_editor.SelectEntry(line);
+    ShowSelectedEntry();
 }
 
 void CPlnView::SetGroupOrder(bool reversed) {
@@ -873,97 +888,82 @@ void CPlnView::FocusSearchText() {
     m_searchEdit->setFocus();
 }
 
+void CPlnView::ShowMealEntries() {
+    {
+        const QSignalBlocker blocker(m_mealCombo);
+        m_mealCombo->setCurrentIndex(m_editor.GetCurrentMeal());
+    }
+    const QSignalBlocker blocker(m_mealList);
+    const CRedrawSuspended suspended(m_mealList);
+    m_mealList->clear();
+    const CPersonalFoodScope scope;
+    for (const CFood& entry : m_editor.GetMeal(m_editor.GetCurrentMeal()).GetEntries())
+        m_mealList->AddLine(FromUtf8(GetFoodName(entry.m_nFood)));
+    if (m_editor.GetSelectedFood())
+        m_mealList->SelectLine(m_editor.GetSelectedEntry());
+}
+
+void CPlnView::ShowSelectedEntry(bool eaten) {
+    const CFood* entry = m_editor.GetSelectedFood();
+    if (!entry) {
+        ClearFoodColumn();
+        PublishCurrentEnergy(-1);
+        return;
+    }
+    const CPersonalFoodScope scope;
+    ShowAmountGrams(entry->m_nGrams);
+    m_strAmountLabel =
+        eaten ? ToUtf8(LoadString(IDS_ONE_UNIT) + QLatin1Char(' ')) : PortionsText(*entry);
+    RedrawNutrientColumn(PANEL_FOOD);
+    PublishCurrentEnergy(m_editor.GetSelectedEntryTotals()[NUTRIENT_ENERGY]);
+}
+
+// Whatever changes the day may also change what the tool bar enables.
+void CPlnView::ShowEdit(bool eaten) {
+    ShowMealEntries();
+    ShowSelectedEntry(eaten);
+    RedrawTotals();
+    RedrawIntakeBars();
+    emit documentModified();
+    emit commandStatesChanged();
+}
+
 // The focus stays where it was, so that foods can be eaten one after another.
 void CPlnView::EatSelectedFood() {
     const int line = m_foodList->GetSelectedLine();
     if (line < 0)
         return;
-    if (const std::optional<uint16_t> food = m_foodList->GetLineFood(line))
-        AddMealEntry(m_foodList->GetLineText(line), *food, 0, true);
-}
-
-void CPlnView::AddMealEntry(const QString& nameString, uint16_t food, uint16_t grams, bool eaten) {
-    {
-        const QSignalBlocker blocker(m_mealList);
-        const CRedrawSuspended suspended(m_mealList);
-        if (!m_mealList->AddLine(nameString))
-            return;
-        m_mealList->SelectLine(m_mealList->count() - 1);
-    }
-    const CPersonalFoodScope scope;
-    m_curFood = GetFoodNutrients(food, grams);
-    const uint16_t weight = static_cast<uint16_t>(m_curFood[NUTRIENT_WEIGHT]);
-    const CFood entry(food, grams != 0 ? grams : weight);
-    m_pDoc->GetMeal(m_nCurMeal).Add(entry);
-    m_mealTotals[m_nCurMeal] += m_curFood;
-    m_dayTotals += m_curFood;
-    if (eaten) {
-        ShowAmountGrams(weight);
-        m_strAmountLabel = ToUtf8(LoadString(IDS_ONE_UNIT) + QLatin1Char(' '));
-        RedrawNutrientColumn(PANEL_FOOD);
-    } else {
-        m_strAmountLabel = PortionsText(entry);
-    }
-    RedrawTotals();
-    PublishCurrentEnergy(m_curFood[NUTRIENT_ENERGY]);
-    RedrawIntakeBars();
-    MarkModified();
+    const std::optional<uint16_t> food = m_foodList->GetLineFood(line);
+    if (!food)
+        return;
+    m_editor.AddEntry(*food, 0);
+    ShowEdit(true);
 }
 
 void CPlnView::DeleteMealFood() {
-    const int line = m_mealList->GetSelectedLine();
-    CMeal& meal = m_pDoc->GetMeal(m_nCurMeal);
-    if (line < 0 || line >= meal.GetSize())
+    if (!m_editor.DeleteSelectedEntry())
         return;
-    const CFood removed = meal.GetAt(line);
-    meal.RemoveAt(line);
-    {
-        const QSignalBlocker blocker(m_mealList);
-        m_mealList->RemoveLine(line);
-        m_mealList->SelectLine(-1);
-    }
-    const CPersonalFoodScope scope;
-    m_curFood = GetFoodNutrients(removed.m_nFood, removed.m_nGrams);
-    m_mealTotals[m_nCurMeal] -= m_curFood;
-    m_dayTotals -= m_curFood;
-    ClearFoodColumn();
-    RedrawTotals();
-    RedrawIntakeBars();
-    PublishCurrentEnergy(-1);
+    ShowEdit();
     m_deleteButton->setFocus();
-    MarkModified();
 }
 
-// The meal list's line stays as it is: lines show no amounts.
+// Lines show no amounts, so the meal list reads as before; the field then shows the grams.
 void CPlnView::ApplyAmount() {
-    const int line = m_mealList->GetSelectedLine();
-    CMeal& meal = m_pDoc->GetMeal(m_nCurMeal);
-    if (line < 0 || line >= meal.GetSize())
+    const CFood* entry = m_editor.GetSelectedFood();
+    if (!entry)
         return;
-    CFood& entry = meal.GetAt(line);
-    entry.m_nGrams = ParseAmountText(ToUtf8(m_amountEdit->text().left(AMOUNT_TEXT_READ)));
-    ShowAmountGrams(entry.m_nGrams);
     const CPersonalFoodScope scope;
-    m_mealTotals[m_nCurMeal] -= m_curFood;
-    m_dayTotals -= m_curFood;
-    m_curFood = GetFoodNutrients(entry.m_nFood, entry.m_nGrams);
-    m_mealTotals[m_nCurMeal] += m_curFood;
-    m_dayTotals += m_curFood;
-    m_strAmountLabel = PortionsText(entry);
-    RedrawNutrientColumn(PANEL_FOOD);
-    RedrawTotals();
-    PublishCurrentEnergy(m_curFood[NUTRIENT_ENERGY]);
-    RedrawIntakeBars();
-    MarkModified();
+    const int32_t portion = GetFoodNutrients(entry->m_nFood, 0)[NUTRIENT_WEIGHT];
+    m_editor.SetSelectedAmount(ReadAmountField(ToUtf8(m_amountEdit->text()), portion));
+    ShowEdit();
 }
 
 void CPlnView::ApplyQuickAmount(int command) {
-    const int line = m_mealList->GetSelectedLine();
-    const CMeal& meal = m_pDoc->GetMeal(m_nCurMeal);
-    if (line < 0 || line >= meal.GetSize())
+    const CFood* entry = m_editor.GetSelectedFood();
+    if (!entry)
         return;
     const CPersonalFoodScope scope;
-    const int32_t portion = GetFoodNutrients(meal.GetAt(line).m_nFood, 0)[NUTRIENT_WEIGHT];
+    const int32_t portion = GetFoodNutrients(entry->m_nFood, 0)[NUTRIENT_WEIGHT];
     const std::optional<uint16_t> grams = QuickAmountGrams(static_cast<uint16_t>(command), portion);
     if (!grams)
         return;
@@ -1071,7 +1071,7 @@ void CPlnView::FindExtremeFood(int nutrient) {
         const CPersonalFoodScope scope;
         for (int i = 0; i < MEAL_COUNT; ++i) {
             const int meal = (m_nLastFoundMeal + 1 + i) % MEAL_COUNT;
-            const std::vector<CFood>& entries = m_pDoc->GetMeal(meal).GetEntries();
+            const std::vector<CFood>& entries = m_editor.GetMeal(meal).GetEntries();
             for (int j = 0; j < static_cast<int>(entries.size()); ++j) {
                 const int32_t value =
                     GetFoodNutrients(entries[j].m_nFood, entries[j].m_nGrams)[nutrient];
@@ -1088,125 +1088,59 @@ void CPlnView::FindExtremeFood(int nutrient) {
         return;
     }
     m_nLastFoundMeal = foundMeal;
-    {
-        const QSignalBlocker blocker(m_mealCombo);
-        m_mealCombo->setCurrentIndex(foundMeal);
-    }
-    OnMealChange();
-    {
-        const QSignalBlocker blocker(m_mealList);
-        m_mealList->SelectLine(foundLine);
-    }
-    OnMealFoodSelect();
+    m_editor.SelectMeal(foundMeal);
+    m_editor.SelectEntry(foundLine);
+    ShowMealEntries();
+    ShowSelectedEntry();
+    RedrawNutrientColumn(PANEL_MEAL);
+    emit commandStatesChanged();
     m_amountEdit->selectAll();
     m_amountEdit->setFocus();
 }
 
-bool CPlnView::CopyMeal() {
-    const CMeal& meal = m_pDoc->GetMeal(m_nCurMeal);
-    if (meal.IsEmpty()) {
+void CPlnView::CopyMeal() {
+    if (!m_editor.CopyMeal(MealClipboard())) {
         CMessageBox::Show(this, LoadString(IDS_MEAL_EMPTY));
-        return false;
+        return;
     }
-    CopyToMealClipboard(meal);
     emit commandStatesChanged();
-    return true;
 }
 
 void CPlnView::CutMeal() {
-    if (CopyMeal())
-        EmptyCurrentMeal();
+    if (!m_editor.CutMeal(MealClipboard())) {
+        CMessageBox::Show(this, LoadString(IDS_MEAL_EMPTY));
+        return;
+    }
+    ShowEdit();
 }
 
 // At the line after the selected one, or at the top; the clipboard keeps its entries.
 void CPlnView::PasteMeal() {
-    if (MealClipboard().IsEmpty()) {
+    if (!m_editor.PasteMeal(MealClipboard())) {
         CMessageBox::Show(this, LoadString(IDS_CLIPBOARD_EMPTY));
         m_eatButton->setFocus();
         return;
     }
-    {
-        const CPersonalFoodScope scope;
-        const CNutrients pasted = MealClipboard().GetNutrients();
-        m_dayTotals += pasted;
-        m_mealTotals[m_nCurMeal] += pasted;
-    }
-    PasteMealClipboard(m_pDoc->GetMeal(m_nCurMeal), m_mealList->GetSelectedLine() + 1);
-    ClearFoodColumn();
-    {
-        const QSignalBlocker blocker(m_mealCombo);
-        m_mealCombo->setCurrentIndex(m_nCurMeal);
-    }
-    OnMealChange();
-    RedrawTotals();
-    RedrawIntakeBars();
+    ShowEdit();
     m_eatButton->setFocus();
-    MarkModified();
 }
 
 void CPlnView::ClearMeal() {
-    if (m_mealList->count() == 0) {
+    if (!m_editor.ClearMeal()) {
         CMessageBox::Show(this, LoadString(IDS_MEAL_EMPTY));
         return;
     }
-    EmptyCurrentMeal();
+    ShowEdit();
 }
 
-// The entry shown in the status bar is gone with the meal, so its caloric equivalence goes too.
-void CPlnView::EmptyCurrentMeal() {
-    m_dayTotals -= m_mealTotals[m_nCurMeal];
-    m_pDoc->GetMeal(m_nCurMeal).DeleteAll();
-    {
-        const QSignalBlocker blocker(m_mealList);
-        m_mealList->clear();
-    }
-    m_mealTotals[m_nCurMeal] = CNutrients();
-    ClearFoodColumn();
-    RedrawTotals();
-    RedrawIntakeBars();
-    PublishCurrentEnergy(-1);
-    MarkModified();
+void CPlnView::Undo() {
+    if (m_editor.Undo())
+        ShowEdit();
 }
 
-void CPlnView::SelectMeal(int meal) {
-    {
-        const QSignalBlocker blocker(m_mealCombo);
-        m_mealCombo->setCurrentIndex(meal);
-    }
-    OnMealChange();
-}
-
-void CPlnView::AddFood(uint16_t food, uint16_t grams) {
-    const CPersonalFoodScope scope;
-    AddMealEntry(FromUtf8(GetFoodName(food)), food, grams, false);
-}
-
-void CPlnView::ClearDay() {
-    m_dayTotals = CNutrients();
-    {
-        const QSignalBlocker blocker(m_mealList);
-        m_mealList->clear();
-    }
-    for (int k = 0; k < MEAL_COUNT; ++k) {
-        m_pDoc->GetMeal(k).DeleteAll();
-        m_mealTotals[k] = CNutrients();
-    }
-    ClearFoodColumn();
-    RedrawTotals();
-    RedrawIntakeBars();
-    PublishCurrentEnergy(-1);
-    MarkModified();
-}
-
-void CPlnView::ShowGenerationStatus() {
-    emit frameMessage(ID_MENU_GENERATION_MESSAGE);
-}
-
-// Whatever marks the day modified may also change what the tool bar enables.
-void CPlnView::MarkModified() {
-    m_pDoc->SetModifiedFlag(true);
-    emit documentModified();
-    emit commandStatesChanged();
+void CPlnView::Redo() {
+    if (m_editor.Redo())
+        ShowEdit();
 }
 
 void CPlnView::RefreshReferenceIntakes() {
@@ -1266,7 +1200,7 @@ void CPlnView::SetHighContrastText(bool on) {
 
 void CPlnView::RepaintAll() {
     update();
-    if (!m_pDoc)
+    if (!m_bInitialised)
         return;
     m_mealList->viewport()->update();
     m_foodList->viewport()->update();
@@ -1293,7 +1227,7 @@ void CPlnView::RedrawChangedIntakes() {
     if (!ViewState().GetIntakesChanged())
         return;
     for (QWidget* widget : QApplication::allWidgets()) {
-        if (auto* view = qobject_cast<CPlnView*>(widget); view && view->m_pDoc)
+        if (auto* view = qobject_cast<CPlnView*>(widget); view && view->m_bInitialised)
             view->RedrawIntakeBars();
     }
 }
@@ -1312,19 +1246,23 @@ void CPlnView::HidePyramid() {
     update(ToQRect(Panel().panel));
 }
 
-// The generator runs to its end without returning to the event loop.
+// The generator runs to its end without returning to the event loop; the new day, its
+// clearing of the old one included, is one step to undo.
 void CPlnView::PrepareMenu() {
     {
         const CWaitCursor wait;
         m_mealCombo->setFocus();
-        GenerateMenu(ProgramState().GetMenuCalorieOption(), *this);
+        m_editor.EditAsOneStep(std::string(GetString(IDS_STEP_PREPARE_MENU)), [this] {
+            GenerateMenu(ProgramState().GetMenuCalorieOption(), m_editor);
+        });
     }
+    ShowEdit();
     ShowPyramid();
 }
 
 void CPlnView::Print() {
-    CPrintedDay day{m_doc, m_doc.GetTitle(), m_mealTotals, m_dayTotals,
-                    ProgramState().GetFatWarningLevel()};
+    CPrintedDay day =
+        MakePrintedDay(m_editor, m_doc.GetTitle(), ProgramState().GetFatWarningLevel());
     // A diary day's title is its date.
     if (DiaryDateOfPath(m_doc.GetPathName()))
         day.nTitleLabel = IDS_PRINT_DATE;

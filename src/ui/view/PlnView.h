@@ -1,13 +1,11 @@
 #pragma once
 
-#include "core/Nutrients.h"
+#include "core/DayEditor.h"
 #include "core/PlnDoc.h"
-#include "menugen/MenuHost.h"
 #include "ui/app/CommandTarget.h"
 
 #include <QWidget>
 
-#include <array>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -29,8 +27,9 @@ class QPushButton;
 // The window in which the user works on one day: meal selector and meal list on the left, food
 // group selector (or search field) and food list on the right, buttons and the amount field
 // between them, and the analysis panel across the bottom. The child frame owns the document and
-// creates one view for it. The menu generator fills the day through the same operations.
-class CPlnView : public QWidget, public CCommandTarget, public CMenuHost {
+// creates one view for it. Every edit goes through the view's day editor, which also keeps the
+// day's undo history; the view shows what the editor holds.
+class CPlnView : public QWidget, public CCommandTarget {
     Q_OBJECT
 
 public:
@@ -40,30 +39,17 @@ public:
     // Once, after the child window has been shown (maximised, for the first day of the run).
     void OnInitialUpdate();
     CPlnDoc& GetDocument() const { return m_doc; }
+    // The current meal, the selected entry, the totals and the history of this day window.
+    CDayEditor& GetEditor() { return m_editor; }
+    const CDayEditor& GetEditor() const { return m_editor; }
 
     bool HasCommand(int id) const override;
     bool IsCommandEnabled(int id) const override;
+    std::string GetCommandText(int id) const override;
     void OnCommand(int id) override;
 
-    int GetCurrentMeal() const { return m_nCurMeal; }
-    const CNutrients& GetCurrentFood() const { return m_curFood; }
-    const CNutrients& GetMealTotals(int meal) const { return m_mealTotals[meal]; }
     // The Food column shows the day's food pyramid.
     bool IsPyramidShown() const { return m_bPyramidShown; }
-
-    // What the menu generator uses: choosing a meal as the meal selector does, adding a built-in
-    // food to it without touching the amount field or the Food column, and emptying the day.
-    void SelectMeal(int meal) override;
-    void AddFood(uint16_t food, uint16_t grams) override;
-    void ClearDay() override;
-    CNutrients GetDayTotals() const override { return m_dayTotals; }
-    CNutrients GetCurrentMealTotals() const override { return m_mealTotals[m_nCurMeal]; }
-    const CMeal& GetMeal(int meal) const override { return m_doc.GetMeal(meal); }
-    void ShowGenerationStatus() override;
-
-    // Rebuilds the current entry's, the meals' and the day's totals from the document; the
-    // current entry ends as the day's last entry.
-    void RecomputeTotals();
 
     // Everything the view draws over its background, in order: the panel frame, the Food column
     // while a meal entry is selected, the Meal and Day columns, the nutrient labels and units,
@@ -71,7 +57,7 @@ public:
     void Paint(CSurface& surface);
 
 signals:
-    // After every change that marks the day modified.
+    // After every edit, undo and redo: the day's modified mark may have changed.
     void documentModified();
     // Something the enabling of commands depends on has changed.
     void commandStatesChanged();
@@ -113,10 +99,15 @@ private:
     void SelectFirstFood();
     void FocusSearchText();
 
+    // The editor's current meal in the meal selector and the meal list, with its selected entry.
+    void ShowMealEntries();
+    // The selected entry in the amount field, the Food column and the caloric equivalence, or
+    // none; `eaten` labels its amount as the one portion just eaten.
+    void ShowSelectedEntry(bool eaten = false);
+    // Everything an edit, undo or redo may have changed.
+    void ShowEdit(bool eaten = false);
+
     void EatSelectedFood();
-    // Appends `food` with `grams` (0: one portion) to the current meal as line `nameString`;
-    // `eaten` is the user's I Eat, which also shows the entry in the amount field and Food column.
-    void AddMealEntry(const QString& nameString, uint16_t food, uint16_t grams, bool eaten);
     void DeleteMealFood();
     void ApplyAmount();
     void ApplyQuickAmount(int command);
@@ -132,14 +123,13 @@ private:
     void RunNutrientCommand(bool sort, bool upward, int nutrient);
     void FindExtremeFood(int nutrient);
 
-    // False, with a message, when the current meal has no entry to copy.
-    bool CopyMeal();
+    void CopyMeal();
     void CutMeal();
     void PasteMeal();
     void ClearMeal();
-    void EmptyCurrentMeal();
+    void Undo();
+    void Redo();
 
-    void MarkModified();
     // Recomputes the reference intakes when the stored caloric need or preferences changed.
     void RefreshReferenceIntakes();
 
@@ -177,11 +167,9 @@ private:
     QPoint ListMiddleLeft(const CFoodListBox* list) const;
 
     CPlnDoc& m_doc;
-    CPlnDoc* m_pDoc = nullptr;
-    int m_nCurMeal = 0;
-    CNutrients m_curFood;
-    std::array<CNutrients, MEAL_COUNT> m_mealTotals;
-    CNutrients m_dayTotals;
+    CDayEditor m_editor;
+    // Nothing is shown or edited before the initial update.
+    bool m_bInitialised = false;
     int m_nFindMode = 0; // 0 lowest, 1 highest
     int m_nLastFoundMeal = -1;
     bool m_bGroupsReversed = false;

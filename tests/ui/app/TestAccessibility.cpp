@@ -155,7 +155,7 @@ void TestAccessibility::ThePanelTableReadsTheDayAfterEating() {
     QCOMPARE(table->rowDescription(1), QStringLiteral("Energy"));
     QCOMPARE(Cell(table, 1, 2), QStringLiteral("0"));
     EatFirstFood();
-    const CNutrients day = ActiveView().GetDayTotals();
+    const CNutrients day = ActiveView().GetEditor().GetDayTotals();
     QVERIFY(day[NUTRIENT_ENERGY] > 0);
     QCOMPARE(Cell(table, 1, 2), QString::number(day[NUTRIENT_ENERGY]));
     QCOMPARE(Cell(table, 4, 2), QString::number(day[NUTRIENT_FAT]));

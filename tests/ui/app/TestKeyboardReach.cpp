@@ -116,8 +116,8 @@ void TestKeyboardReach::FindFoodSelectsTheEntryFromTheMenu() {
     EatThreeFoods();
     int highest = 0;
     for (int line = 1; line < 3; ++line) {
-        const CFood& entry = View().GetMeal(0).GetAt(line);
-        const CFood& best = View().GetMeal(0).GetAt(highest);
+        const CFood& entry = View().GetEditor().GetMeal(0).GetAt(line);
+        const CFood& best = View().GetEditor().GetMeal(0).GetAt(highest);
         if (GetFoodNutrients(entry.m_nFood, entry.m_nGrams)[NUTRIENT_PROTEIN] >
             GetFoodNutrients(best.m_nFood, best.m_nGrams)[NUTRIENT_PROTEIN])
             highest = line;
@@ -193,7 +193,7 @@ void TestKeyboardReach::MenuKeysOfferTheQuickAmountsOfTheListsSide() {
         Press(Qt::Key_Menu);
     QVERIFY(!items.isEmpty());
     QCOMPARE(items.first(), firstItem);
-    QCOMPARE(int(View().GetMeal(0).GetAt(1).m_nGrams), grams);
+    QCOMPARE(int(View().GetEditor().GetMeal(0).GetAt(1).m_nGrams), grams);
 }
 
 MEALWISE_SHELL_TEST_MAIN(TestKeyboardReach)

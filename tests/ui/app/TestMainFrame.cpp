@@ -111,7 +111,8 @@ void TestMainFrame::MenusWithDays() {
           QStringLiteral("P&rint Setup..."), QStringLiteral("-"), QStringLiteral("Recent File"),
           QStringLiteral("-"), QStringLiteral("E&xit")}},
         {QStringLiteral("&Edit"),
-         {QStringLiteral("Cu&t Meal\tCtrl+X"), QStringLiteral("&Copy Meal\tCtrl+C"),
+         {QStringLiteral("&Undo\tCtrl+Z"), QStringLiteral("&Redo\tCtrl+Y"), QStringLiteral("-"),
+          QStringLiteral("Cu&t Meal\tCtrl+X"), QStringLiteral("&Copy Meal\tCtrl+C"),
           QStringLiteral("&Paste Meal\tCtrl+V"), QStringLiteral("C&lear Meal")}},
         {QStringLiteral("&Tools"), TOOLS_MENU},
         {QStringLiteral("&Options"),
@@ -175,15 +176,17 @@ void TestMainFrame::CommandsGoToTheFirstLinkThatHandlesThem() {
     QCOMPARE(chain.FindHandler(ID_FILE_SAVE), Frame().GetActiveDayWindow());
     QCOMPARE(chain.FindHandler(ID_WINDOW_TILE), &Frame());
     QCOMPARE(chain.FindHandler(ID_FILE_NEW), &App());
-    QCOMPARE(chain.FindHandler(ID_EDIT_UNDO), nullptr);
+    QCOMPARE(chain.FindHandler(ID_EDIT_UNDO), &ActiveView());
+    QCOMPARE(chain.FindHandler(ID_NEXT_PANE), nullptr);
 }
 
 void TestMainFrame::EnablingAsksTheSameChain_data() {
     QTest::addColumn<QStringList>("arguments");
     QTest::addColumn<QList<int>>("enabled");
     QTest::addColumn<QList<int>>("disabled");
-    // Keys that nothing handles stay disabled whether or not a day is open.
-    const QList<int> unhandled{ID_EDIT_UNDO, ID_NEXT_PANE, ID_PREV_PANE};
+    // Keys that nothing handles stay disabled whether or not a day is open, and so do Undo and
+    // Redo of a day without edits.
+    const QList<int> unhandled{ID_EDIT_UNDO, ID_EDIT_REDO, ID_NEXT_PANE, ID_PREV_PANE};
     QTest::newRow("no day") << QStringList{QStringLiteral("-e")}
                             << QList<int>{ID_FILE_NEW, ID_FILE_OPEN, ID_FILE_PRINT_SETUP,
                                           ID_APP_EXIT}
@@ -222,8 +225,8 @@ void TestMainFrame::KeysRunTheirCommands() {
     QCOMPARE(MenuBarTitles().size(), 3);
 }
 
-// Ctrl+C in the amount field copies the meal, as the frame's keys are looked at first; keys that
-// are not the frame's stay with the field.
+// Ctrl+C in the amount field copies the meal and Ctrl+Z undoes the day's last edit, as the
+// frame's keys are looked at first; keys that are not the frame's stay with the field.
 void TestMainFrame::KeysOfTheFrameComeBeforeEditFields() {
     App().InitInstance({});
     auto* edit = ActiveView().findChild<QLineEdit*>(QStringLiteral("amountEdit"));
@@ -236,6 +239,9 @@ void TestMainFrame::KeysOfTheFrameComeBeforeEditFields() {
     };
     QVERIFY(!fieldTakes(Qt::Key_C, Qt::ControlModifier));
     QVERIFY(!fieldTakes(Qt::Key_Insert, Qt::ShiftModifier));
+    QVERIFY(!fieldTakes(Qt::Key_Z, Qt::ControlModifier));
+    QVERIFY(!fieldTakes(Qt::Key_Y, Qt::ControlModifier));
+    QVERIFY(!fieldTakes(Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier));
     QVERIFY(fieldTakes(Qt::Key_A, Qt::ControlModifier));
 }
 

@@ -95,7 +95,7 @@ void TestPrintFromView::PrintWritesTheShownDay() {
     QCOMPARE(seen.pOwner, &day.frame);
 
     const QString text = PdfText(ViewTestPath(QStringLiteral("day.pdf")));
-    const CNutrients totals = day.view->GetDayTotals();
+    const CNutrients totals = day.view->GetEditor().GetDayTotals();
     const QStringList expected = {QStringLiteral("File name: DAY.MW4"),
                                   QStringLiteral("BREAKFAST"),
                                   QStringLiteral("Milk [1 cup] x 1.0"),

@@ -162,7 +162,8 @@ void TestViewPrinter::PrintDialogPrintsTheDayToPdf() {
     printer.setOutputFileName(FilePath("day.pdf"));
     CPrintAnalysis analysis;
     AnswerDialog("printDialog", true);
-    QVERIFY(CViewPrinter(nullptr, printer, analysis).Print(MakePrintedDay(m_doc, "day.mw4", 30)));
+    QVERIFY(CViewPrinter(nullptr, printer, analysis)
+                .Print(MakePrintedDay(CDayEditor(m_doc), "day.mw4", 30)));
 
     const QString text = PdfText(FilePath("day.pdf"));
     const QStringList expected = {QStringLiteral("Mealwise NUTRITIONAL ANALYSIS"),
@@ -189,7 +190,8 @@ void TestViewPrinter::CancelledPrintDialogPrintsNothing() {
     printer.setOutputFileName(FilePath("day.pdf"));
     CPrintAnalysis analysis;
     AnswerDialog("printDialog", false);
-    QVERIFY(!CViewPrinter(nullptr, printer, analysis).Print(MakePrintedDay(m_doc, "day.mw4", 30)));
+    QVERIFY(!CViewPrinter(nullptr, printer, analysis)
+                 .Print(MakePrintedDay(CDayEditor(m_doc), "day.mw4", 30)));
     QVERIFY(!QFile::exists(FilePath("day.pdf")));
 }
 
@@ -200,7 +202,8 @@ void TestViewPrinter::UnwritablePdfIsReported() {
     CPrintAnalysis analysis;
     AnswerDialog("printDialog", true);
     CMessageBox::SetNextAnswer(QMessageBox::Ok);
-    QVERIFY(!CViewPrinter(nullptr, printer, analysis).Print(MakePrintedDay(m_doc, "day.mw4", 30)));
+    QVERIFY(!CViewPrinter(nullptr, printer, analysis)
+                 .Print(MakePrintedDay(CDayEditor(m_doc), "day.mw4", 30)));
     QCOMPARE(CMessageBox::TakeShownTexts(),
              QStringList{QStringLiteral("Printing could not start on the chosen printer.")});
 }

@@ -50,7 +50,7 @@ void TestClipboardCommands::init() {
 
 void TestClipboardCommands::PasteGoesAfterTheSelectedLineOrToTheTop() {
     CDayWindow day(SampleDay());
-    const int32_t energy = day.view.GetDayTotals()[NUTRIENT_ENERGY];
+    const int32_t energy = day.view.GetEditor().GetDayTotals()[NUTRIENT_ENERGY];
     QVERIFY(day.view.IsCommandEnabled(ID_EDIT_COPY));
     QVERIFY(!day.view.IsCommandEnabled(ID_EDIT_PASTE));
     day.view.OnCommand(ID_EDIT_COPY);
@@ -62,7 +62,7 @@ void TestClipboardCommands::PasteGoesAfterTheSelectedLineOrToTheTop() {
     QSignalSpy modified(&day.view, &CPlnView::documentModified);
     day.view.OnCommand(ID_EDIT_PASTE);
     QCOMPARE(day.doc.GetMeal(2), MealOf({MILK, EGG, RICE, WINE}));
-    QCOMPARE(day.view.GetDayTotals()[NUTRIENT_ENERGY], energy + 149 + 77);
+    QCOMPARE(day.view.GetEditor().GetDayTotals()[NUTRIENT_ENERGY], energy + 149 + 77);
     QCOMPARE(Lines(day.MealList()), (QStringList{NameOf(0), NameOf(46), NameOf(300), NameOf(642)}));
     QCOMPARE(day.MealList()->GetSelectedLine(), -1);
     QCOMPARE(day.AmountEdit()->text(), QString());
@@ -74,25 +74,25 @@ void TestClipboardCommands::PasteGoesAfterTheSelectedLineOrToTheTop() {
     ClickLine(day.MealList(), 2);
     day.view.OnCommand(ID_EDIT_PASTE);
     QCOMPARE(day.doc.GetMeal(2), MealOf({MILK, EGG, RICE, MILK, EGG, WINE}));
-    QCOMPARE(day.view.GetMealTotals(2), day.doc.GetMeal(2).GetNutrients());
-    QCOMPARE(day.view.GetDayTotals(), day.doc.GetDayNutrients());
-    QCOMPARE(day.view.GetDayTotals()[NUTRIENT_ENERGY], energy + 2 * (149 + 77));
+    QCOMPARE(day.view.GetEditor().GetMealTotals(2), day.doc.GetMeal(2).GetNutrients());
+    QCOMPARE(day.view.GetEditor().GetDayTotals(), day.doc.GetDayNutrients());
+    QCOMPARE(day.view.GetEditor().GetDayTotals()[NUTRIENT_ENERGY], energy + 2 * (149 + 77));
     QCOMPARE(MealClipboard(), MealOf({MILK, EGG}));
 }
 
 void TestClipboardCommands::CutEmptiesTheMealAndPasteRestoresIt() {
     CDayWindow day(SampleDay());
-    const CNutrients before = day.view.GetDayTotals();
-    const CNutrients lunch = day.view.GetMealTotals(2);
+    const CNutrients before = day.view.GetEditor().GetDayTotals();
+    const CNutrients lunch = day.view.GetEditor().GetMealTotals(2);
     SelectMeal(day, 2);
     ClickLine(day.MealList(), 0);
     day.view.OnCommand(ID_EDIT_CUT);
     QVERIFY(day.doc.GetMeal(2).IsEmpty());
     QCOMPARE(day.MealList()->count(), 0);
-    QCOMPARE(day.view.GetMealTotals(2), CNutrients());
+    QCOMPARE(day.view.GetEditor().GetMealTotals(2), CNutrients());
     CNutrients shrunk = before;
     shrunk -= lunch;
-    QCOMPARE(day.view.GetDayTotals(), shrunk);
+    QCOMPARE(day.view.GetEditor().GetDayTotals(), shrunk);
     QCOMPARE(ProgramState().GetCurrentEnergy(), -1);
     QVERIFY(FoodColumnTexts(day.view).isEmpty());
     QVERIFY(day.doc.IsModified());
@@ -101,7 +101,7 @@ void TestClipboardCommands::CutEmptiesTheMealAndPasteRestoresIt() {
 
     day.view.OnCommand(ID_EDIT_PASTE);
     QCOMPARE(day.doc.GetMeal(2), MealOf({RICE, WINE}));
-    QCOMPARE(day.view.GetDayTotals(), before);
+    QCOMPARE(day.view.GetEditor().GetDayTotals(), before);
 }
 
 // The second day gets entries of its own: deleting them there leaves the first day alone.
@@ -118,7 +118,7 @@ void TestClipboardCommands::ADayReceivesCopiesFromAnother() {
     QVERIFY(second.view.IsCommandEnabled(ID_EDIT_PASTE));
     second.view.OnCommand(ID_EDIT_PASTE);
     QCOMPARE(second.doc.GetMeal(0), MealOf({MILK, EGG}));
-    QCOMPARE(second.view.GetDayTotals(), first.view.GetMealTotals(0));
+    QCOMPARE(second.view.GetEditor().GetDayTotals(), first.view.GetEditor().GetMealTotals(0));
     ClickLine(second.MealList(), 0);
     second.Click("deleteButton");
     ClickLine(second.MealList(), 0);
@@ -133,8 +133,8 @@ void TestClipboardCommands::ClearEmptiesOneMeal() {
     CPlnDoc day = SampleDay();
     day.GetMeal(2).Add(EGG);
     CDayWindow window(day);
-    const CNutrients breakfast = window.view.GetMealTotals(0);
-    const CNutrients dinner = window.view.GetMealTotals(4);
+    const CNutrients breakfast = window.view.GetEditor().GetMealTotals(0);
+    const CNutrients dinner = window.view.GetEditor().GetMealTotals(4);
     SelectMeal(window, 2);
     QVERIFY(window.view.IsCommandEnabled(ID_EDIT_CLEAR));
     window.view.OnCommand(ID_EDIT_CLEAR);
@@ -143,7 +143,7 @@ void TestClipboardCommands::ClearEmptiesOneMeal() {
     QCOMPARE(window.doc.GetMeal(4), MealOf({EGG}));
     CNutrients rest = breakfast;
     rest += dinner;
-    QCOMPARE(window.view.GetDayTotals(), rest);
+    QCOMPARE(window.view.GetEditor().GetDayTotals(), rest);
     QVERIFY(window.doc.IsModified());
     QVERIFY(MealClipboard().IsEmpty());
     QVERIFY(!window.view.IsCommandEnabled(ID_EDIT_CLEAR));

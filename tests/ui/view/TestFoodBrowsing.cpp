@@ -271,7 +271,7 @@ void TestFoodBrowsing::PersonalListShowsEveryEntry() {
     QVERIFY(!IsSearchMode(day));
     ClickLine(day.FoodList(), 0, true);
     QCOMPARE(day.doc.GetMeal(0).GetAt(0), CFood(643, 250));
-    QCOMPARE(day.view.GetDayTotals(), Values(250, 90, 3, 12, 2));
+    QCOMPARE(day.view.GetEditor().GetDayTotals(), Values(250, 90, 3, 12, 2));
 
     UsePersonalFoods(QByteArray());
     day.GroupCombo()->setCurrentIndex(3);
@@ -306,7 +306,7 @@ void TestFoodBrowsing::PersonalFood9999IsEaten() {
     day.Click("eatButton");
     QCOMPARE(day.doc.GetMeal(0).GetSize(), 2);
     QCOMPARE(day.doc.GetMeal(0).GetAt(1), CFood(9999, 200));
-    QCOMPARE(day.view.GetDayTotals(), Values(400, 600, 20, 40, 10));
+    QCOMPARE(day.view.GetEditor().GetDayTotals(), Values(400, 600, 20, 40, 10));
 }
 
 MEALWISE_VIEW_TEST_MAIN(TestFoodBrowsing)

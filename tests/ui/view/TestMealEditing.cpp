@@ -3,6 +3,7 @@
 #include "settings/ProgramState.h"
 #include "ui/app/CommandIds.h"
 
+#include <QScrollBar>
 #include <QSignalSpy>
 
 class TestMealEditing : public QObject {
@@ -20,7 +21,8 @@ private slots:
     void QuickAmountMenusSetTheGrams();
     void QuickAmountsNeedAnOptionAndAnEntry();
     void DeletingAnEntryTakesItOutOfTheTotals();
-    void MenuGeneratorFillsTheDayThroughTheView();
+    void TotalsFollowAChangedPersonalFood();
+    void DeletingKeepsTheMealListWhereItWasScrolled();
     void ADayIsRecordedWithTheKeyboardAlone();
 };
 
@@ -64,8 +66,8 @@ void TestMealEditing::EatingAddsOnePortion() {
              (QStringList{QStringLiteral("149"), QStringLiteral("8"), QStringLiteral("11"),
                           QStringLiteral("8"), QStringLiteral("1 unit ")}));
     const CNutrients milk = Values(244, 149, 8, 11, 8);
-    QCOMPARE(day.view.GetMealTotals(0), milk);
-    QCOMPARE(day.view.GetDayTotals(), milk);
+    QCOMPARE(day.view.GetEditor().GetMealTotals(0), milk);
+    QCOMPARE(day.view.GetEditor().GetDayTotals(), milk);
     QVERIFY(day.doc.IsModified());
     QCOMPARE(modified.size(), 1);
     QCOMPARE(ProgramState().GetCurrentEnergy(), 149);
@@ -83,7 +85,7 @@ void TestMealEditing::EatingAddsOnePortion() {
     QCOMPARE(day.AmountEdit()->text(), QStringLiteral("30g"));
     CNutrients both = milk;
     both += GetFoodNutrients(8, 0);
-    QCOMPARE(day.view.GetDayTotals(), both);
+    QCOMPARE(day.view.GetEditor().GetDayTotals(), both);
     QCOMPARE(QApplication::focusWidget(), day.Find<QWidget>("eatButton"));
 }
 
@@ -105,7 +107,7 @@ void TestMealEditing::SelectingAnEntryShowsItsAmount() {
     ClickLine(day.MealList(), 0);
     QCOMPARE(day.AmountEdit()->text(), QString::number(grams) + QLatin1Char('g'));
     const CNutrients entry = GetFoodNutrients(0, static_cast<uint16_t>(grams));
-    QCOMPARE(day.view.GetCurrentFood(), entry);
+    QCOMPARE(day.view.GetEditor().GetSelectedEntryTotals(), entry);
     QCOMPARE(FoodColumnTexts(day.view).last(), label);
     QCOMPARE(ProgramState().GetCurrentEnergy(), entry[NUTRIENT_ENERGY]);
     QVERIFY(!day.doc.IsModified());
@@ -141,6 +143,17 @@ void TestMealEditing::TypedAmountsReadFourCharacters_data() {
     QTest::newRow("negative") << QStringLiteral("-5") << 100 << QStringLiteral("0.4 units");
     QTest::newRow("letters") << QStringLiteral("abc") << 100 << QStringLiteral("0.4 units");
     QTest::newRow("empty") << QString() << 100 << QStringLiteral("0.4 units");
+    // Portions and ounces of the cup of milk.
+    QTest::newRow("portions") << QStringLiteral("1.5") << 366 << QStringLiteral("1.5 units");
+    QTest::newRow("ounces") << QStringLiteral("3oz") << 85 << QStringLiteral("0.3 units");
+    QTest::newRow("ounces apart") << QStringLiteral("3 oz") << 85 << QStringLiteral("0.3 units");
+    QTest::newRow("grams") << QStringLiteral("150g") << 150 << QStringLiteral("0.6 units");
+    QTest::newRow("plain grams") << QStringLiteral("150") << 150 << QStringLiteral("0.6 units");
+    QTest::newRow("half") << QStringLiteral("1/2") << 122 << QStringLiteral("0.5 units");
+    QTest::newRow("point five") << QStringLiteral(".5") << 122 << QStringLiteral("0.5 units");
+    QTest::newRow("units") << QStringLiteral("2 units") << 488 << QStringLiteral("2.0 units");
+    QTest::newRow("too many portions")
+        << QStringLiteral("45.5") << 100 << QStringLiteral("0.4 units");
 }
 
 void TestMealEditing::TypedAmountsReadFourCharacters() {
@@ -157,13 +170,13 @@ void TestMealEditing::TypedAmountsReadFourCharacters() {
     QCOMPARE(day.doc.GetMeal(0), MealOf({CFood(0, amount), CFood(46, 50)}));
     QCOMPARE(day.AmountEdit()->text(), QString::number(grams) + QLatin1Char('g'));
     const CNutrients milk = GetFoodNutrients(0, amount);
-    QCOMPARE(day.view.GetCurrentFood(), milk);
+    QCOMPARE(day.view.GetEditor().GetSelectedEntryTotals(), milk);
     CNutrients breakfast = milk;
     breakfast += egg;
-    QCOMPARE(day.view.GetMealTotals(0), breakfast);
+    QCOMPARE(day.view.GetEditor().GetMealTotals(0), breakfast);
     CNutrients total = breakfast;
     total += rice;
-    QCOMPARE(day.view.GetDayTotals(), total);
+    QCOMPARE(day.view.GetEditor().GetDayTotals(), total);
     QCOMPARE(FoodColumnTexts(day.view).last(), label);
     QCOMPARE(ProgramState().GetCurrentEnergy(), milk[NUTRIENT_ENERGY]);
     QCOMPARE(day.MealList()->GetLineText(0), QStringLiteral("0;Milk [1 cup]"));
@@ -228,7 +241,8 @@ void TestMealEditing::QuickAmountMenusSetTheGrams() {
     const auto amount = static_cast<uint16_t>(grams);
     QCOMPARE(day.doc.GetMeal(0).GetAt(0).m_nGrams, amount);
     QCOMPARE(day.AmountEdit()->text(), QString::number(grams) + QLatin1Char('g'));
-    QCOMPARE(day.view.GetDayTotals(), GetFoodNutrients(static_cast<uint16_t>(food), amount));
+    QCOMPARE(day.view.GetEditor().GetDayTotals(),
+             GetFoodNutrients(static_cast<uint16_t>(food), amount));
     QCOMPARE(day.doc.IsModified(), grams != 50);
 }
 
@@ -269,10 +283,10 @@ void TestMealEditing::DeletingAnEntryTakesItOutOfTheTotals() {
     QCOMPARE(day.doc.GetMeal(0), MealOf({CFood(46, 50)}));
     QCOMPARE(Lines(day.MealList()), QStringList{NameOf(46)});
     QCOMPARE(day.MealList()->GetSelectedLine(), -1);
-    QCOMPARE(day.view.GetMealTotals(0), egg);
+    QCOMPARE(day.view.GetEditor().GetMealTotals(0), egg);
     CNutrients total = egg;
     total += rice;
-    QCOMPARE(day.view.GetDayTotals(), total);
+    QCOMPARE(day.view.GetEditor().GetDayTotals(), total);
     QCOMPARE(day.AmountEdit()->text(), QString());
     QVERIFY(FoodColumnTexts(day.view).isEmpty());
     QCOMPARE(ProgramState().GetCurrentEnergy(), -1);
@@ -282,38 +296,42 @@ void TestMealEditing::DeletingAnEntryTakesItOutOfTheTotals() {
     ClickLine(day.MealList(), 0);
     day.Click("deleteButton");
     QVERIFY(day.doc.GetMeal(0).IsEmpty());
-    QCOMPARE(day.view.GetMealTotals(0), CNutrients());
-    QCOMPARE(day.view.GetDayTotals(), rice);
+    QCOMPARE(day.view.GetEditor().GetMealTotals(0), CNutrients());
+    QCOMPARE(day.view.GetEditor().GetDayTotals(), rice);
     QVERIFY(!day.view.IsCommandEnabled(ID_EDIT_COPY));
 }
 
-void TestMealEditing::MenuGeneratorFillsTheDayThroughTheView() {
-    CDayWindow day(BreakfastAndLunch());
-    CMenuHost& host = day.view;
-    host.SelectMeal(2);
-    QCOMPARE(day.MealCombo()->currentIndex(), 2);
-    QCOMPARE(Lines(day.MealList()), QStringList{NameOf(300)});
-    QCOMPARE(ProgramState().GetCurrentEnergy(), -1);
+// The personal list promises that later edits of a line show through: the totals are those of
+// the entries as they read now, so deleting the entry leaves the day at 0.
+void TestMealEditing::TotalsFollowAChangedPersonalFood() {
+    UsePersonalFoods("\"Soup\",250,90,3,12,2,4\n");
+    CPlnDoc soup;
+    soup.GetMeal(0).Add(CFood(BUILTIN_FOOD_COUNT, 250));
+    CDayWindow day(soup);
+    // Weight, energy, protein, carbohydrate, fat.
+    QCOMPARE(ColumnTexts(day.view, PANEL_DAY).at(1), QStringLiteral("90"));
+    WriteViewTestFile(QStringLiteral("userfood.txt"), "\"Soup\",250,300,3,12,2,4\n");
+    ClickLine(day.MealList(), 0);
+    QCOMPARE(FoodColumnTexts(day.view).first(), QStringLiteral("300"));
+    QCOMPARE(ColumnTexts(day.view, PANEL_DAY).at(1), QStringLiteral("300"));
+    day.Click("deleteButton");
+    QCOMPARE(ColumnTexts(day.view, PANEL_DAY), QStringList(NUTRIENT_COUNT, QStringLiteral("0")));
+}
 
-    day.AmountEdit()->setText(QStringLiteral("77g"));
-    host.AddFood(46, 125);
-    QCOMPARE(day.doc.GetMeal(2), MealOf({CFood(300, 170), CFood(46, 125)}));
-    QCOMPARE(day.MealList()->GetSelectedLine(), 1);
-    QCOMPARE(day.AmountEdit()->text(), QStringLiteral("77g"));
-    CNutrients lunch = GetFoodNutrients(300, 170);
-    lunch += Values(125, 193, 15, 1, 13);
-    QCOMPARE(host.GetCurrentMealTotals(), lunch);
-    QCOMPARE(ProgramState().GetCurrentEnergy(), 193);
-    QVERIFY(day.doc.IsModified());
-
-    host.ClearDay();
-    for (int m = 0; m < MEAL_COUNT; ++m) {
-        QVERIFY(day.doc.GetMeal(m).IsEmpty());
-        QCOMPARE(day.view.GetMealTotals(m), CNutrients());
-    }
-    QCOMPARE(host.GetDayTotals(), CNutrients());
-    QCOMPARE(day.MealList()->count(), 0);
-    QVERIFY(!day.view.IsCommandEnabled(ID_FIND_HIGHEST));
+// The meal list is refilled after every edit and must not jump back to its top.
+void TestMealEditing::DeletingKeepsTheMealListWhereItWasScrolled() {
+    CPlnDoc longDay;
+    for (int k = 0; k < 60; ++k)
+        longDay.GetMeal(0).Add(CFood(static_cast<uint16_t>(k), 100));
+    CDayWindow day(longDay);
+    QScrollBar* bar = day.MealList()->verticalScrollBar();
+    ClickLine(day.MealList(), 50);
+    const int scrolled = bar->value();
+    QVERIFY(scrolled > 0);
+    day.Click("deleteButton");
+    QCOMPARE(day.doc.GetMeal(0).GetSize(), 59);
+    QTest::qWait(20);
+    QCOMPARE(bar->value(), scrolled);
 }
 
 // Milk and a changed amount at breakfast, then two foods at lunch, one of them taken back:
@@ -349,7 +367,7 @@ void TestMealEditing::ADayIsRecordedWithTheKeyboardAlone() {
     QVERIFY(focused("mealCombo"));
     key(Qt::Key_Down);
     key(Qt::Key_Down);
-    QCOMPARE(day.view.GetCurrentMeal(), 2);
+    QCOMPARE(day.view.GetEditor().GetCurrentMeal(), 2);
     key(Qt::Key_Tab);
     key(Qt::Key_Down);
     QCOMPARE(day.GroupCombo()->currentIndex(), 1);
@@ -382,7 +400,7 @@ void TestMealEditing::ADayIsRecordedWithTheKeyboardAlone() {
     QCOMPARE(day.doc.GetMeal(2), MealOf({CFood(20, 50)}));
     CNutrients total = GetFoodNutrients(2, 100);
     total += GetFoodNutrients(20, 50);
-    QCOMPARE(day.view.GetDayTotals(), total);
+    QCOMPARE(day.view.GetEditor().GetDayTotals(), total);
 }
 
 MEALWISE_VIEW_TEST_MAIN(TestMealEditing)

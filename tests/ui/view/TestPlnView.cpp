@@ -323,15 +323,11 @@ void TestPlnView::TotalsAreSummedFromTheDocument() {
     lunch += GetFoodNutrients(8, 30);
     CNutrients day = milk;
     day += lunch;
-    QCOMPARE(view.GetMealTotals(0), milk);
-    QCOMPARE(view.GetMealTotals(2), lunch);
-    QCOMPARE(view.GetMealTotals(1), CNutrients());
-    QCOMPARE(view.GetDayTotals(), day);
-    QCOMPARE(view.GetCurrentFood(), GetFoodNutrients(8, 30));
-
-    // Recomputing rebuilds the totals instead of adding to them.
-    m_pWindow->view.RecomputeTotals();
-    QCOMPARE(view.GetDayTotals(), day);
+    QCOMPARE(view.GetEditor().GetMealTotals(0), milk);
+    QCOMPARE(view.GetEditor().GetMealTotals(2), lunch);
+    QCOMPARE(view.GetEditor().GetMealTotals(1), CNutrients());
+    QCOMPARE(view.GetEditor().GetDayTotals(), day);
+    QCOMPARE(view.GetEditor().GetSelectedEntryTotals(), CNutrients());
 }
 
 void TestPlnView::ChoosingAnotherMealShowsItsEntries() {
@@ -341,10 +337,10 @@ void TestPlnView::ChoosingAnotherMealShowsItsEntries() {
     mealList->SelectLine(0);
     QCOMPARE(amount->text(), QStringLiteral("244g"));
     QCOMPARE(ProgramState().GetCurrentEnergy(), 149);
-    QCOMPARE(m_pWindow->view.GetCurrentFood(), Values(244, 149, 8, 11, 8));
+    QCOMPARE(m_pWindow->view.GetEditor().GetSelectedEntryTotals(), Values(244, 149, 8, 11, 8));
 
     Find<QComboBox>(QStringLiteral("mealCombo"))->setCurrentIndex(2);
-    QCOMPARE(m_pWindow->view.GetCurrentMeal(), 2);
+    QCOMPARE(m_pWindow->view.GetEditor().GetCurrentMeal(), 2);
     QCOMPARE(Lines(mealList), NameStrings(m_pWindow->doc.GetMeal(2)));
     QCOMPARE(mealList->GetSelectedLine(), -1);
     QCOMPARE(amount->text(), QString());
@@ -400,11 +396,12 @@ void TestPlnView::PaintFollowsTheOrderOfThePanel() {
     QVERIFY(food > 0);
     QVERIFY(food < meal && meal < day && day < label && label < unit);
     QCOMPARE(calls[meal].text, std::string("149"));
-    QCOMPARE(calls[day].text, std::to_string(m_pWindow->view.GetDayTotals()[NUTRIENT_ENERGY]));
+    QCOMPARE(calls[day].text,
+             std::to_string(m_pWindow->view.GetEditor().GetDayTotals()[NUTRIENT_ENERGY]));
     // The intake bars come last: the fat row's percentage of its reference is the final text.
     const CPaintRecorder::CCall& last = calls.back();
     QCOMPARE(last.kind, CPaintRecorder::TEXT);
-    const int32_t fatPercent = m_pWindow->view.GetDayTotals()[NUTRIENT_FAT] * 100 /
+    const int32_t fatPercent = m_pWindow->view.GetEditor().GetDayTotals()[NUTRIENT_FAT] * 100 /
                                ViewState().GetReferenceIntakes()[NUTRIENT_FAT];
     QCOMPARE(last.text, std::to_string(fatPercent) + "%");
 }

@@ -224,7 +224,7 @@ void TestSortAndFind::FindSelectsTheLowestOrHighestEntry() {
                  NUTRIENT_ITEMS);
     QCOMPARE(seen->topLeft, MiddleLeft(day, day.MealList()));
     QCOMPARE(day.MealCombo()->currentIndex(), meal);
-    QCOMPARE(day.view.GetCurrentMeal(), meal);
+    QCOMPARE(day.view.GetEditor().GetCurrentMeal(), meal);
     QCOMPARE(Lines(day.MealList()).size(), day.doc.GetMeal(meal).GetSize());
     QCOMPARE(day.MealList()->GetSelectedLine(), line);
     const CFood& found = day.doc.GetMeal(meal).GetAt(line);
@@ -233,7 +233,8 @@ void TestSortAndFind::FindSelectsTheLowestOrHighestEntry() {
     // Offscreen the window does not get the activation back from the closed menu, so ask for
     // the view's focus child, which has the focus once it does.
     QCOMPARE(day.view.focusWidget(), day.AmountEdit());
-    QCOMPARE(day.view.GetCurrentFood(), GetFoodNutrients(found.m_nFood, found.m_nGrams));
+    QCOMPARE(day.view.GetEditor().GetSelectedEntryTotals(),
+             GetFoodNutrients(found.m_nFood, found.m_nGrams));
     QVERIFY(!day.doc.IsModified());
 }
 
@@ -247,7 +248,7 @@ void TestSortAndFind::RepeatedFindsWalkThroughEqualEntries() {
     wine.GetMeal(4).Add(CFood(642, 100));
     CDayWindow day(wine);
     const auto found = [&day] {
-        return QPoint(day.view.GetCurrentMeal(), day.MealList()->GetSelectedLine());
+        return QPoint(day.view.GetEditor().GetCurrentMeal(), day.MealList()->GetSelectedLine());
     };
     Find(day, ID_FIND_LOWEST, QStringLiteral("Energy"));
     QCOMPARE(found(), QPoint(0, 1));

@@ -139,21 +139,26 @@ inline void ClickLine(CFoodListBox* list, int line, bool twice = false) {
         QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, centre);
 }
 
-// The texts a paint writes into the Food column: energy, protein, carbohydrate and fat, then the
-// amount label; nothing while no meal entry is selected.
-inline QStringList FoodColumnTexts(CPlnView& view) {
+// The texts a paint writes into a column of the panel, its rows in order. The Food column shows
+// energy, protein, carbohydrate and fat, then the amount label in place of the weight, and
+// nothing while no meal entry is selected.
+inline QStringList ColumnTexts(CPlnView& view, int column) {
     const CPanelLayout& panel = ViewState().GetViewLayout()->panel;
-    const CRect column{panel.valueRect[0][PANEL_FOOD].left, panel.valueRect[0][PANEL_FOOD].top,
-                       panel.valueRect[PANEL_ROW_COUNT - 1][PANEL_FOOD].right,
-                       panel.valueRect[PANEL_ROW_COUNT - 1][PANEL_FOOD].bottom};
+    const CRect rect{panel.valueRect[0][column].left, panel.valueRect[0][column].top,
+                     panel.valueRect[PANEL_ROW_COUNT - 1][column].right,
+                     panel.valueRect[PANEL_ROW_COUNT - 1][column].bottom};
     CPaintRecorder recorder;
     view.Paint(recorder);
     QStringList texts;
-    for (const CPaintRecorder::CCall& call : recorder.CallsInside(column)) {
+    for (const CPaintRecorder::CCall& call : recorder.CallsInside(rect)) {
         if (call.kind == CPaintRecorder::TEXT)
             texts.append(QString::fromStdString(call.text));
     }
     return texts;
+}
+
+inline QStringList FoodColumnTexts(CPlnView& view) {
+    return ColumnTexts(view, PANEL_FOOD);
 }
 
 // What a popup menu showed: its object name, where its top left corner stood and its items.

@@ -5,18 +5,17 @@
 
 #include <cstdint>
 
-// What the menu generator needs of the day it fills: the day view implements it on its
-// document and controls, the command line and the tests on a document in memory.
+// What the menu generator needs of the day it fills. The day editor implements it; tests wrap
+// an editor to log the calls.
 class CMenuHost {
 public:
     virtual ~CMenuHost() = default;
 
     // Makes meal 0 to 5 the current meal, as picking it in the meal selector does.
     virtual void SelectMeal(int meal) = 0;
-    // Appends a built-in food to the current meal and adds it to the meal and day totals; 0 grams
-    // stands for one portion.
+    // Appends a built-in food to the current meal; 0 grams stands for one portion.
     virtual void AddFood(uint16_t food, uint16_t grams) = 0;
-    // Empties all six meals and zeroes every total.
+    // Empties all six meals.
     virtual void ClearDay() = 0;
 
     virtual CNutrients GetDayTotals() const = 0;

@@ -1,0 +1,238 @@
+#include "core/DayEditor.h"
+
+#include "core/Foods.h"
+#include "core/PersonalFoodScope.h"
+#include "core/Strings.h"
+
+#include <cstddef>
+#include <utility>
+
+namespace {
+
+std::string StepName(uint16_t id, uint16_t food) {
+    return FormatString(id, {DisplayName(GetFoodName(food))});
+}
+
+} // namespace
+
+CDayEditor::CDayEditor(CPlnDoc& doc)
+    : m_doc(doc), m_nSaved(doc.IsModified() ? NO_SAVED_STATE : 0) {}
+
+void CDayEditor::SelectMeal(int meal) {
+    if (meal < 0 || meal >= MEAL_COUNT)
+        return;
+    m_nCurMeal = meal;
+    m_nSelected = NO_ENTRY;
+}
+
+void CDayEditor::SelectEntry(int entry) {
+    m_nSelected = entry >= 0 && entry < CurrentMeal().GetSize() ? entry : NO_ENTRY;
+}
+
+const CFood* CDayEditor::GetSelectedFood() const {
+    return m_nSelected == NO_ENTRY ? nullptr : &GetMeal(m_nCurMeal).GetAt(m_nSelected);
+}
+
+CNutrients CDayEditor::GetSelectedEntryTotals() const {
+    const CFood* entry = GetSelectedFood();
+    return entry ? GetFoodNutrients(entry->m_nFood, entry->m_nGrams) : CNutrients();
+}
+
+CNutrients CDayEditor::GetMealTotals(int meal) const {
+    const CPersonalFoodScope scope;
+    return GetMeal(meal).GetNutrients();
+}
+
+CNutrients CDayEditor::GetDayTotals() const {
+    const CPersonalFoodScope scope;
+    return m_doc.GetDayNutrients();
+}
+
+CPyramidServings CDayEditor::GetDayServings() const {
+    const CPersonalFoodScope scope;
+    return m_doc.GetDayServings();
+}
+
+void CDayEditor::AddEntry(uint16_t food, uint16_t grams) {
+    BeginStep(StepName(IDS_STEP_EAT, food));
+    const auto portion = static_cast<uint16_t>(GetFoodNutrients(food, 0)[NUTRIENT_WEIGHT]);
+    CurrentMeal().Add(CFood(food, grams != 0 ? grams : portion));
+    m_nSelected = CurrentMeal().GetSize() - 1;
+    EndStep();
+}
+
+bool CDayEditor::DeleteSelectedEntry() {
+    const CFood* entry = GetSelectedFood();
+    if (!entry)
+        return false;
+    BeginStep(StepName(IDS_STEP_DELETE, entry->m_nFood));
+    CurrentMeal().RemoveAt(m_nSelected);
+    m_nSelected = NO_ENTRY;
+    EndStep();
+    return true;
+}
+
+bool CDayEditor::SetSelectedAmount(uint16_t grams) {
+    const CFood* entry = GetSelectedFood();
+    if (!entry)
+        return false;
+    BeginStep(StepName(IDS_STEP_AMOUNT, entry->m_nFood));
+    CurrentMeal().GetAt(m_nSelected).m_nGrams = grams;
+    EndStep();
+    return true;
+}
+
+bool CDayEditor::CopyMeal(CMeal& clipboard) const {
+    const CMeal& meal = GetMeal(m_nCurMeal);
+    if (meal.IsEmpty())
+        return false;
+    if (&clipboard != &meal) {
+        clipboard.DeleteAll();
+        clipboard.AppendCopy(meal);
+    }
+    return true;
+}
+
+bool CDayEditor::CutMeal(CMeal& clipboard) {
+    if (!CopyMeal(clipboard))
+        return false;
+    BeginStep(std::string(GetString(IDS_STEP_CUT_MEAL)));
+    CurrentMeal().DeleteAll();
+    m_nSelected = NO_ENTRY;
+    EndStep();
+    return true;
+}
+
+// The copies are made first, so a meal pasted into itself is doubled.
+bool CDayEditor::PasteMeal(const CMeal& clipboard) {
+    if (clipboard.IsEmpty())
+        return false;
+    BeginStep(std::string(GetString(IDS_STEP_PASTE_MEAL)));
+    CMeal copies;
+    copies.AppendCopy(clipboard);
+    CurrentMeal().InsertAt(m_nSelected + 1, std::move(copies));
+    m_nSelected = NO_ENTRY;
+    EndStep();
+    return true;
+}
+
+bool CDayEditor::ClearMeal() {
+    if (CurrentMeal().IsEmpty())
+        return false;
+    BeginStep(std::string(GetString(IDS_STEP_CLEAR_MEAL)));
+    CurrentMeal().DeleteAll();
+    m_nSelected = NO_ENTRY;
+    EndStep();
+    return true;
+}
+
+void CDayEditor::ClearDay() {
+    BeginStep(std::string(GetString(IDS_STEP_CLEAR_DAY)));
+    m_doc.DeleteContents();
+    m_nSelected = NO_ENTRY;
+    EndStep();
+}
+
+void CDayEditor::EditAsOneStep(const std::string& name, const std::function<void()>& edits) {
+    // The step ends even when the edits throw, so what they did can be undone.
+    struct CStepScope {
+        CDayEditor& editor;
+        ~CStepScope() { editor.EndStep(); }
+    };
+    BeginStep(name);
+    const CStepScope scope{*this};
+    edits();
+}
+
+void CDayEditor::SetGenerationStatusHandler(std::function<void()> handler) {
+    m_onGenerationStatus = std::move(handler);
+}
+
+void CDayEditor::ShowGenerationStatus() {
+    if (m_onGenerationStatus)
+        m_onGenerationStatus();
+}
+
+const std::string& CDayEditor::GetUndoName() const {
+    static const std::string none;
+    return CanUndo() ? m_steps[m_nApplied - 1].strName : none;
+}
+
+const std::string& CDayEditor::GetRedoName() const {
+    static const std::string none;
+    return CanRedo() ? m_steps[m_nApplied].strName : none;
+}
+
+bool CDayEditor::Undo() {
+    if (!CanUndo())
+        return false;
+    const CStep& step = m_steps[--m_nApplied];
+    for (const CMealChange& change : step.changes)
+        m_doc.GetMeal(change.nMeal) = change.before;
+    MoveTo(step.before);
+    UpdateModifiedFlag();
+    return true;
+}
+
+bool CDayEditor::Redo() {
+    if (!CanRedo())
+        return false;
+    const CStep& step = m_steps[m_nApplied++];
+    for (const CMealChange& change : step.changes)
+        m_doc.GetMeal(change.nMeal) = change.after;
+    MoveTo(step.after);
+    UpdateModifiedFlag();
+    return true;
+}
+
+void CDayEditor::MarkSaved() {
+    m_nSaved = m_nApplied;
+    UpdateModifiedFlag();
+}
+
+void CDayEditor::MoveTo(const CPlace& place) {
+    m_nCurMeal = place.nMeal;
+    SelectEntry(place.nEntry);
+}
+
+// Steps nest: only the outermost one is recorded.
+void CDayEditor::BeginStep(const std::string& name) {
+    if (m_nStepDepth++ > 0)
+        return;
+    m_strStepName = name;
+    m_stepStart = Place();
+    m_mealsBefore = m_doc.GetMeals();
+}
+
+// Only the meals that changed are kept; a step that changed nothing is no step.
+void CDayEditor::EndStep() {
+    if (--m_nStepDepth > 0)
+        return;
+    CStep step{std::move(m_strStepName), {}, m_stepStart, Place()};
+    for (int meal = 0; meal < MEAL_COUNT; ++meal) {
+        CMeal before = std::exchange(m_mealsBefore[meal], CMeal());
+        if (before != m_doc.GetMeal(meal))
+            step.changes.push_back({meal, std::move(before), m_doc.GetMeal(meal)});
+    }
+    if (!step.changes.empty())
+        PushStep(std::move(step));
+}
+
+// A new step drops whatever could have been redone, and the saved state with it if it lay there.
+void CDayEditor::PushStep(CStep step) {
+    m_steps.erase(m_steps.begin() + static_cast<std::ptrdiff_t>(m_nApplied), m_steps.end());
+    if (m_nSaved != NO_SAVED_STATE && m_nSaved > m_nApplied)
+        m_nSaved = NO_SAVED_STATE;
+    m_steps.push_back(std::move(step));
+    ++m_nApplied;
+    if (m_steps.size() > HISTORY_LIMIT) {
+        m_steps.erase(m_steps.begin());
+        --m_nApplied;
+        m_nSaved = m_nSaved == 0 || m_nSaved == NO_SAVED_STATE ? NO_SAVED_STATE : m_nSaved - 1;
+    }
+    UpdateModifiedFlag();
+}
+
+void CDayEditor::UpdateModifiedFlag() {
+    m_doc.SetModifiedFlag(m_nApplied != m_nSaved);
+}
