@@ -1,5 +1,6 @@
-// Laying out and recording the printed analysis of a 300-entry day, against formatting the same
-// rows' texts alone.
+// Laying out the printed analysis of a 300-entry day on a surface that only records the calls,
+// with fixed font metrics (no Qt, no PDF), against formatting the same rows' texts alone. The
+// printout through the real PDF surface is measured by bench_ui.
 #include "BenchSupport.h"
 #include "analysis/PrintAnalysis.h"
 #include "core/Amounts.h"
@@ -47,7 +48,7 @@ CPlnDoc LongDay() {
     return doc;
 }
 
-void BM_PrintLayout(benchmark::State& state) {
+void BM_PrintLayoutRecorded(benchmark::State& state) {
     const CPlnDoc doc = LongDay();
     const CProfileStore profile(ScratchProfile());
     const CPrintedDay day = MakePrintedDay(doc, "day.mw4", 30);
@@ -60,10 +61,10 @@ void BM_PrintLayout(benchmark::State& state) {
                                             [](int) {}));
     }
 }
-BENCHMARK(BM_PrintLayout)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PrintLayoutRecorded)->Unit(benchmark::kMillisecond);
 
 // The floor: each entry's text and numbers as the printout shows them, without placing them.
-void BM_PrintLayoutFloor(benchmark::State& state) {
+void BM_PrintTextsFloor(benchmark::State& state) {
     const CPlnDoc doc = LongDay();
     for (auto _ : state) {
         std::vector<std::string> texts;
@@ -78,6 +79,6 @@ void BM_PrintLayoutFloor(benchmark::State& state) {
         benchmark::DoNotOptimize(texts);
     }
 }
-BENCHMARK(BM_PrintLayoutFloor)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PrintTextsFloor)->Unit(benchmark::kMillisecond);
 
 } // namespace
