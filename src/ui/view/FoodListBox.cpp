@@ -2,6 +2,7 @@
 
 #include "ui/view/FoodListDelegate.h"
 
+#include <QEvent>
 #include <QFontMetrics>
 #include <QScrollBar>
 
@@ -34,11 +35,31 @@ bool CFoodListBox::AddLine(const QString& nameString, std::optional<uint16_t> fo
     auto* item = new QListWidgetItem(nameString);
     if (food)
         item->setData(FOOD_ROLE, static_cast<int>(*food));
-    const QRect bounds = QFontMetrics(font()).boundingRect(
-        QRect(0, 0, GetTextWidth(), 0), FOOD_LINE_TEXT_FLAGS, FoodListLineText(nameString));
-    item->setSizeHint(QSize(GetTextWidth(), bounds.height()));
+    item->setSizeHint(QSize(GetTextWidth(), LineHeight(FoodListLineText(nameString))));
     addItem(item);
     return true;
+}
+
+int CFoodListBox::LineHeight(const QString& shownText) {
+    const int width = GetTextWidth();
+    if (width != m_nHeightsWidth) {
+        m_lineHeights.clear();
+        m_nHeightsWidth = width;
+    }
+    auto found = m_lineHeights.constFind(shownText);
+    if (found == m_lineHeights.constEnd()) {
+        const QRect bounds = QFontMetrics(font()).boundingRect(QRect(0, 0, width, 0),
+                                                               FOOD_LINE_TEXT_FLAGS, shownText);
+        found = m_lineHeights.insert(shownText, bounds.height());
+    }
+    return *found;
+}
+
+// Another font or style wraps differently; lines added before keep the heights they have.
+void CFoodListBox::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::FontChange || event->type() == QEvent::StyleChange)
+        m_lineHeights.clear();
+    QListWidget::changeEvent(event);
 }
 
 QString CFoodListBox::GetLineText(int line) const {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QHash>
 #include <QListWidget>
 
 #include <cstdint>
@@ -8,6 +9,8 @@
 // Both lists of the day view. Every line holds a food name string, "number;name"; it is shown
 // as a dash, a space and the name, word-wrapped, in blue, and in red while selected, with no
 // highlight behind it. A line's height is fixed when it is added, from the wrapped name.
+// Heights are kept per shown text for the list's current wrap width and font, so a list of
+// thousands of lines of a few hundred foods wraps each food once.
 class CFoodListBox : public QListWidget {
     Q_OBJECT
 
@@ -31,8 +34,16 @@ public:
     // indent, so a line keeps its height whether the scroll bar shows or not.
     int GetTextWidth() const;
 
+protected:
+    void changeEvent(QEvent* event) override;
+
 private:
+    int LineHeight(const QString& shownText);
+
     int m_nCapacity;
+    // Wrapped heights by shown text, measured at m_nHeightsWidth in the list's font.
+    QHash<QString, int> m_lineHeights;
+    int m_nHeightsWidth = 0;
 };
 
 // The text a line shows: a dash, a space and what follows the first semicolon.

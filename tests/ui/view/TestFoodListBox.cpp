@@ -11,6 +11,7 @@ private slots:
     void LineShowsTheNameAfterADash_data();
     void LineShowsTheNameAfterADash();
     void LongNamesWrapIntoTallerLines();
+    void SameTextWrapsForTheWidthAndFontAtItsAdding();
     void LinesAreBlueAndTheSelectedOneRed();
     void EmptyListDrawsNoLine();
 };
@@ -67,6 +68,36 @@ void TestFoodListBox::LongNamesWrapIntoTallerLines() {
             .boundingRect(QRect(0, 0, list.GetTextWidth(), 0), FOOD_LINE_TEXT_FLAGS,
                           FoodListLineText(list.GetLineText(1)));
     QCOMPARE(list.item(1)->sizeHint().height(), wrapped.height());
+}
+
+// Heights are remembered per text; a line added after the list was widened or given another
+// font must still wrap as the list now does.
+void TestFoodListBox::SameTextWrapsForTheWidthAndFontAtItsAdding() {
+    const QString name = QStringLiteral("643;A long personal food name that wraps in a narrow list");
+    CFoodListBox list(nullptr);
+    const auto wrapped = [&list](int line) {
+        return QFontMetrics(list.font())
+            .boundingRect(QRect(0, 0, list.GetTextWidth(), 0), FOOD_LINE_TEXT_FLAGS,
+                          FoodListLineText(list.GetLineText(line)))
+            .height();
+    };
+    list.resize(160, 200);
+    list.AddLine(name);
+    const int narrow = list.item(0)->sizeHint().height();
+    QCOMPARE(narrow, wrapped(0));
+
+    list.resize(900, 200);
+    list.AddLine(name);
+    QCOMPARE(list.item(1)->sizeHint().height(), wrapped(1));
+    QVERIFY(list.item(1)->sizeHint().height() < narrow);
+    QCOMPARE(list.item(0)->sizeHint().height(), narrow);
+
+    QFont larger = list.font();
+    larger.setPointSize(larger.pointSize() * 3);
+    list.setFont(larger);
+    list.AddLine(name);
+    QCOMPARE(list.item(2)->sizeHint().height(), wrapped(2));
+    QVERIFY(list.item(2)->sizeHint().height() > list.item(1)->sizeHint().height());
 }
 
 void TestFoodListBox::LinesAreBlueAndTheSelectedOneRed() {
