@@ -40,6 +40,30 @@ bool CFoodListBox::AddLine(const QString& nameString, std::optional<uint16_t> fo
     return true;
 }
 
+bool CFoodListBox::ReplaceLines(const std::vector<CFoodLine>& lines) {
+    clear();
+    const int taken = static_cast<int>(std::min<size_t>(lines.size(), static_cast<size_t>(m_nCapacity)));
+    QStringList texts;
+    texts.reserve(taken);
+    for (int line = 0; line < taken; ++line)
+        texts.append(lines[static_cast<size_t>(line)].strNameString);
+    insertItems(0, texts);
+    {
+        // The view lays the new lines out only after this, reading their data then; told of
+        // each line's change it would lay the list out once per line.
+        const QSignalBlocker blocker(model());
+        const int width = GetTextWidth();
+        for (int line = 0; line < taken; ++line) {
+            const CFoodLine& shown = lines[static_cast<size_t>(line)];
+            QListWidgetItem* added = item(line);
+            if (shown.food)
+                added->setData(FOOD_ROLE, static_cast<int>(*shown.food));
+            added->setSizeHint(QSize(width, LineHeight(FoodListLineText(shown.strNameString))));
+        }
+    }
+    return taken == static_cast<int>(lines.size());
+}
+
 int CFoodListBox::LineHeight(const QString& shownText) {
     const int width = GetTextWidth();
     if (width != m_nHeightsWidth) {

@@ -5,6 +5,13 @@
 
 #include <cstdint>
 #include <optional>
+#include <vector>
+
+// A line to show: its food name string, "number;name", and the food it stands for, if any.
+struct CFoodLine {
+    QString strNameString;
+    std::optional<uint16_t> food;
+};
 
 // Both lists of the day view. Every line holds a food name string, "number;name"; it is shown
 // as a dash, a space and the name, word-wrapped, in blue, and in red while selected, with no
@@ -20,12 +27,16 @@ public:
     // Adds a line standing for `food`, or for no food; false, adding nothing, when the list
     // already holds as many lines as it can.
     bool AddLine(const QString& nameString, std::optional<uint16_t> food = std::nullopt);
+    // Replaces every line with `lines`, in one insertion, as far as the list holds them; false
+    // when some did not fit.
+    bool ReplaceLines(const std::vector<CFoodLine>& lines);
     QString GetLineText(int line) const;
     // The food a line was added for. The number is kept beside the text rather than read back
     // from it, because personal food 9999 and the lines that stand for no food share "9999;".
     std::optional<uint16_t> GetLineFood(int line) const;
     void RemoveLine(int line);
     void SetCapacity(int lines) { m_nCapacity = lines; }
+    int GetCapacity() const { return m_nCapacity; }
     // The selected line, or -1.
     int GetSelectedLine() const;
     void SelectLine(int line);

@@ -12,6 +12,7 @@ private slots:
     void LineShowsTheNameAfterADash();
     void LongNamesWrapIntoTallerLines();
     void SameTextWrapsForTheWidthAndFontAtItsAdding();
+    void ReplacedLinesMatchLinesAddedOneByOne();
     void LinesAreBlueAndTheSelectedOneRed();
     void EmptyListDrawsNoLine();
 };
@@ -98,6 +99,40 @@ void TestFoodListBox::SameTextWrapsForTheWidthAndFontAtItsAdding() {
     list.AddLine(name);
     QCOMPARE(list.item(2)->sizeHint().height(), wrapped(2));
     QVERIFY(list.item(2)->sizeHint().height() > list.item(1)->sizeHint().height());
+}
+
+// The one-pass refill sets its lines' data while the view is not told; the view must still lay
+// them out at their heights, in place of every line shown before.
+void TestFoodListBox::ReplacedLinesMatchLinesAddedOneByOne() {
+    const std::vector<CFoodLine> lines{
+        {QStringLiteral("7;Yogurt, plain [1 cup]"), 7},
+        {QStringLiteral("643;A very long personal food name that cannot fit on one line"), 643},
+        {QStringLiteral("9999;"), std::nullopt}};
+    CFoodListBox added(nullptr);
+    CFoodListBox replaced(nullptr);
+    for (CFoodListBox* list : {&added, &replaced}) {
+        list->resize(160, 200);
+        list->show();
+        QVERIFY(QTest::qWaitForWindowExposed(list));
+    }
+    for (const CFoodLine& line : lines)
+        added.AddLine(line.strNameString, line.food);
+    replaced.AddLine(QStringLiteral("8;Cream [1 fl oz]"), 8);
+    QVERIFY(replaced.ReplaceLines(lines));
+
+    QCOMPARE(replaced.count(), 3);
+    for (int line = 0; line < 3; ++line) {
+        QCOMPARE(replaced.GetLineText(line), added.GetLineText(line));
+        QCOMPARE(replaced.GetLineFood(line), added.GetLineFood(line));
+        QCOMPARE(replaced.item(line)->sizeHint(), added.item(line)->sizeHint());
+        QCOMPARE(replaced.visualItemRect(replaced.item(line)),
+                 added.visualItemRect(added.item(line)));
+    }
+
+    replaced.SetCapacity(2);
+    QVERIFY(!replaced.ReplaceLines(lines));
+    QCOMPARE(replaced.count(), 2);
+    QCOMPARE(replaced.GetLineFood(1), std::optional<uint16_t>(643));
 }
 
 void TestFoodListBox::LinesAreBlueAndTheSelectedOneRed() {
