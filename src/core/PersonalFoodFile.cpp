@@ -9,8 +9,10 @@
 #include <chrono>
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -57,10 +59,6 @@ std::optional<CFileStamp> StampOf(int fd) {
     return StampOf(info);
 }
 
-bool IsRegularFile(const std::string& path) {
-    return StampOf(path).has_value();
-}
-
 bool IsSettled(const CFileStamp& stamp) {
     const int64_t now = std::chrono::duration_cast<std::chrono::nanoseconds>(
                             std::chrono::system_clock::now().time_since_epoch())
@@ -68,27 +66,64 @@ bool IsSettled(const CFileStamp& stamp) {
     return now - stamp.m_nModifiedNs >= STAMP_SETTLE_NS;
 }
 
-// The file in a few large reads, up to the end of its `limit`-th line or its end, from the
-// descriptor its stamp was taken from, so the stamp belongs to the bytes. A file still being
-// written is read up to where it ends now.
-std::optional<std::string> ReadLines(int fd, int64_t sizeHint, size_t limit) {
-    std::string bytes;
-    bytes.reserve(static_cast<size_t>(std::clamp<int64_t>(sizeHint, 0, READ_RESERVE_MAX_BYTES)));
+// An open file, closed with the object.
+class CDescriptor {
+public:
+    CDescriptor() = default;
+    explicit CDescriptor(int fd) : m_nFd(fd) {}
+    CDescriptor(CDescriptor&& other) noexcept : m_nFd(std::exchange(other.m_nFd, -1)) {}
+    CDescriptor& operator=(CDescriptor&& other) noexcept {
+        std::swap(m_nFd, other.m_nFd);
+        return *this;
+    }
+    ~CDescriptor() {
+        if (m_nFd >= 0)
+            ::close(m_nFd);
+    }
+    int Get() const { return m_nFd; }
+
+private:
+    int m_nFd = -1;
+};
+
+// Hands the file to `take` in a few large reads, up to the end of its `limit`-th line or its
+// end; false when a read fails. A file still being written is read up to where it ends now.
+bool ReadChunks(int fd, size_t limit, const std::function<void(std::string_view)>& take) {
+    std::vector<char> chunk(READ_CHUNK_BYTES);
     size_t lineEnds = 0;
     while (lineEnds < limit) {
-        const size_t start = bytes.size();
-        bytes.resize(start + READ_CHUNK_BYTES);
-        const ssize_t got = ::read(fd, bytes.data() + start, READ_CHUNK_BYTES);
-        bytes.resize(start + static_cast<size_t>(std::max<ssize_t>(got, 0)));
+        const ssize_t got = ::read(fd, chunk.data(), chunk.size());
         if (got < 0 && errno == EINTR)
             continue;
-        if (got < 0)
-            return std::nullopt;
-        if (got == 0)
-            break;
-        lineEnds += static_cast<size_t>(std::count(bytes.begin() + static_cast<std::ptrdiff_t>(start), bytes.end(), '\n'));
+        if (got <= 0)
+            return got == 0;
+        const std::string_view bytes(chunk.data(), static_cast<size_t>(got));
+        lineEnds += static_cast<size_t>(std::count(bytes.begin(), bytes.end(), '\n'));
+        take(bytes);
     }
-    return bytes;
+    return true;
+}
+
+// The number of lines, at most `limit`, keeping nothing of them: a last line without a line
+// end still counts.
+std::optional<size_t> CountLines(int fd, size_t limit) {
+    size_t lineEnds = 0;
+    bool lastLineOpen = false;
+    const bool read = ReadChunks(fd, limit, [&](std::string_view bytes) {
+        lineEnds += static_cast<size_t>(std::count(bytes.begin(), bytes.end(), '\n'));
+        lastLineOpen = bytes.back() != '\n';
+    });
+    if (!read)
+        return std::nullopt;
+    return std::min(lineEnds + (lastLineOpen ? 1 : 0), limit);
+}
+
+std::optional<std::string> ReadLines(int fd, int64_t sizeHint, size_t limit) {
+    std::string kept;
+    kept.reserve(static_cast<size_t>(std::clamp<int64_t>(sizeHint, 0, READ_RESERVE_MAX_BYTES)));
+    if (!ReadChunks(fd, limit, [&kept](std::string_view bytes) { kept.append(bytes); }))
+        return std::nullopt;
+    return kept;
 }
 
 // Start offsets of the first `limit` lines and, last, the offset just past the last of them,
@@ -119,35 +154,68 @@ struct CPersonalFoodFile::CImpl {
     std::string m_strPath;
     bool m_bOpen = false;
     uint16_t m_nCount = 0;
-    // The version read last, whole: every lookup parses from it, so a file replaced or being
-    // rewritten meanwhile is still read as it was, with no further reads of the disk.
+    // The version read last, whole, from the first lookup on: every lookup parses from it, so a
+    // file replaced or being rewritten meanwhile is still read as it was, with no further reads
+    // of the disk. Opening only counts the lines, so a list that is never looked at costs no
+    // memory.
+    bool m_bRead = false;
     std::string m_bytes;
-    std::vector<size_t> m_offsets;
+    std::vector<size_t> m_offsets{0};
     CFileStamp m_stamp;
     bool m_bSettled = false;
     // Parsed on first use, by entry number; empty until a lookup needs one.
     std::vector<std::optional<CPersonalFoodEntry>> m_entries;
 
-    // Reads the list in one pass and keeps its first `limit` lines; false, keeping the version
-    // read before, when the file cannot be read.
-    bool Load(size_t limit) {
-        // Non-blocking, so that a pipe put in the list's place cannot stall the program before
-        // its stamp shows it is no file.
-        const int fd = ::open(m_strPath.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
-        if (fd < 0)
+    // The file as counted, kept until the first read: should the list be gone by then (an
+    // editor between moving the old file away and writing the new one), that version is read.
+    CDescriptor m_counted;
+
+    // Non-blocking, so that a pipe put in the list's place cannot stall the program before its
+    // stamp shows it is no file. The stamp is the descriptor's, so it belongs to what is read.
+    std::optional<std::pair<CDescriptor, CFileStamp>> OpenFile() const {
+        CDescriptor fd(::open(m_strPath.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK));
+        if (fd.Get() < 0)
+            return std::nullopt;
+        const std::optional<CFileStamp> stamp = StampOf(fd.Get());
+        if (!stamp)
+            return std::nullopt;
+        return std::pair{std::move(fd), *stamp};
+    }
+
+    // Counts the lines of the list, up to the most that can be listed.
+    bool Count() {
+        auto file = OpenFile();
+        if (!file)
             return false;
-        const std::optional<CFileStamp> stamp = StampOf(fd);
-        std::optional<std::string> bytes;
-        if (stamp)
-            bytes = ReadLines(fd, stamp->m_nSize, limit);
-        ::close(fd);
+        const std::optional<size_t> lines = CountLines(file->first.Get(), PERSONAL_FOOD_MAX_COUNT);
+        if (!lines || ::lseek(file->first.Get(), 0, SEEK_SET) != 0)
+            return false;
+        m_nCount = static_cast<uint16_t>(*lines);
+        m_stamp = file->second;
+        m_bSettled = IsSettled(file->second);
+        m_counted = std::move(file->first);
+        return true;
+    }
+
+    // Reads the list in one pass and keeps its first m_nCount lines; false, keeping the version
+    // read before, when the file cannot be read.
+    bool Load() {
+        auto file = OpenFile();
+        if (!file && m_counted.Get() >= 0)
+            file.emplace(std::move(m_counted), m_stamp);
+        if (!file)
+            return false;
+        m_counted = CDescriptor();
+        std::optional<std::string> bytes =
+            ReadLines(file->first.Get(), file->second.m_nSize, m_nCount);
         if (!bytes)
             return false;
-        m_offsets = LineOffsets(*bytes, limit);
+        m_offsets = LineOffsets(*bytes, m_nCount);
         bytes->resize(m_offsets.back());
         m_bytes = std::move(*bytes);
-        m_stamp = *stamp;
-        m_bSettled = IsSettled(*stamp);
+        m_bRead = true;
+        m_stamp = file->second;
+        m_bSettled = IsSettled(file->second);
         m_entries.clear();
         return true;
     }
@@ -156,9 +224,9 @@ struct CPersonalFoodFile::CImpl {
     // writing the new one) the version read last stays in use.
     void Refresh() {
         const std::optional<CFileStamp> stamp = StampOf(m_strPath);
-        if (!stamp || (*stamp == m_stamp && m_bSettled))
-            return;
-        Load(m_nCount);
+        const bool unchanged = stamp && *stamp == m_stamp && m_bSettled;
+        if (!m_bRead || (stamp && !unchanged))
+            Load();
     }
 
     size_t LinesInFile() const { return m_offsets.size() - 1; }
@@ -189,12 +257,11 @@ bool CPersonalFoodFile::Open(const std::string& path) {
     std::error_code error;
     const std::filesystem::path absolute = std::filesystem::absolute(path, error);
     m_pImpl->m_strPath = error ? path : absolute.string();
-    if (!IsRegularFile(m_pImpl->m_strPath) || !m_pImpl->Load(PERSONAL_FOOD_MAX_COUNT)) {
+    if (!m_pImpl->Count()) {
         Close();
         return false;
     }
     m_pImpl->m_bOpen = true;
-    m_pImpl->m_nCount = static_cast<uint16_t>(m_pImpl->LinesInFile());
     return true;
 }
 
