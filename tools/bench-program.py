@@ -1,8 +1,8 @@
 #!/usr/bin/env python3
 """Whole-program figures, run inside an X server (scripts/bench starts one with xvfb-run).
 
-Every figure is the median of RUNS runs, each in a new process (warm page cache), and the runs of
-all the figures are interleaved, so that a change of load on the machine falls on figure and
+Every figure is the median of RUNS runs, each in a new process (warm page cache; wall clock, or
+user and system CPU time where it says CPU), and the runs of all the figures are interleaved, so that a change of load on the machine falls on figure and
 baseline alike. Figures: start-up to the first painted day window and peak memory, with a
 300-entry day, the largest day and a 60 000-line personal list, against a bare Qt main window;
 the first and a warm fill of the food list against a plain QListWidget (bench_first_fill); the
@@ -46,21 +46,31 @@ def write_personal_list(path, lines):
     os.utime(path, (stamp, stamp))
 
 
-def timed(command, env, cwd):
-    """Wall milliseconds and peak resident MiB of one run, by /usr/bin/time, and its output."""
-    start = time.perf_counter()
-    result = subprocess.run(["/usr/bin/time", "-f", "%M"] + command, env=env, cwd=cwd,
-                            stdout=subprocess.PIPE, stderr=subprocess.PIPE, text=True, check=True)
-    ms = (time.perf_counter() - start) * 1000
-    return ms, int(result.stderr.strip().splitlines()[-1]) / 1024, result.stdout
+class CRun:
+    """One run: wall and CPU (user + system) milliseconds, peak resident MiB and its output."""
+
+    def __init__(self, command, env, cwd):
+        with tempfile.TemporaryFile("w+") as out:
+            start = time.perf_counter()
+            process = subprocess.Popen(command, env=env, cwd=cwd, stdout=out,
+                                       stderr=subprocess.DEVNULL)
+            _, status, usage = os.wait4(process.pid, 0)
+            self.ms = (time.perf_counter() - start) * 1000
+            process.returncode = os.waitstatus_to_exitcode(status)
+            if process.returncode != 0:
+                raise subprocess.CalledProcessError(process.returncode, command)
+            self.cpu_ms = (usage.ru_utime + usage.ru_stime) * 1000
+            self.mib = usage.ru_maxrss / 1024
+            out.seek(0)
+            self.output = out.read()
 
 
 def interleaved(commands):
-    """{name: [(ms, MiB, output) per run]}, the commands taking turns run after run."""
+    """{name: [CRun per run]}, the commands taking turns run after run."""
     runs = {name: [] for name in commands}
     for _ in range(RUNS):
         for name, (command, env, cwd) in commands.items():
-            runs[name].append(timed(command, env, cwd))
+            runs[name].append(CRun(command, env, cwd))
     return runs
 
 
@@ -123,8 +133,9 @@ def main(build):
         commands["print"] = ([cli, "print", day, "-o", os.path.join(folder, "day.pdf")], env_plain,
                              plain)
         runs = interleaved(commands)
-        ms = {name: median(r[0] for r in rs) for name, rs in runs.items()}
-        mib = {name: median(r[1] for r in rs) for name, rs in runs.items()}
+        ms = {name: median(r.ms for r in rs) for name, rs in runs.items()}
+        cpu = {name: median(r.cpu_ms for r in rs) for name, rs in runs.items()}
+        mib = {name: median(r.mib for r in rs) for name, rs in runs.items()}
 
         report = CReport()
         report.row("start-up, 300-entry day", ms["day"], ms["floor"], "ms", 1.10)
@@ -132,12 +143,15 @@ def main(build):
         report.row(f"start-up, {LARGEST_DAY}-entry day", ms["largest"], ms["day"], "ms", 1.20,
                    "300-entry day")
         report.row("start-up, 60 000-line personal list", ms["listed"], ms["floor"], "ms", 1.10)
+        report.row("start-up CPU, 300-entry day", cpu["day"], cpu["floor"], "ms")
+        report.row(f"start-up CPU, {LARGEST_DAY}-entry day", cpu["largest"], cpu["floor"], "ms")
+        report.row("start-up CPU, 60 000-line personal list", cpu["listed"], cpu["floor"], "ms")
         report.row("peak memory, 300-entry day", mib["day"], mib["floor"], "Mi", 1.15)
         report.row(f"peak memory, {LARGEST_DAY}-entry day", mib["largest"], mib["floor"], "Mi")
         report.row("peak memory, 60 000-line personal list", mib["listed"], mib["floor"], "Mi")
         for kind, what in (("fill", "Personal Food Database"), ("search", 'global search "a"')):
             for lines in (10000, 60000):
-                fills = [[float(x) for x in r[2].split()] for r in runs[f"{kind} {lines}"]]
+                fills = [[float(x) for x in r.output.split()] for r in runs[f"{kind} {lines}"]]
                 cold, warm, plain_fill = (median(f[i] for f in fills) for i in range(3))
                 report.row(f"{what}, {lines} lines, first", cold, warm, "ms", 2, "warm")
                 report.row(f"{what}, {lines} lines, warm", warm, plain_fill, "ms", 3, "QListWidget")
