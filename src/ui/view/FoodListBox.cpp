@@ -35,7 +35,8 @@ bool CFoodListBox::AddLine(const QString& nameString, std::optional<uint16_t> fo
     auto* item = new QListWidgetItem(nameString);
     if (food)
         item->setData(FOOD_ROLE, static_cast<int>(*food));
-    item->setSizeHint(QSize(GetTextWidth(), LineHeight(FoodListLineText(nameString))));
+    const int width = GetTextWidth();
+    item->setSizeHint(QSize(width, LineHeight(nameString, width)));
     addItem(item);
     return true;
 }
@@ -58,23 +59,22 @@ bool CFoodListBox::ReplaceLines(const std::vector<CFoodLine>& lines) {
             QListWidgetItem* added = item(line);
             if (shown.food)
                 added->setData(FOOD_ROLE, static_cast<int>(*shown.food));
-            added->setSizeHint(QSize(width, LineHeight(FoodListLineText(shown.strNameString))));
+            added->setSizeHint(QSize(width, LineHeight(shown.strNameString, width)));
         }
     }
     return taken == static_cast<int>(lines.size());
 }
 
-int CFoodListBox::LineHeight(const QString& shownText) {
-    const int width = GetTextWidth();
+int CFoodListBox::LineHeight(const QString& nameString, int width) {
     if (width != m_nHeightsWidth) {
         m_lineHeights.clear();
         m_nHeightsWidth = width;
     }
-    auto found = m_lineHeights.constFind(shownText);
+    auto found = m_lineHeights.constFind(nameString);
     if (found == m_lineHeights.constEnd()) {
-        const QRect bounds = QFontMetrics(font()).boundingRect(QRect(0, 0, width, 0),
-                                                               FOOD_LINE_TEXT_FLAGS, shownText);
-        found = m_lineHeights.insert(shownText, bounds.height());
+        const QRect bounds = QFontMetrics(font()).boundingRect(
+            QRect(0, 0, width, 0), FOOD_LINE_TEXT_FLAGS, FoodListLineText(nameString));
+        found = m_lineHeights.insert(nameString, bounds.height());
     }
     return *found;
 }

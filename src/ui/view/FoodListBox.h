@@ -16,7 +16,7 @@ struct CFoodLine {
 // Both lists of the day view. Every line holds a food name string, "number;name"; it is shown
 // as a dash, a space and the name, word-wrapped, in blue, and in red while selected, with no
 // highlight behind it. A line's height is fixed when it is added, from the wrapped name.
-// Heights are kept per shown text for the list's current wrap width and font, so a list of
+// Heights are kept per name string for the list's current wrap width and font, so a list of
 // thousands of lines of a few hundred foods wraps each food once.
 class CFoodListBox : public QListWidget {
     Q_OBJECT
@@ -49,10 +49,11 @@ protected:
     void changeEvent(QEvent* event) override;
 
 private:
-    int LineHeight(const QString& shownText);
+    // The wrapped height of the text a line of `nameString` shows, `width` wide.
+    int LineHeight(const QString& nameString, int width);
 
     int m_nCapacity;
-    // Wrapped heights by shown text, measured at m_nHeightsWidth in the list's font.
+    // Wrapped heights by name string, measured at m_nHeightsWidth in the list's font.
     QHash<QString, int> m_lineHeights;
     int m_nHeightsWidth = 0;
 };
