@@ -14,7 +14,8 @@ int main(int argc, char** argv) {
     CPlnDoc doc;
     const int entries = std::atoi(argv[1]);
     for (int i = 0; i < entries; ++i)
-        doc.GetMeal(i % MEAL_COUNT).Add(CFood(static_cast<uint16_t>(i * 7 % BUILTIN_FOOD_COUNT), 100));
+        doc.GetMeal(i % MEAL_COUNT)
+            .Add(CFood(static_cast<uint16_t>(i * 7 % BUILTIN_FOOD_COUNT), 100));
     const CDayFileResult saved = SaveDayFile(argv[2], doc);
     if (!saved.bOk)
         std::fprintf(stderr, "%s\n", saved.strMessage.c_str());

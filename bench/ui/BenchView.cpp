@@ -118,7 +118,9 @@ void BM_SortFloor(benchmark::State& state) {
     const QStringList lines = PersonalListLines();
     std::vector<std::pair<int32_t, int>> keyed;
     for (int k = 0; k < lines.size(); ++k)
-        keyed.emplace_back(GetFoodNutrients(static_cast<uint16_t>(BUILTIN_FOOD_COUNT + k), 100)[NUTRIENT_ENERGY], k);
+        keyed.emplace_back(
+            GetFoodNutrients(static_cast<uint16_t>(BUILTIN_FOOD_COUNT + k), 100)[NUTRIENT_ENERGY],
+            k);
     PersonalFoods().Close();
     QListWidget list;
     list.resize(360, 300);
@@ -126,9 +128,8 @@ void BM_SortFloor(benchmark::State& state) {
     list.addItems(lines);
     bool ascending = false;
     for (auto _ : state) {
-        std::sort(keyed.begin(), keyed.end(), [ascending](const auto& a, const auto& b) {
-            return ascending ? a < b : a > b;
-        });
+        std::sort(keyed.begin(), keyed.end(),
+                  [ascending](const auto& a, const auto& b) { return ascending ? a < b : a > b; });
         QStringList sorted;
         sorted.reserve(lines.size());
         for (const auto& [energy, line] : keyed)
@@ -147,9 +148,9 @@ constexpr double PDF_MARGIN_INCHES = 0.25;
 void SetUpPdf(QPdfWriter& writer) {
     writer.setResolution(300);
     writer.setPageSize(QPageSize(QPageSize::Letter));
-    writer.setPageMargins(QMarginsF(PDF_MARGIN_INCHES, PDF_MARGIN_INCHES, PDF_MARGIN_INCHES,
-                                    PDF_MARGIN_INCHES),
-                          QPageLayout::Inch);
+    writer.setPageMargins(
+        QMarginsF(PDF_MARGIN_INCHES, PDF_MARGIN_INCHES, PDF_MARGIN_INCHES, PDF_MARGIN_INCHES),
+        QPageLayout::Inch);
 }
 
 // The printed analysis of a day of this many entries through the program's PDF surface.
@@ -194,11 +195,14 @@ void BM_PdfWriterFloor(benchmark::State& state) {
                         writer.newPage();
                         y = row;
                     }
-                    painter.drawText(0, y, QString::fromStdString(GetFoodName(entry.m_nFood) + " x " +
-                                                                  FormatPortions(GetFoodPortions(entry))));
+                    painter.drawText(
+                        0, y,
+                        QString::fromStdString(GetFoodName(entry.m_nFood) + " x " +
+                                               FormatPortions(GetFoodPortions(entry))));
                     const CNutrients n = GetFoodNutrients(entry.m_nFood, entry.m_nGrams);
                     for (int i = 0; i < NUTRIENT_COUNT; ++i)
-                        painter.drawText(1200 + 220 * i, y, QString::fromStdString(FormatNumberOrNA(n[i])));
+                        painter.drawText(1200 + 220 * i, y,
+                                         QString::fromStdString(FormatNumberOrNA(n[i])));
                     y += row;
                 }
             }

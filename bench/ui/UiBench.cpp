@@ -23,7 +23,8 @@ void PrepareBenchProfile() {
 CPlnDoc DayOfEntries(int entries) {
     CPlnDoc doc;
     for (int i = 0; i < entries; ++i)
-        doc.GetMeal(i % MEAL_COUNT).Add(CFood(static_cast<uint16_t>(i * 7 % BUILTIN_FOOD_COUNT), 100));
+        doc.GetMeal(i % MEAL_COUNT)
+            .Add(CFood(static_cast<uint16_t>(i * 7 % BUILTIN_FOOD_COUNT), 100));
     return doc;
 }
 

@@ -235,7 +235,8 @@ struct CPersonalFoodFile::CImpl {
         if (entry >= LinesInFile())
             return {};
         const std::string_view bytes(m_bytes);
-        return WithoutLineEnd(bytes.substr(m_offsets[entry], m_offsets[entry + 1] - m_offsets[entry]));
+        return WithoutLineEnd(
+            bytes.substr(m_offsets[entry], m_offsets[entry + 1] - m_offsets[entry]));
     }
 
     const CPersonalFoodEntry& Entry(uint16_t entry) {

@@ -6,6 +6,7 @@
 QIcon LoadIcon(const QString& name) {
     QIcon icon;
     for (int size : {16, 32, 48})
-        icon.addFile(ImagePath(QStringLiteral("icons/%1-%2.xpm").arg(name).arg(size)), QSize(size, size));
+        icon.addFile(ImagePath(QStringLiteral("icons/%1-%2.xpm").arg(name).arg(size)),
+                     QSize(size, size));
     return icon;
 }

@@ -43,7 +43,8 @@ bool CFoodListBox::AddLine(const QString& nameString, std::optional<uint16_t> fo
 
 bool CFoodListBox::ReplaceLines(const std::vector<CFoodLine>& lines) {
     clear();
-    const int taken = static_cast<int>(std::min<size_t>(lines.size(), static_cast<size_t>(m_nCapacity)));
+    const int taken =
+        static_cast<int>(std::min<size_t>(lines.size(), static_cast<size_t>(m_nCapacity)));
     QStringList texts;
     texts.reserve(taken);
     for (int line = 0; line < taken; ++line)

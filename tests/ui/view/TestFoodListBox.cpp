@@ -74,7 +74,8 @@ void TestFoodListBox::LongNamesWrapIntoTallerLines() {
 // Heights are remembered per text; a line added after the list was widened or given another
 // font must still wrap as the list now does.
 void TestFoodListBox::SameTextWrapsForTheWidthAndFontAtItsAdding() {
-    const QString name = QStringLiteral("643;A long personal food name that wraps in a narrow list");
+    const QString name =
+        QStringLiteral("643;A long personal food name that wraps in a narrow list");
     CFoodListBox list(nullptr);
     const auto wrapped = [&list](int line) {
         return QFontMetrics(list.font())
