@@ -107,8 +107,8 @@ def main(build):
             f.write(PROFILE)
         env = dict(os.environ, MEALWISE_PROFILE=os.path.join(folder, "PLN.INI"),
                    XDG_RUNTIME_DIR=runtime, MEALWISE_QUIT_AFTER_FIRST_PAINT="1")
-        # Without a personal list, and with one of 60 000 lines: the program finds it in its
-        # current folder, or where MEALWISE_FOODS points.
+        # Without a personal list, and with one of 60 000 lines, in the program's current folder
+        # and named by MEALWISE_FOODS as well, so that it is found wherever it is looked for.
         plain = os.path.join(folder, "plain")
         listed = os.path.join(folder, "listed")
         os.mkdir(plain)
