@@ -5,7 +5,6 @@
 #include "BenchSupport.h"
 #include "core/Amounts.h"
 #include "core/DayArchive.h"
-#include "core/FoodSort.h"
 #include "core/Foods.h"
 #include "core/NumberText.h"
 #include "core/PersonalFoodFile.h"
@@ -13,7 +12,6 @@
 #include "ui/app/CommandIds.h"
 #include "ui/qt/MessageBox.h"
 #include "ui/qt/PrintSurface.h"
-#include "ui/view/FoodListBox.h"
 #include "ui/view/PlnView.h"
 
 #include <QAbstractButton>
@@ -30,7 +28,6 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
-#include <numeric>
 
 namespace {
 
@@ -55,7 +52,7 @@ void BM_PlainListFill(benchmark::State& state) {
     const QStringList lines = PersonalListLines();
     PersonalFoods().Close();
     QListWidget list;
-    list.resize(360, 300);
+    list.resize(FoodListSize());
     list.show();
     for (auto _ : state) {
         list.clear();
@@ -123,7 +120,7 @@ void BM_SortFloor(benchmark::State& state) {
             k);
     PersonalFoods().Close();
     QListWidget list;
-    list.resize(360, 300);
+    list.resize(FoodListSize());
     list.show();
     list.addItems(lines);
     bool ascending = false;

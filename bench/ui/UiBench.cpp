@@ -41,6 +41,11 @@ QStringList PersonalListLines() {
     return lines;
 }
 
+QSize FoodListSize() {
+    CBenchDayWindow window(CPlnDoc{});
+    return window.View().findChild<CFoodListBox*>(QStringLiteral("foodList"))->size();
+}
+
 CBenchDayWindow::CBenchDayWindow(const CPlnDoc& day)
     : m_doc(day), m_pView(std::make_unique<CPlnView>(m_doc)) {
     m_pView->resize(800, 560);

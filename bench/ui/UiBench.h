@@ -2,6 +2,7 @@
 
 #include "core/PlnDoc.h"
 
+#include <QSize>
 #include <QString>
 #include <QStringList>
 
@@ -20,6 +21,9 @@ CPlnDoc DayOfEntries(int entries);
 void OpenPersonalList(int lines);
 // The food list's lines as the Personal Food Database shows them, up to the list's capacity.
 QStringList PersonalListLines();
+
+// The size of a day window's food list, for the plain lists the widgets are measured against.
+QSize FoodListSize();
 
 // A day window of the size the view tests use, shown and initialised.
 class CBenchDayWindow {
