@@ -17,7 +17,8 @@ namespace {
 CPlnDoc LargestDay() {
     CPlnDoc doc;
     for (int i = 0; i < MAX_DAY_ENTRIES; ++i)
-        doc.GetMeal(i % MEAL_COUNT).Add(CFood(static_cast<uint16_t>(i % 643), static_cast<uint16_t>(50 + i % 200)));
+        doc.GetMeal(i % MEAL_COUNT)
+            .Add(CFood(static_cast<uint16_t>(i % 643), static_cast<uint16_t>(50 + i % 200)));
     return doc;
 }
 
@@ -40,8 +41,9 @@ void BM_DayFileRawBytes(benchmark::State& state) {
     const std::vector<uint8_t> bytes = WriteDayArchive(LargestDay().GetMeals()).value();
     const std::string path = ScratchFolder() + "/raw.bin";
     for (auto _ : state) {
-        std::ofstream(path, std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()),
-                                                    static_cast<std::streamsize>(bytes.size()));
+        std::ofstream(path, std::ios::binary)
+            .write(reinterpret_cast<const char*>(bytes.data()),
+                   static_cast<std::streamsize>(bytes.size()));
         std::ifstream in(path, std::ios::binary);
         std::vector<char> back(bytes.size());
         in.read(back.data(), static_cast<std::streamsize>(back.size()));

@@ -29,7 +29,8 @@ BENCHMARK(BM_GlobalSearch)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 void BM_GlobalSearchArray(benchmark::State& state) {
     std::vector<std::string> names;
     for (uint16_t food = 0; food < BUILTIN_FOOD_COUNT + LIST_LINES; ++food)
-        names.push_back(food < BUILTIN_FOOD_COUNT ? GetFoodName(food) : "Soup number " + std::to_string(food));
+        names.push_back(food < BUILTIN_FOOD_COUNT ? GetFoodName(food)
+                                                  : "Soup number " + std::to_string(food));
     const std::string pattern = PATTERNS[state.range(0)];
     for (auto _ : state) {
         std::vector<std::string> found;

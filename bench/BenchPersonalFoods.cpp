@@ -1,5 +1,7 @@
-// What a list fill of the whole personal list costs: the name, nutrients and servings of every
-// entry, against re-reading the file from its start for every lookup and against an array.
+// The core lookups a list fill of the whole personal list makes once its entries are parsed:
+// the name, nutrients and servings of every entry, with no widget; against re-reading the file
+// from its start for every lookup and against an array. What the user waits for, the fill of the
+// real list, is measured by bench_ui and bench_first_fill.
 #include "BenchSupport.h"
 #include "core/Foods.h"
 #include "core/PersonalFoodEntry.h"
@@ -21,7 +23,7 @@ const std::string& ListPath() {
     return path;
 }
 
-void BM_PersonalFill(benchmark::State& state) {
+void BM_PersonalLookupsWarm(benchmark::State& state) {
     PersonalFoods().Open(ListPath());
     for (auto _ : state) {
         const CPersonalFoodScope scope;
@@ -34,7 +36,7 @@ void BM_PersonalFill(benchmark::State& state) {
     }
     PersonalFoods().Close();
 }
-BENCHMARK(BM_PersonalFill)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PersonalLookupsWarm)->Unit(benchmark::kMillisecond);
 
 // Every lookup reads the file from its start up to the entry's line.
 CPersonalFoodEntry RereadEntry(const std::string& path, int entry) {
@@ -45,7 +47,7 @@ CPersonalFoodEntry RereadEntry(const std::string& path, int entry) {
     return ParsePersonalFoodLine(line);
 }
 
-void BM_PersonalFillReread(benchmark::State& state) {
+void BM_PersonalLookupsReread(benchmark::State& state) {
     for (auto _ : state) {
         for (int k = 0; k < LIST_LINES; ++k) {
             benchmark::DoNotOptimize(RereadEntry(ListPath(), k).m_strName);
@@ -54,10 +56,10 @@ void BM_PersonalFillReread(benchmark::State& state) {
         }
     }
 }
-BENCHMARK(BM_PersonalFillReread)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_PersonalLookupsReread)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 // The floor: the parsed entries in memory, scaled by the same integer rules.
-void BM_PersonalFillArray(benchmark::State& state) {
+void BM_PersonalLookupsArray(benchmark::State& state) {
     std::vector<CPersonalFoodEntry> entries;
     std::ifstream file(ListPath(), std::ios::binary);
     for (std::string line; std::getline(file, line);)
@@ -65,18 +67,20 @@ void BM_PersonalFillArray(benchmark::State& state) {
     for (auto _ : state) {
         for (int k = 0; k < LIST_LINES; ++k) {
             const CPersonalFoodEntry& entry = entries[k];
-            benchmark::DoNotOptimize(std::to_string(BUILTIN_FOOD_COUNT + k) + ";" + entry.m_strName);
+            benchmark::DoNotOptimize(std::to_string(BUILTIN_FOOD_COUNT + k) + ";" +
+                                     entry.m_strName);
             CNutrients nutrients;
             for (int i = 1; i < NUTRIENT_COUNT; ++i)
                 nutrients[i] = entry.m_values[i] * GRAMS / entry.m_values[NUTRIENT_WEIGHT];
             benchmark::DoNotOptimize(nutrients);
             CPyramidServings servings;
             if (entry.m_nGroup >= 1)
-                servings[entry.m_nGroup - 1] = static_cast<float>(GRAMS / double(entry.m_values[0]));
+                servings[entry.m_nGroup - 1] =
+                    static_cast<float>(GRAMS / double(entry.m_values[0]));
             benchmark::DoNotOptimize(servings);
         }
     }
 }
-BENCHMARK(BM_PersonalFillArray)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PersonalLookupsArray)->Unit(benchmark::kMillisecond);
 
 } // namespace

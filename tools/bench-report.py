@@ -1,12 +1,13 @@
 #!/usr/bin/env python3
-"""Prints the benchmark figures of one run with their baselines and budgets; exit 1 on a miss."""
+"""Prints the benchmark figures of one run (one or more Google Benchmark JSON files) with their
+baselines and budgets; exit 1 on a miss. A figure without a budget is shown for its ratio."""
 import json
 import sys
 
 # (figure, baseline, what the ratio must be, budget in ms or None)
 CHECKS = [
-    ("BM_PersonalFill", "BM_PersonalFillReread/iterations:1", "baseline/figure >= 100", None),
-    ("BM_PersonalFill", "BM_PersonalFillArray", "figure/baseline <= 10", None),
+    ("BM_PersonalLookupsWarm", "BM_PersonalLookupsReread/iterations:1", "baseline/figure >= 100", None),
+    ("BM_PersonalLookupsWarm", "BM_PersonalLookupsArray", "figure/baseline <= 10", None),
     ("BM_GlobalSearch/0", "BM_GlobalSearchArray/0", None, 5.0),
     ("BM_GlobalSearch/1", "BM_GlobalSearchArray/1", None, 5.0),
     ("BM_SortList/1", "BM_SortArray", None, 5.0),
@@ -18,7 +19,14 @@ CHECKS = [
     ("BM_GenerateMenu/1", "BM_FillDayDirectly", None, 1.0),
     ("BM_GenerateMenu/2", "BM_FillDayDirectly", None, 1.0),
     ("BM_GenerateMenu/3", "BM_FillDayDirectly", None, 1.0),
-    ("BM_PrintLayout", "BM_PrintLayoutFloor", None, 50.0),
+    ("BM_PrintLayoutRecorded", "BM_PrintTextsFloor", None, 50.0),
+    # bench_ui: the real widgets on the offscreen platform
+    ("BM_PersonalListFill/10000", "BM_PlainListFill/10000", "figure/baseline <= 3", None),
+    ("BM_PersonalListFill/60000", "BM_PlainListFill/60000", "figure/baseline <= 3", None),
+    ("BM_MealSwitch/32764", "BM_MealSwitch/20", "figure/baseline <= 3", None),
+    ("BM_SortFoodList", "BM_SortFloor", "figure/baseline <= 2", None),
+    ("BM_PrintPdf/300", "BM_PdfWriterFloor/300", None, None),
+    ("BM_PrintPdf/32764", "BM_PdfWriterFloor/32764", None, None),
     ("BM_ReadDiaryYear", "BM_DayFileRawBytes", None, 250.0),
     ("BM_EditAndUndoLargestDay", "BM_TotalsOfLargestDay", None, 5.0),
     ("BM_TotalsOfLargestDay", "BM_DayFileRawBytes", None, 5.0),
@@ -27,14 +35,18 @@ CHECKS = [
 UNIT_MS = {"ns": 1e-6, "us": 1e-3, "ms": 1.0, "s": 1e3}
 
 
-def main(path):
-    with open(path) as f:
-        run = json.load(f)
-    times = {b["name"]: b["real_time"] * UNIT_MS[b["time_unit"]] for b in run["benchmarks"]}
+def main(paths):
+    times = {}
+    for path in paths:
+        with open(path) as f:
+            run = json.load(f)
+        times.update({b["name"]: b["real_time"] * UNIT_MS[b["time_unit"]] for b in run["benchmarks"]})
     missed = False
     print(f"{'figure':34} {'ms':>10} {'baseline':34} {'ms':>10} {'ratio':>8}  budget")
     for figure, baseline, rule, budget in CHECKS:
         if figure not in times or baseline not in times:
+            print(f"{figure:34} not measured (or its baseline {baseline})  MISSED")
+            missed = True
             continue
         value, base = times[figure], times[baseline]
         ratio = value / base
@@ -49,9 +61,10 @@ def main(path):
             ok = value <= budget
             verdict.append(f"<= {budget:g} ms {'met' if ok else 'MISSED'}")
             missed |= not ok
-        print(f"{figure:34} {value:10.3f} {baseline:34} {base:10.3f} {ratio:8.2f}  {'; '.join(verdict)}")
+        print(f"{figure:34} {value:10.3f} {baseline:34} {base:10.3f} {ratio:8.2f}  "
+              f"{'; '.join(verdict) or 'no budget'}")
     return 1 if missed else 0
 
 
 if __name__ == "__main__":
-    sys.exit(main(sys.argv[1]))
+    sys.exit(main(sys.argv[1:]))

@@ -1,13 +1,18 @@
 #include "core/PersonalFoodFile.h"
 
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <chrono>
+#include <cstdint>
 #include <filesystem>
-#include <fstream>
+#include <functional>
 #include <optional>
-#include <unordered_map>
+#include <string_view>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -25,17 +30,33 @@ struct CFileStamp {
 // File times can tick as coarsely as 2 s (FAT), and Linux takes them from a clock that lags by
 // a few ms; a file changed this recently may change again without its stamp changing.
 constexpr int64_t STAMP_SETTLE_NS = 2'000'000'000;
-constexpr size_t SCAN_CHUNK_BYTES = 64 * 1024;
+constexpr size_t READ_CHUNK_BYTES = 1024 * 1024;
+// A list is seldom more than a few MB; a huge file is read chunk by chunk only up to the lines
+// that can be listed.
+constexpr int64_t READ_RESERVE_MAX_BYTES = 16 * 1024 * 1024;
 
 // Only a regular file is a food list: a folder of that name reads as no list.
-std::optional<CFileStamp> StampOf(const std::string& path) {
-    struct stat info {};
-    if (::stat(path.c_str(), &info) != 0 || !S_ISREG(info.st_mode))
+std::optional<CFileStamp> StampOf(const struct stat& info) {
+    if (!S_ISREG(info.st_mode))
         return std::nullopt;
     return CFileStamp{static_cast<uint64_t>(info.st_dev), static_cast<uint64_t>(info.st_ino),
                       static_cast<int64_t>(info.st_size),
                       static_cast<int64_t>(info.st_mtim.tv_sec) * 1'000'000'000 +
                           info.st_mtim.tv_nsec};
+}
+
+std::optional<CFileStamp> StampOf(const std::string& path) {
+    struct stat info {};
+    if (::stat(path.c_str(), &info) != 0)
+        return std::nullopt;
+    return StampOf(info);
+}
+
+std::optional<CFileStamp> StampOf(int fd) {
+    struct stat info {};
+    if (::fstat(fd, &info) != 0)
+        return std::nullopt;
+    return StampOf(info);
 }
 
 bool IsSettled(const CFileStamp& stamp) {
@@ -45,34 +66,86 @@ bool IsSettled(const CFileStamp& stamp) {
     return now - stamp.m_nModifiedNs >= STAMP_SETTLE_NS;
 }
 
+// An open file, closed with the object.
+class CDescriptor {
+public:
+    CDescriptor() = default;
+    explicit CDescriptor(int fd) : m_nFd(fd) {}
+    CDescriptor(CDescriptor&& other) noexcept : m_nFd(std::exchange(other.m_nFd, -1)) {}
+    CDescriptor& operator=(CDescriptor&& other) noexcept {
+        std::swap(m_nFd, other.m_nFd);
+        return *this;
+    }
+    ~CDescriptor() {
+        if (m_nFd >= 0)
+            ::close(m_nFd);
+    }
+    int Get() const { return m_nFd; }
+
+private:
+    int m_nFd = -1;
+};
+
+// Hands the file to `take` in a few large reads, up to the end of its `limit`-th line or its
+// end; false when a read fails. A file still being written is read up to where it ends now.
+bool ReadChunks(int fd, size_t limit, const std::function<void(std::string_view)>& take) {
+    std::vector<char> chunk(READ_CHUNK_BYTES);
+    size_t lineEnds = 0;
+    while (lineEnds < limit) {
+        const ssize_t got = ::read(fd, chunk.data(), chunk.size());
+        if (got < 0 && errno == EINTR)
+            continue;
+        if (got <= 0)
+            return got == 0;
+        const std::string_view bytes(chunk.data(), static_cast<size_t>(got));
+        lineEnds += static_cast<size_t>(std::count(bytes.begin(), bytes.end(), '\n'));
+        take(bytes);
+    }
+    return true;
+}
+
+// The number of lines, at most `limit`, keeping nothing of them: a last line without a line
+// end still counts.
+std::optional<size_t> CountLines(int fd, size_t limit) {
+    size_t lineEnds = 0;
+    bool lastLineOpen = false;
+    const bool read = ReadChunks(fd, limit, [&](std::string_view bytes) {
+        lineEnds += static_cast<size_t>(std::count(bytes.begin(), bytes.end(), '\n'));
+        lastLineOpen = bytes.back() != '\n';
+    });
+    if (!read)
+        return std::nullopt;
+    return std::min(lineEnds + (lastLineOpen ? 1 : 0), limit);
+}
+
+std::optional<std::string> ReadLines(int fd, int64_t sizeHint, size_t limit) {
+    std::string kept;
+    kept.reserve(static_cast<size_t>(std::clamp<int64_t>(sizeHint, 0, READ_RESERVE_MAX_BYTES)));
+    if (!ReadChunks(fd, limit, [&kept](std::string_view bytes) { kept.append(bytes); }))
+        return std::nullopt;
+    return kept;
+}
+
 // Start offsets of the first `limit` lines and, last, the offset just past the last of them,
 // so line k with its line end is [offsets[k], offsets[k + 1]). A last line without a line end
 // still counts.
-std::vector<uint64_t> ScanLineOffsets(std::istream& in, size_t limit) {
-    std::vector<uint64_t> offsets{0};
-    std::vector<char> chunk(SCAN_CHUNK_BYTES);
-    uint64_t position = 0;
-    while (offsets.size() <= limit) {
-        in.read(chunk.data(), static_cast<std::streamsize>(chunk.size()));
-        const auto end = chunk.begin() + in.gcount();
-        for (auto it = std::find(chunk.begin(), end, '\n'); it != end && offsets.size() <= limit;
-             it = std::find(it + 1, end, '\n'))
-            offsets.push_back(position + static_cast<uint64_t>(it - chunk.begin()) + 1);
-        position += static_cast<uint64_t>(in.gcount());
-        if (!in)
-            break;
-    }
-    if (offsets.size() <= limit && position > offsets.back())
-        offsets.push_back(position);
+std::vector<size_t> LineOffsets(std::string_view bytes, size_t limit) {
+    std::vector<size_t> offsets{0};
+    for (size_t end = bytes.find('\n'); end != std::string_view::npos && offsets.size() <= limit;
+         end = bytes.find('\n', end + 1))
+        offsets.push_back(end + 1);
+    if (offsets.size() <= limit && bytes.size() > offsets.back())
+        offsets.push_back(bytes.size());
     return offsets;
 }
 
-void StripLineEnd(std::string& line) {
+std::string_view WithoutLineEnd(std::string_view line) {
     if (line.empty() || line.back() != '\n')
-        return;
-    line.pop_back();
+        return line;
+    line.remove_suffix(1);
     if (!line.empty() && line.back() == '\r')
-        line.pop_back();
+        line.remove_suffix(1);
+    return line;
 }
 
 } // namespace
@@ -81,21 +154,68 @@ struct CPersonalFoodFile::CImpl {
     std::string m_strPath;
     bool m_bOpen = false;
     uint16_t m_nCount = 0;
-    // Kept open between checks: a file replaced meanwhile is still read as the version scanned.
-    std::ifstream m_file;
-    std::vector<uint64_t> m_offsets;
+    // The version read last, whole, from the first lookup on: every lookup parses from it, so a
+    // file replaced or being rewritten meanwhile is still read as it was, with no further reads
+    // of the disk. Opening only counts the lines, so a list that is never looked at costs no
+    // memory.
+    bool m_bRead = false;
+    std::string m_bytes;
+    std::vector<size_t> m_offsets{0};
     CFileStamp m_stamp;
     bool m_bSettled = false;
-    std::unordered_map<uint16_t, CPersonalFoodEntry> m_entries;
+    // Parsed on first use, by entry number; empty until a lookup needs one.
+    std::vector<std::optional<CPersonalFoodEntry>> m_entries;
 
-    bool Load(const CFileStamp& stamp, size_t limit) {
-        std::ifstream file(m_strPath, std::ios::binary);
+    // The file as counted, kept until the first read: should the list be gone by then (an
+    // editor between moving the old file away and writing the new one), that version is read.
+    CDescriptor m_counted;
+
+    // Non-blocking, so that a pipe put in the list's place cannot stall the program before its
+    // stamp shows it is no file. The stamp is the descriptor's, so it belongs to what is read.
+    std::optional<std::pair<CDescriptor, CFileStamp>> OpenFile() const {
+        CDescriptor fd(::open(m_strPath.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK));
+        if (fd.Get() < 0)
+            return std::nullopt;
+        const std::optional<CFileStamp> stamp = StampOf(fd.Get());
+        if (!stamp)
+            return std::nullopt;
+        return std::pair{std::move(fd), *stamp};
+    }
+
+    // Counts the lines of the list, up to the most that can be listed.
+    bool Count() {
+        auto file = OpenFile();
         if (!file)
             return false;
-        m_offsets = ScanLineOffsets(file, limit);
-        m_file = std::move(file);
-        m_stamp = stamp;
-        m_bSettled = IsSettled(stamp);
+        const std::optional<size_t> lines = CountLines(file->first.Get(), PERSONAL_FOOD_MAX_COUNT);
+        if (!lines || ::lseek(file->first.Get(), 0, SEEK_SET) != 0)
+            return false;
+        m_nCount = static_cast<uint16_t>(*lines);
+        m_stamp = file->second;
+        m_bSettled = IsSettled(file->second);
+        m_counted = std::move(file->first);
+        return true;
+    }
+
+    // Reads the list in one pass and keeps its first m_nCount lines; false, keeping the version
+    // read before, when the file cannot be read.
+    bool Load() {
+        auto file = OpenFile();
+        if (!file && m_counted.Get() >= 0)
+            file.emplace(std::move(m_counted), m_stamp);
+        if (!file)
+            return false;
+        m_counted = CDescriptor();
+        std::optional<std::string> bytes =
+            ReadLines(file->first.Get(), file->second.m_nSize, m_nCount);
+        if (!bytes)
+            return false;
+        m_offsets = LineOffsets(*bytes, m_nCount);
+        bytes->resize(m_offsets.back());
+        m_bytes = std::move(*bytes);
+        m_bRead = true;
+        m_stamp = file->second;
+        m_bSettled = IsSettled(file->second);
         m_entries.clear();
         return true;
     }
@@ -104,29 +224,28 @@ struct CPersonalFoodFile::CImpl {
     // writing the new one) the version read last stays in use.
     void Refresh() {
         const std::optional<CFileStamp> stamp = StampOf(m_strPath);
-        if (!stamp || (*stamp == m_stamp && m_bSettled))
-            return;
-        Load(*stamp, m_nCount);
+        const bool unchanged = stamp && *stamp == m_stamp && m_bSettled;
+        if (!m_bRead || (stamp && !unchanged))
+            Load();
     }
 
     size_t LinesInFile() const { return m_offsets.size() - 1; }
 
-    std::string ReadLine(uint16_t entry) {
-        const uint64_t start = m_offsets[entry];
-        std::string line(m_offsets[entry + 1] - start, '\0');
-        m_file.clear();
-        m_file.seekg(static_cast<std::streamoff>(start));
-        m_file.read(line.data(), static_cast<std::streamsize>(line.size()));
-        line.resize(static_cast<size_t>(m_file.gcount()));
-        StripLineEnd(line);
-        return line;
+    std::string_view Line(uint16_t entry) const {
+        if (entry >= LinesInFile())
+            return {};
+        const std::string_view bytes(m_bytes);
+        return WithoutLineEnd(
+            bytes.substr(m_offsets[entry], m_offsets[entry + 1] - m_offsets[entry]));
     }
 
     const CPersonalFoodEntry& Entry(uint16_t entry) {
-        auto [it, added] = m_entries.try_emplace(entry);
-        if (added)
-            it->second = ParsePersonalFoodLine(entry < LinesInFile() ? ReadLine(entry) : "");
-        return it->second;
+        if (m_entries.empty())
+            m_entries.resize(m_nCount);
+        std::optional<CPersonalFoodEntry>& parsed = m_entries[entry];
+        if (!parsed)
+            parsed = ParsePersonalFoodLine(Line(entry));
+        return *parsed;
     }
 };
 
@@ -139,13 +258,11 @@ bool CPersonalFoodFile::Open(const std::string& path) {
     std::error_code error;
     const std::filesystem::path absolute = std::filesystem::absolute(path, error);
     m_pImpl->m_strPath = error ? path : absolute.string();
-    const std::optional<CFileStamp> stamp = StampOf(m_pImpl->m_strPath);
-    if (!stamp || !m_pImpl->Load(*stamp, PERSONAL_FOOD_MAX_COUNT)) {
+    if (!m_pImpl->Count()) {
         Close();
         return false;
     }
     m_pImpl->m_bOpen = true;
-    m_pImpl->m_nCount = static_cast<uint16_t>(m_pImpl->LinesInFile());
     return true;
 }
 
@@ -175,6 +292,11 @@ CNutrients CPersonalFoodFile::GetEntryValues(uint16_t entry) {
 }
 int CPersonalFoodFile::GetEntryGroup(uint16_t entry) {
     return GetEntry(entry).m_nGroup;
+}
+
+void CPersonalFoodFile::Invalidate() {
+    m_pImpl->m_bSettled = false;
+    m_bCheckedInScope = false;
 }
 
 void CPersonalFoodFile::BeginScope() {

@@ -13,6 +13,9 @@ constexpr uint16_t PERSONAL_FOOD_MAX_COUNT = 64892;
 // The user's own food list, "userfood.txt", read-only. The entry count is fixed when the list is
 // opened; later edits of the lines within that count show through at the next lookup. The file
 // is checked for a change once per lookup, or once per CPersonalFoodScope around many lookups.
+// Opening counts the lines and keeps nothing; the first lookup reads the file whole in one
+// sequential pass, and it is read again only when a check sees a change or after Invalidate.
+// Each entry is parsed from those bytes at its first lookup and kept.
 class CPersonalFoodFile {
 public:
     CPersonalFoodFile();
@@ -23,6 +26,10 @@ public:
     // Counts the lines; false, with no entries, when the file cannot be read.
     bool Open(const std::string& path);
     void Close();
+
+    // The next lookup reads the file again even when its stamp shows no change: for a write
+    // that may have kept size and time, such as the program's own within one clock tick.
+    void Invalidate();
 
     bool IsOpen() const;
     uint16_t GetCount() const;

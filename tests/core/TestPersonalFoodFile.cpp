@@ -259,6 +259,35 @@ TEST_F(PersonalFoodFileTest, ScopeReadsOneVersionOfTheFile) {
     EXPECT_EQ(GetFoodName(644), "644;D");
 }
 
+// Opening only counts the lines; a list moved away before its first lookup is read as opened.
+TEST_F(PersonalFoodFileTest, ListGoneBeforeFirstLookupReadsAsOpened) {
+    ASSERT_TRUE(OpenList("\"Tea\",200\n\"Pie\",300\n"));
+    fs::rename(LIST, "userfood.bak");
+    EXPECT_EQ(GetFoodName(644), "644;Pie");
+    EXPECT_EQ(ValuesOf(GetFoodNutrients(643, 0)), (CValues{200, 0, 0, 0, 0}));
+}
+
+// A settled list is read once; a rewrite in place that keeps size and time shows through only
+// once the list is told it may have changed.
+TEST_F(PersonalFoodFileTest, InvalidateRereadsAnUnchangedLookingList) {
+    ASSERT_TRUE(OpenList("\"Tea\",200\n\"Pie\",300\n"));
+    Backdate();
+    EXPECT_EQ(GetFoodName(643), "643;Tea");
+
+    const fs::file_time_type time = fs::last_write_time(LIST);
+    Write(LIST, "\"Ale\",200\n\"Bun\",300\n");
+    fs::last_write_time(LIST, time);
+    EXPECT_EQ(GetFoodName(643), "643;Tea");
+    EXPECT_EQ(GetFoodName(644), "644;Pie");
+    {
+        CPersonalFoodScope scope;
+        EXPECT_EQ(GetFoodName(643), "643;Tea");
+        PersonalFoods().Invalidate();
+        EXPECT_EQ(GetFoodName(643), "643;Ale");
+    }
+    EXPECT_EQ(GetFoodName(644), "644;Bun");
+}
+
 TEST_F(PersonalFoodFileTest, ListIsFoundAfterWorkingDirectoryChanges) {
     ASSERT_TRUE(OpenList("\"A\"\n"));
     EXPECT_EQ(GetFoodName(643), "643;A");

@@ -19,10 +19,17 @@ CBitmapButton::CBitmapButton(const QString& text, QWidget* parent) : QAbstractBu
 }
 
 void CBitmapButton::LoadFaces(int inactive, int active) {
-    m_inactiveFace = LoadFace(inactive);
-    m_activeFace = LoadFace(active);
+    m_faceNumbers = {inactive, active};
+    m_faces = {};
     resize(GetFace().size());
     update();
+}
+
+const QPixmap& CBitmapButton::GetFace() const {
+    QPixmap& face = m_faces[m_bActive ? 1 : 0];
+    if (face.isNull())
+        face = LoadFace(m_faceNumbers[m_bActive ? 1 : 0]);
+    return face;
 }
 
 void CBitmapButton::SetActive(bool active) {

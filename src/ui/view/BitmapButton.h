@@ -3,6 +3,8 @@
 #include <QAbstractButton>
 #include <QPixmap>
 
+#include <array>
+
 // A button that shows one face image and is exactly as large as it. Its text is never drawn:
 // it only supplies the Alt mnemonic, which the day view handles itself, so the button takes
 // no shortcut of its own and is no tab stop.
@@ -12,11 +14,12 @@ class CBitmapButton : public QAbstractButton {
 public:
     CBitmapButton(const QString& text, QWidget* parent);
 
-    // Faces by bitmap number; a button with one face passes it twice.
+    // Faces by bitmap number; a button with one face passes it twice. Each image is decoded
+    // when the button first shows it: most buttons are never active.
     void LoadFaces(int inactive, int active);
     void SetActive(bool active);
     bool IsActive() const { return m_bActive; }
-    const QPixmap& GetFace() const { return m_bActive ? m_activeFace : m_inactiveFace; }
+    const QPixmap& GetFace() const;
 
     QSize sizeHint() const override;
 
@@ -24,7 +27,8 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
-    QPixmap m_inactiveFace;
-    QPixmap m_activeFace;
+    // Inactive first, then active.
+    std::array<int, 2> m_faceNumbers{};
+    mutable std::array<QPixmap, 2> m_faces;
     bool m_bActive = false;
 };

@@ -3,6 +3,7 @@
 #include "ui/qt/QtSurface.h"
 #include "ui/view/FoodListDelegate.h"
 
+#include <QEvent>
 #include <QFontMetrics>
 #include <QMouseEvent>
 #include <QScrollBar>
@@ -44,11 +45,57 @@ bool CFoodListBox::AddLine(const QString& nameString, std::optional<uint16_t> fo
     item->setData(Qt::AccessibleTextRole, FoodListLineName(nameString));
     if (food)
         item->setData(FOOD_ROLE, static_cast<int>(*food));
-    const QRect bounds = QFontMetrics(font()).boundingRect(
-        QRect(0, 0, GetTextWidth(), 0), FOOD_LINE_TEXT_FLAGS, FoodListLineText(nameString));
-    item->setSizeHint(QSize(GetTextWidth(), bounds.height()));
+    const int width = GetTextWidth();
+    item->setSizeHint(QSize(width, LineHeight(nameString, width)));
     addItem(item);
     return true;
+}
+
+bool CFoodListBox::ReplaceLines(const std::vector<CFoodLine>& lines) {
+    clear();
+    const int taken =
+        static_cast<int>(std::min<size_t>(lines.size(), static_cast<size_t>(m_nCapacity)));
+    QStringList texts;
+    texts.reserve(taken);
+    for (int line = 0; line < taken; ++line)
+        texts.append(lines[static_cast<size_t>(line)].strNameString);
+    insertItems(0, texts);
+    {
+        // The view lays the new lines out only after this, reading their data then; told of
+        // each line's change it would lay the list out once per line.
+        const QSignalBlocker blocker(model());
+        const int width = GetTextWidth();
+        for (int line = 0; line < taken; ++line) {
+            const CFoodLine& shown = lines[static_cast<size_t>(line)];
+            QListWidgetItem* added = item(line);
+            added->setData(Qt::AccessibleTextRole, FoodListLineName(shown.strNameString));
+            if (shown.food)
+                added->setData(FOOD_ROLE, static_cast<int>(*shown.food));
+            added->setSizeHint(QSize(width, LineHeight(shown.strNameString, width)));
+        }
+    }
+    return taken == static_cast<int>(lines.size());
+}
+
+int CFoodListBox::LineHeight(const QString& nameString, int width) {
+    if (width != m_nHeightsWidth) {
+        m_lineHeights.clear();
+        m_nHeightsWidth = width;
+    }
+    auto found = m_lineHeights.constFind(nameString);
+    if (found == m_lineHeights.constEnd()) {
+        const QRect bounds = QFontMetrics(font()).boundingRect(
+            QRect(0, 0, width, 0), FOOD_LINE_TEXT_FLAGS, FoodListLineText(nameString));
+        found = m_lineHeights.insert(nameString, bounds.height());
+    }
+    return *found;
+}
+
+// Another font or style wraps differently; lines added before keep the heights they have.
+void CFoodListBox::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::FontChange || event->type() == QEvent::StyleChange)
+        m_lineHeights.clear();
+    QListWidget::changeEvent(event);
 }
 
 QString CFoodListBox::GetLineText(int line) const {

@@ -2,14 +2,24 @@
 
 #include "analysis/Surface.h"
 
+#include <QHash>
 #include <QListWidget>
 
 #include <cstdint>
 #include <optional>
+#include <vector>
+
+// A line to show: its food name string, "number;name", and the food it stands for, if any.
+struct CFoodLine {
+    QString strNameString;
+    std::optional<uint16_t> food;
+};
 
 // Both lists of the day view. Every line holds a food name string, "number;name"; it is shown
 // as a dash, a space and the name, word-wrapped, in blue, and in red while selected, with no
 // highlight behind it. A line's height is fixed when it is added, from the wrapped name.
+// Heights are kept per name string for the list's current wrap width and font, so a list of
+// thousands of lines of a few hundred foods wraps each food once.
 class CFoodListBox : public QListWidget {
     Q_OBJECT
 
@@ -19,12 +29,16 @@ public:
     // Adds a line standing for `food`, or for no food; false, adding nothing, when the list
     // already holds as many lines as it can.
     bool AddLine(const QString& nameString, std::optional<uint16_t> food = std::nullopt);
+    // Replaces every line with `lines`, in one insertion, as far as the list holds them; false
+    // when some did not fit.
+    bool ReplaceLines(const std::vector<CFoodLine>& lines);
     QString GetLineText(int line) const;
     // The food a line was added for. The number is kept beside the text rather than read back
     // from it, because personal food 9999 and the lines that stand for no food share "9999;".
     std::optional<uint16_t> GetLineFood(int line) const;
     void RemoveLine(int line);
     void SetCapacity(int lines) { m_nCapacity = lines; }
+    int GetCapacity() const { return m_nCapacity; }
     // The selected line, or -1.
     int GetSelectedLine() const;
     void SelectLine(int line);
@@ -37,9 +51,16 @@ protected:
     // A press below the last line keeps the selection, so that the panel and the buttons go on
     // acting on the line they describe.
     void mousePressEvent(QMouseEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
 private:
+    // The wrapped height of the text a line of `nameString` shows, `width` wide.
+    int LineHeight(const QString& nameString, int width);
+
     int m_nCapacity;
+    // Wrapped heights by name string, measured at m_nHeightsWidth in the list's font.
+    QHash<QString, int> m_lineHeights;
+    int m_nHeightsWidth = 0;
 };
 
 // The text a line shows: a dash, a space and what follows the first semicolon.

@@ -117,8 +117,8 @@ private:
 
 QString PyramidText(const CPlnView& view) {
     const CPersonalFoodScope scope;
-    const CPyramidServings servings =
-        WithFatServings(view.GetEditor().GetDayServings(), view.GetEditor().GetDayTotals()[NUTRIENT_FAT]);
+    const CPyramidServings servings = WithFatServings(
+        view.GetEditor().GetDayServings(), view.GetEditor().GetDayTotals()[NUTRIENT_FAT]);
     std::string groups;
     for (int group = 0; group < PYRAMID_GROUP_COUNT; ++group) {
         if (!groups.empty())

@@ -723,11 +723,12 @@ void CPlnView::OnGroupChange() {
         const CPersonalFoodScope scope;
         const QSignalBlocker blocker(m_foodList);
         const CRedrawSuspended suspended(m_foodList);
-        m_foodList->clear();
+        std::vector<CFoodLine> lines;
         for (int n = range.nFirst; n < range.nFirst + range.nCount; ++n) {
             const auto food = static_cast<uint16_t>(n);
-            m_foodList->AddLine(FromUtf8(GetFoodName(food)), food);
+            lines.push_back({FromUtf8(GetFoodName(food)), food});
         }
+        m_foodList->ReplaceLines(lines);
     }
     SelectFirstFood();
     SetSortedState(false);
@@ -809,15 +810,12 @@ void CPlnView::SearchGlobal() {
         const CPersonalFoodScope scope;
         const QSignalBlocker blocker(m_foodList);
         const CRedrawSuspended suspended(m_foodList);
-        m_foodList->clear();
-        const std::vector<std::string> lines = SearchAllFoods(*pattern);
-        found = lines.size();
-        for (const std::string& line : lines) {
-            if (!m_foodList->AddLine(FromUtf8(line), FoodOfNameString(line))) {
-                refused = true;
-                break;
-            }
-        }
+        const std::vector<std::string> matches = SearchAllFoods(*pattern);
+        found = matches.size();
+        std::vector<CFoodLine> lines;
+        for (const std::string& line : matches)
+            lines.push_back({FromUtf8(line), FoodOfNameString(line)});
+        refused = !m_foodList->ReplaceLines(lines);
     }
     if (refused)
         CMessageBox::Show(this, LoadString(IDS_NOT_ENOUGH_MEMORY_LIST));
@@ -866,11 +864,14 @@ void CPlnView::ShowPersonalList() {
     {
         const QSignalBlocker blocker(m_foodList);
         const CRedrawSuspended suspended(m_foodList);
-        m_foodList->clear();
-        for (uint16_t k = 0; k < count && !refused; ++k) {
+        // One line more than the list holds is enough to learn that it is full.
+        const auto wanted = static_cast<size_t>(m_foodList->GetCapacity()) + 1;
+        std::vector<CFoodLine> lines;
+        for (uint16_t k = 0; k < count && lines.size() < wanted; ++k) {
             const auto food = static_cast<uint16_t>(BUILTIN_FOOD_COUNT + k);
-            refused = !m_foodList->AddLine(FromUtf8(GetFoodName(food)), ListedFood(food));
+            lines.push_back({FromUtf8(GetFoodName(food)), ListedFood(food)});
         }
+        refused = !m_foodList->ReplaceLines(lines);
     }
     if (refused)
         CMessageBox::Show(this, LoadString(IDS_NOT_ENOUGH_MEMORY_LIST));
@@ -895,10 +896,11 @@ void CPlnView::ShowMealEntries() {
     }
     const QSignalBlocker blocker(m_mealList);
     const CRedrawSuspended suspended(m_mealList);
-    m_mealList->clear();
     const CPersonalFoodScope scope;
+    std::vector<CFoodLine> lines;
     for (const CFood& entry : m_editor.GetMeal(m_editor.GetCurrentMeal()).GetEntries())
-        m_mealList->AddLine(FromUtf8(GetFoodName(entry.m_nFood)));
+        lines.push_back({FromUtf8(GetFoodName(entry.m_nFood)), std::nullopt});
+    m_mealList->ReplaceLines(lines);
     if (m_editor.GetSelectedFood())
         m_mealList->SelectLine(m_editor.GetSelectedEntry());
 }
@@ -1015,9 +1017,10 @@ void CPlnView::SortFoodList(int nutrient) {
     {
         const QSignalBlocker blocker(m_foodList);
         const CRedrawSuspended suspended(m_foodList);
-        m_foodList->clear();
+        std::vector<CFoodLine> lines;
         for (const uint16_t food : sorted)
-            m_foodList->AddLine(FromUtf8(GetFoodName(food)), ListedFood(food));
+            lines.push_back({FromUtf8(GetFoodName(food)), ListedFood(food)});
+        m_foodList->ReplaceLines(lines);
     }
     SetSortedState(true);
 }

@@ -3,8 +3,8 @@
 #include "settings/ProfileStore.h"
 #include "settings/ProgramState.h"
 #include "ui/qt/MessageBox.h"
-#include "ui/qt/QtStrings.h"
 #include "ui/qt/PrintSurface.h"
+#include "ui/qt/QtStrings.h"
 
 #include <QCheckBox>
 #include <QCoreApplication>

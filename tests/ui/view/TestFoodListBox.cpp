@@ -11,6 +11,8 @@ private slots:
     void LineShowsTheNameAfterADash_data();
     void LineShowsTheNameAfterADash();
     void LongNamesWrapIntoTallerLines();
+    void SameTextWrapsForTheWidthAndFontAtItsAdding();
+    void ReplacedLinesMatchLinesAddedOneByOne();
     void LinesAreBlueAndTheSelectedOneRed();
     void EmptyListDrawsNoLine();
 };
@@ -67,6 +69,71 @@ void TestFoodListBox::LongNamesWrapIntoTallerLines() {
             .boundingRect(QRect(0, 0, list.GetTextWidth(), 0), FOOD_LINE_TEXT_FLAGS,
                           FoodListLineText(list.GetLineText(1)));
     QCOMPARE(list.item(1)->sizeHint().height(), wrapped.height());
+}
+
+// Heights are remembered per text; a line added after the list was widened or given another
+// font must still wrap as the list now does.
+void TestFoodListBox::SameTextWrapsForTheWidthAndFontAtItsAdding() {
+    const QString name =
+        QStringLiteral("643;A long personal food name that wraps in a narrow list");
+    CFoodListBox list(nullptr);
+    const auto wrapped = [&list](int line) {
+        return QFontMetrics(list.font())
+            .boundingRect(QRect(0, 0, list.GetTextWidth(), 0), FOOD_LINE_TEXT_FLAGS,
+                          FoodListLineText(list.GetLineText(line)))
+            .height();
+    };
+    list.resize(160, 200);
+    list.AddLine(name);
+    const int narrow = list.item(0)->sizeHint().height();
+    QCOMPARE(narrow, wrapped(0));
+
+    list.resize(900, 200);
+    list.AddLine(name);
+    QCOMPARE(list.item(1)->sizeHint().height(), wrapped(1));
+    QVERIFY(list.item(1)->sizeHint().height() < narrow);
+    QCOMPARE(list.item(0)->sizeHint().height(), narrow);
+
+    QFont larger = list.font();
+    larger.setPointSize(larger.pointSize() * 3);
+    list.setFont(larger);
+    list.AddLine(name);
+    QCOMPARE(list.item(2)->sizeHint().height(), wrapped(2));
+    QVERIFY(list.item(2)->sizeHint().height() > list.item(1)->sizeHint().height());
+}
+
+// The one-pass refill sets its lines' data while the view is not told; the view must still lay
+// them out at their heights, in place of every line shown before.
+void TestFoodListBox::ReplacedLinesMatchLinesAddedOneByOne() {
+    const std::vector<CFoodLine> lines{
+        {QStringLiteral("7;Yogurt, plain [1 cup]"), 7},
+        {QStringLiteral("643;A very long personal food name that cannot fit on one line"), 643},
+        {QStringLiteral("9999;"), std::nullopt}};
+    CFoodListBox added(nullptr);
+    CFoodListBox replaced(nullptr);
+    for (CFoodListBox* list : {&added, &replaced}) {
+        list->resize(160, 200);
+        list->show();
+        QVERIFY(QTest::qWaitForWindowExposed(list));
+    }
+    for (const CFoodLine& line : lines)
+        added.AddLine(line.strNameString, line.food);
+    replaced.AddLine(QStringLiteral("8;Cream [1 fl oz]"), 8);
+    QVERIFY(replaced.ReplaceLines(lines));
+
+    QCOMPARE(replaced.count(), 3);
+    for (int line = 0; line < 3; ++line) {
+        QCOMPARE(replaced.GetLineText(line), added.GetLineText(line));
+        QCOMPARE(replaced.GetLineFood(line), added.GetLineFood(line));
+        QCOMPARE(replaced.item(line)->sizeHint(), added.item(line)->sizeHint());
+        QCOMPARE(replaced.visualItemRect(replaced.item(line)),
+                 added.visualItemRect(added.item(line)));
+    }
+
+    replaced.SetCapacity(2);
+    QVERIFY(!replaced.ReplaceLines(lines));
+    QCOMPARE(replaced.count(), 2);
+    QCOMPARE(replaced.GetLineFood(1), std::optional<uint16_t>(643));
 }
 
 void TestFoodListBox::LinesAreBlueAndTheSelectedOneRed() {
