@@ -72,19 +72,7 @@ uint16_t WriteErrorMessage(const CWriteResult& result) {
 
 // Reads at most one byte more than the largest day, so a huge file is refused, not held.
 int ReadDayBytes(int fd, std::vector<uint8_t>& out) {
-    std::vector<uint8_t> chunk(READ_CHUNK);
-    const size_t limit = MAX_DAY_ARCHIVE_SIZE + 1;
-    while (out.size() < limit) {
-        const ssize_t got = read(fd, chunk.data(), std::min(chunk.size(), limit - out.size()));
-        if (got < 0 && errno == EINTR)
-            continue;
-        if (got < 0)
-            return errno;
-        if (got == 0)
-            break;
-        out.insert(out.end(), chunk.begin(), chunk.begin() + got);
-    }
-    return 0;
+    return ReadUpTo(fd, MAX_DAY_ARCHIVE_SIZE + 1, out);
 }
 
 CDayFileResult Saved(const CWriteResult& written, const std::string& path) {
@@ -137,23 +125,31 @@ CDayFileResult ReadDayFile(int fd, const std::string& name, CPlnDoc& doc) {
     return {};
 }
 
-CDayFileResult SaveDayFile(const std::string& path, const CPlnDoc& doc,
-                           const CWriteOptions& options) {
+// The day's bytes go out through `write`, with in-place writing bounded by the largest day.
+static CDayFileResult SaveDayBytes(
+    const std::string& path, const CPlnDoc& doc, const CWriteOptions& options,
+    const std::function<CWriteResult(std::span<const uint8_t>, const CWriteOptions&)>& write) {
     const std::optional<std::vector<uint8_t>> bytes = WriteDayArchive(doc.GetMeals());
     if (!bytes)
         return Failure(IDS_DAY_TOO_LARGE, path);
     CWriteOptions dayOptions = options;
     dayOptions.nInPlaceLimit = MAX_DAY_ARCHIVE_SIZE;
-    return Saved(WriteWholeFile(path, *bytes, dayOptions), path);
+    return Saved(write(*bytes, dayOptions), path);
+}
+
+CDayFileResult SaveDayFile(const std::string& path, const CPlnDoc& doc,
+                           const CWriteOptions& options) {
+    return SaveDayBytes(path, doc, options,
+                        [&](std::span<const uint8_t> bytes, const CWriteOptions& o) {
+                            return WriteWholeFile(path, bytes, o);
+                        });
 }
 
 CDayFileResult SaveDayFileChecked(const std::string& path, const CPlnDoc& doc,
                                   const std::optional<CFileStamp>& expected,
                                   const CWriteOptions& options) {
-    const std::optional<std::vector<uint8_t>> bytes = WriteDayArchive(doc.GetMeals());
-    if (!bytes)
-        return Failure(IDS_DAY_TOO_LARGE, path);
-    CWriteOptions dayOptions = options;
-    dayOptions.nInPlaceLimit = MAX_DAY_ARCHIVE_SIZE;
-    return Saved(ReplaceFileChecked(path, *bytes, expected, dayOptions), path);
+    return SaveDayBytes(path, doc, options,
+                        [&](std::span<const uint8_t> bytes, const CWriteOptions& o) {
+                            return ReplaceFileChecked(path, bytes, expected, o);
+                        });
 }

@@ -54,8 +54,8 @@ std::string HostName() {
 // ".mealwise-HOST-PID-XXXXXX": the host and process tell a later save whether the writer still
 // runs; the name does not grow with the day's, so a day named near the length limit gets one.
 std::string TempPattern(const std::string& target) {
-    return (fs::path(FolderOf(target)) / (std::string(TEMP_PREFIX) + HostName() + "-" +
-                                          std::to_string(getpid()) + "-XXXXXX"))
+    return (fs::path(FolderOf(target)) /
+            (std::string(TEMP_PREFIX) + HostName() + "-" + std::to_string(getpid()) + "-XXXXXX"))
         .string();
 }
 
@@ -97,22 +97,6 @@ int WriteAll(int fd, std::span<const uint8_t> bytes, const CWriteOps& ops) {
         if (put == 0)
             return EIO;
         bytes = bytes.subspan(static_cast<size_t>(put));
-    }
-    return 0;
-}
-
-// Appends up to `limit` bytes from the file's current position; 0 or the errno of the failure.
-int ReadUpTo(int fd, size_t limit, std::vector<uint8_t>& out) {
-    std::vector<uint8_t> chunk(READ_CHUNK);
-    while (out.size() < limit) {
-        const ssize_t got = read(fd, chunk.data(), std::min(chunk.size(), limit - out.size()));
-        if (got < 0 && errno == EINTR)
-            continue;
-        if (got < 0)
-            return errno;
-        if (got == 0)
-            break;
-        out.insert(out.end(), chunk.begin(), chunk.begin() + got);
     }
     return 0;
 }
@@ -221,6 +205,21 @@ CWriteResult Finished(int err, const std::string& target) {
 }
 
 } // namespace
+
+int ReadUpTo(int fd, size_t limit, std::vector<uint8_t>& out) {
+    std::vector<uint8_t> chunk(READ_CHUNK);
+    while (out.size() < limit) {
+        const ssize_t got = read(fd, chunk.data(), std::min(chunk.size(), limit - out.size()));
+        if (got < 0 && errno == EINTR)
+            continue;
+        if (got < 0)
+            return errno;
+        if (got == 0)
+            break;
+        out.insert(out.end(), chunk.begin(), chunk.begin() + got);
+    }
+    return 0;
+}
 
 bool CFileStamp::operator==(const CFileStamp& other) const {
     if (!bExists || !other.bExists)

@@ -8,6 +8,7 @@
 #include <span>
 #include <string>
 #include <sys/types.h>
+#include <vector>
 
 // What a reader saw of a file, so that a later write can tell whether someone else changed it
 // in between.
@@ -87,3 +88,7 @@ CWriteResult ReplaceFileChecked(const std::string& path, std::span<const uint8_t
 // Removes this program's temporary files in `folder` left by saves that were stopped: those of
 // processes on this host that no longer run, and any older than a day.
 void RemoveStaleTemps(const std::string& folder);
+
+// Appends up to `limit` bytes from the file's current position to `out`, reading on through
+// interrupted and short reads; 0, or the errno of the failure.
+int ReadUpTo(int fd, size_t limit, std::vector<uint8_t>& out);

@@ -1,5 +1,6 @@
 #include "settings/DiaryFolder.h"
 
+#include "ScopedEnvironment.h"
 #include "TempFolder.h"
 
 #include <gtest/gtest.h>
@@ -13,27 +14,8 @@ namespace fs = std::filesystem;
 
 namespace {
 
-class CScopedVariable {
-public:
-    explicit CScopedVariable(const char* name) : m_strName(name) {
-        if (const char* value = std::getenv(name))
-            m_strSaved = value;
-    }
-    ~CScopedVariable() { Set(m_strSaved ? m_strSaved->c_str() : nullptr); }
-    void Set(const char* value) const {
-        if (value)
-            setenv(m_strName.c_str(), value, 1);
-        else
-            unsetenv(m_strName.c_str());
-    }
-
-private:
-    std::string m_strName;
-    std::optional<std::string> m_strSaved;
-};
-
 TEST(DiaryFolder, FollowsTheEnvironment) {
-    const CScopedVariable diary("MEALWISE_DIARY"), data("XDG_DATA_HOME"), home("HOME");
+    const ScopedEnvironment diary("MEALWISE_DIARY"), data("XDG_DATA_HOME"), home("HOME");
     const struct {
         const char* diary;
         const char* data;
@@ -64,7 +46,7 @@ protected:
 
     CTempFolder m_temp;
     std::string m_folder;
-    CScopedVariable m_diary{"MEALWISE_DIARY"};
+    ScopedEnvironment m_diary{"MEALWISE_DIARY"};
 };
 
 TEST_F(DiaryFolderOnDisk, DaysAreNamedByTheirDate) {
