@@ -11,5 +11,13 @@
 // portion. An unlisted food knows no value.
 CNutrientDetails GetFoodDetails(uint16_t food, uint16_t grams);
 CNutrientDetails GetEntryDetails(const CFood& entry);
+
+// One portion of a listed food: its grams, its energy before any truncation and its details.
+struct CPortionDetails {
+    double dGrams = 0;
+    double dEnergy = 0;
+    CNutrientDetails details;
+};
+CPortionDetails GetPortionDetails(uint16_t food);
 CDetailTotals GetMealDetails(const CMeal& meal);
 CDetailTotals GetDayDetails(const CPlnDoc& doc);
