@@ -1,9 +1,11 @@
 #include "cli/CommandLine.h"
 #include "cli/Commands.h"
 #include "cli/DayJson.h"
+#include "cli/DetailOutput.h"
 #include "cli/Output.h"
 #include "core/Amounts.h"
 #include "core/DayFile.h"
+#include "core/FoodDetails.h"
 #include "core/Foods.h"
 #include "core/PersonalFoodScope.h"
 #include "core/Strings.h"
@@ -39,8 +41,10 @@ std::string CsvField(std::string_view text) {
     return out + "\"";
 }
 
-void ShowCsv(const CPlnDoc& doc, std::ostream& out) {
-    out << "meal,food,name,grams,portions,weight,energy,protein,carbohydrate,fat\n";
+// With details the values follow as columns named by their keys, empty where unknown.
+void ShowCsv(const CPlnDoc& doc, bool details, std::ostream& out) {
+    out << "meal,food,name,grams,portions,weight,energy,protein,carbohydrate,fat"
+        << (details ? "," + DetailCsvHeader() : std::string()) << "\n";
     for (int m = 0; m < MEAL_COUNT; ++m) {
         for (const CFood& entry : doc.GetMeal(m).GetEntries()) {
             const CNutrients n = GetFoodNutrients(entry.m_nFood, entry.m_nGrams);
@@ -49,12 +53,14 @@ void ShowCsv(const CPlnDoc& doc, std::ostream& out) {
                 << FormatPortions(GetFoodPortions(entry));
             for (int i = 0; i < NUTRIENT_COUNT; ++i)
                 out << ',' << n[i];
+            if (details)
+                out << ',' << DetailCsvCells(GetEntryDetails(entry));
             out << '\n';
         }
     }
 }
 
-void ShowText(const CPlnDoc& doc, std::ostream& out) {
+void ShowText(const CPlnDoc& doc, bool details, std::ostream& out) {
     for (int m = 0; m < MEAL_COUNT; ++m) {
         const CMeal& meal = doc.GetMeal(m);
         if (meal.IsEmpty())
@@ -64,15 +70,21 @@ void ShowText(const CPlnDoc& doc, std::ostream& out) {
             out << "  " << DisplayName(GetFoodName(entry.m_nFood)) << " x "
                 << FormatPortions(GetFoodPortions(entry)) << ": "
                 << NutrientText(GetFoodNutrients(entry.m_nFood, entry.m_nGrams)) << "\n";
+            if (details)
+                out << "    " << DetailText(GetEntryDetails(entry)) << "\n";
         }
         const CNutrients totals = meal.GetNutrients();
         out << "  Total: " << NutrientText(totals) << "; " << totals.FatPercent()
             << "% of the calories from fat\n";
+        if (details)
+            out << "    " << DetailTotalsText(GetMealDetails(meal)) << "\n";
     }
     const CNutrients day = doc.GetDayNutrients();
     out << "TOTAL FOR DAY: " << NutrientText(day) << "\n"
         << "Calories from fat " << day.FatPercent() << "%, protein " << day.ProteinPercent()
         << "%, carbohydrate " << day.CarbohydratePercent() << "%\n";
+    if (details)
+        out << DetailTotalsText(GetDayDetails(doc)) << "\n";
 }
 
 void ShowJson(const CPlnDoc& doc, std::ostream& out) {
@@ -93,18 +105,18 @@ bool FileExists(const std::string& path) {
 } // namespace
 
 void RunShowCommand(const std::vector<std::string>& args, std::ostream& out) {
-    const CCommandLine line(args, {"--json", "--csv"});
+    const CCommandLine line(args, {"--json", "--csv", "--details"});
     line.ExpectCount(1, 1);
     if (line.Has("--json") && line.Has("--csv"))
         throw CUsageError("--json and --csv exclude each other");
     const CPlnDoc doc = LoadDay(line.At(0));
     const CPersonalFoodScope scope;
     if (line.Has("--csv"))
-        ShowCsv(doc, out);
+        ShowCsv(doc, line.Has("--details"), out);
     else if (line.Has("--json"))
         ShowJson(doc, out);
     else
-        ShowText(doc, out);
+        ShowText(doc, line.Has("--details"), out);
 }
 
 // Adds the entry as eating it would: without grams, one portion, stored as the portion's weight.

@@ -1,7 +1,9 @@
 #include "cli/CommandLine.h"
 #include "cli/Commands.h"
+#include "cli/DetailOutput.h"
 #include "cli/Output.h"
 #include "core/Amounts.h"
+#include "core/FoodDetails.h"
 #include "core/FoodSearch.h"
 #include "core/Foods.h"
 #include "core/Strings.h"
@@ -25,7 +27,7 @@ void WriteLinesText(std::ostream& out, const std::vector<std::string>& lines) {
 } // namespace
 
 void RunFoodCommand(const std::vector<std::string>& args, std::ostream& out) {
-    const CCommandLine line(args, {"--json"});
+    const CCommandLine line(args, {"--json", "--details"});
     line.ExpectCount(1, 2);
     const auto food = static_cast<uint16_t>(line.Number(0, "FOOD", 0, 65535));
     const auto requested = static_cast<uint16_t>(line.Count() > 1 ? line.Number(1, "GRAMS", 0, 65535) : 0);
@@ -38,6 +40,8 @@ void RunFoodCommand(const std::vector<std::string>& args, std::ostream& out) {
         out << name << "\n"
             << grams << " g, " << FormatPortions(portions) << " portions\n"
             << NutrientText(nutrients) << "\n";
+        if (line.Has("--details"))
+            out << DetailText(GetFoodDetails(food, grams)) << "\n";
         return;
     }
     CJsonWriter json;
@@ -52,7 +56,9 @@ void RunFoodCommand(const std::vector<std::string>& args, std::ostream& out) {
     json.EndArray().Key("menu_amounts").BeginArray();
     for (int c = 0; c < MENU_CLASS_COUNT; ++c)
         json.Value(int64_t{GetMenuAmount(food, c)});
-    json.EndArray().EndObject();
+    json.EndArray();
+    WriteDetailsJson(json, GetFoodDetails(food, grams));
+    json.EndObject();
     out << json.Text();
 }
 

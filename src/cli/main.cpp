@@ -18,11 +18,13 @@ struct CSubcommand {
 };
 
 const CSubcommand SUBCOMMANDS[] = {
-    {"food", "food NUMBER [GRAMS] [--json]",
+    {"food", "food NUMBER [GRAMS] [--details] [--json]",
      "The name, nutrients, portions, pyramid servings and menu amounts of a food.\n"
-     "GRAMS 0 or none means one portion. JSON keys: food, grams, name, nutrients\n"
-     "[weight, energy, protein, carbohydrate, fat], portions, servings [6 groups],\n"
-     "menu_amounts [class 0, 1, 2, 3].",
+     "GRAMS 0 or none means one portion. --details adds fibre, sodium, vitamins,\n"
+     "minerals and more (\"unknown\" where the data has no value). JSON keys: food,\n"
+     "grams, name, nutrients [weight, energy, protein, carbohydrate, fat], portions,\n"
+     "servings [6 groups], menu_amounts [class 0, 1, 2, 3], details {key: amount or\n"
+     "null}.",
      RunFoodCommand},
     {"group", "group GROUP [--json]",
      "The foods of food group 0 to 29, as list lines \"number;name\".\n"
@@ -33,11 +35,14 @@ const CSubcommand SUBCOMMANDS[] = {
      "whose names do not hold it, a leading space finds the start of a word.\n"
      "Exit status 1 when nothing matches. JSON keys: lines.",
      RunSearchCommand},
-    {"show", "show FILE.mw4 [--json | --csv]",
+    {"show", "show FILE.mw4 [--details] [--json | --csv]",
      "The meals of a day with every entry's nutrients, the meal totals and the day's\n"
-     "totals. --csv writes one row per entry for a spreadsheet. JSON keys: meals\n"
-     "[meal, name, entries [food, grams, name, nutrients], totals, fat_percent], day\n"
-     "[totals, fat_percent, protein_percent, carbohydrate_percent].",
+     "totals. --csv writes one row per entry for a spreadsheet. --details adds the\n"
+     "values beyond the five (a total says \"at least\" where some entries' values\n"
+     "are unknown). JSON keys: meals [meal, name, entries [food, grams, name,\n"
+     "nutrients, details], totals, fat_percent, details, details_unknown], day\n"
+     "[totals, fat_percent, protein_percent, carbohydrate_percent, details,\n"
+     "details_unknown].",
      RunShowCommand},
     {"add", "add FILE.mw4 MEAL FOOD [GRAMS] [--json]",
      "Appends FOOD to meal 0 to 5 (breakfast, morning snack, lunch, afternoon snack,\n"
@@ -72,6 +77,13 @@ const CSubcommand SUBCOMMANDS[] = {
      "is the profile's, else all five. The PDF replaces OUT.pdf only once it is whole.\n"
      "JSON keys: day, output, pages, nutrients [selected indices].",
      RunPrintCommand},
+    {"rank", "rank KEY [--per 100g|100kcal|portion] [--top N] [--json]",
+     "The built-in and personal foods richest in one value, highest first, ties in\n"
+     "food-number order; foods whose value is unknown are left out, and per 100 kcal\n"
+     "so are foods without energy. KEY is one of the detail keys (fiber_g, sodium_mg,\n"
+     "vitamin_c_mg, ...; 'rank x' lists them). Default per 100 g and the top 20.\n"
+     "JSON keys: key, per, foods [food, name, value].",
+     RunRankCommand},
     {"report", "report DAY.mw4 [DAY.mw4 ...] [-o OUT.pdf] [--json | --csv]",
      "One row a day, in the order given: weight, energy, protein, carbohydrate and\n"
      "total fat, the calorie shares, percent of each reference intake of the profile\n"

@@ -1,5 +1,9 @@
 #include "core/NutrientDetails.h"
 
+#include "core/Strings.h"
+
+#include <cstdio>
+
 namespace {
 
 using enum EDetailUnit;
@@ -87,4 +91,22 @@ std::optional<double> DailyValuePercent(int detail, double amount) {
     if (info.kind == EDailyValueKind::None)
         return std::nullopt;
     return amount * 100.0 / info.dDailyValue;
+}
+
+std::string FormatDetailAmount(double amount) {
+    if (amount == 0)
+        return "0";
+    const double size = amount < 0 ? -amount : amount;
+    const int decimals = size >= 100 ? 0 : size >= 10 ? 1 : size >= 1 ? 2 : 3;
+    char text[32];
+    std::snprintf(text, sizeof text, "%.*f", decimals, amount);
+    return text;
+}
+
+std::string_view GetDetailUnitSymbol(int detail) {
+    return GetString(static_cast<uint16_t>(IDS_DETAIL_UNIT + static_cast<int>(GetDetailInfo(detail).unit)));
+}
+
+std::string_view GetDetailName(int detail) {
+    return GetString(static_cast<uint16_t>(IDS_DETAIL_NAME + detail));
 }

@@ -4,6 +4,7 @@
 #include <bitset>
 #include <cstdint>
 #include <optional>
+#include <string>
 #include <string_view>
 
 // The values beyond the five of CNutrients, in the order of resources/nutrients.csv. A value
@@ -93,6 +94,12 @@ private:
     std::array<int, DETAIL_COUNT> m_nUnknown{};
     int m_nEntries = 0;
 };
+
+// An amount with about three significant digits and no exponent: "1234", "12.3", "0.045".
+std::string FormatDetailAmount(double amount);
+// The unit symbol of value d from the string table: "g", "mg" or "µg".
+std::string_view GetDetailUnitSymbol(int detail);
+std::string_view GetDetailName(int detail);
 
 // Percent of the Daily Value, or nothing for a value without one.
 std::optional<double> DailyValuePercent(int detail, double amount);
