@@ -10,6 +10,7 @@
 
 class CChildFrame;
 class CCommandActions;
+class CDetailsWindow;
 class CMainStatusBar;
 class CPlnApp;
 class CRecentFileList;
@@ -47,6 +48,8 @@ public:
     CMainStatusBar& GetStatusBar() const { return *m_pStatusBar; }
     QMdiArea& GetMdiArea() const { return *m_pMdiArea; }
     QToolBar& GetToolBar() const { return *m_pToolBar; }
+    // The Nutrient Details window once it has been asked for, else null.
+    CDetailsWindow* GetDetailsWindow() const { return m_pDetailsWindow; }
 
     bool HasCommand(int id) const override;
     bool IsCommandEnabled(int id) const override;
@@ -72,6 +75,8 @@ private:
     void ShowCaloricEquivalence();
     void RedrawIntakeBars();
     void ShowMenuGeneration();
+    void ShowDetailsWindow();
+    void FollowActiveDay();
     bool IsAcceleratorFor(QObject* watched, const QEvent* event) const;
 
     CPlnApp& m_app;
@@ -85,4 +90,5 @@ private:
     QMenu* m_pWindowMenu = nullptr;
     QList<QAction*> m_windowListActions;
     QString m_strTitle;
+    CDetailsWindow* m_pDetailsWindow = nullptr;
 };

@@ -42,12 +42,14 @@ constexpr auto COMMAND_TEXTS = std::to_array<CCommandText>({
     {ID_WINDOW_CASCADE, 21560},    {ID_WINDOW_TILE, 21561},
     {ID_WINDOW_ARRANGE, 21562},    {ID_HELP_INDEX, 21570},
     {ID_HELP_USING, 21571},        {ID_APP_ABOUT, 21572},
+    {ID_NUTRIENT_DETAILS, 26650},
 });
 
 constexpr int SEPARATOR = ID_NONE;
 
 const CMenuPopup TOOLS_MENU{IDS_MENU_TOOLS,
-                            {ID_DESIRABLE_WEIGHT, ID_CALORIC_NEED, ID_CALORIC_EXPENDITURE}};
+                            {ID_DESIRABLE_WEIGHT, ID_CALORIC_NEED, ID_CALORIC_EXPENDITURE,
+                             SEPARATOR, ID_NUTRIENT_DETAILS}};
 const CMenuPopup HELP_MENU{IDS_MENU_HELP, {ID_HELP_INDEX, ID_HELP_USING, SEPARATOR, ID_APP_ABOUT}};
 
 constexpr auto ACCELERATORS = std::to_array<CAccelerator>({
@@ -68,6 +70,7 @@ constexpr auto ACCELERATORS = std::to_array<CAccelerator>({
     {Qt::SHIFT | Qt::Key_F1, ID_CONTEXT_HELP},
     {QKeyCombination(Qt::Key_F1), ID_HELP},
     {QKeyCombination(Qt::Key_F4), ID_FILE_CLOSE},
+    {Qt::CTRL | Qt::Key_D, ID_NUTRIENT_DETAILS},
 });
 
 } // namespace

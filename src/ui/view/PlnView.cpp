@@ -603,6 +603,7 @@ void CPlnView::OnMealChange() {
         emit commandStatesChanged();
     }
     PublishCurrentEnergy(-1);
+    emit currentEntryChanged();
 }
 
 void CPlnView::OnMealFoodSelect() {
@@ -617,6 +618,17 @@ void CPlnView::OnMealFoodSelect() {
     m_strAmountLabel = PortionsText(entry);
     RedrawNutrientColumn(PANEL_FOOD);
     PublishCurrentEnergy(m_curFood[NUTRIENT_ENERGY]);
+    emit currentEntryChanged();
+}
+
+std::optional<CFood> CPlnView::GetSelectedEntry() const {
+    if (!m_mealList)
+        return std::nullopt;
+    const int line = m_mealList->GetSelectedLine();
+    const CMeal& meal = m_doc.GetMeal(m_nCurMeal);
+    if (line < 0 || line >= meal.GetSize())
+        return std::nullopt;
+    return meal.GetAt(line);
 }
 
 void CPlnView::SetGroupOrder(bool reversed) {
@@ -786,6 +798,7 @@ void CPlnView::AddMealEntry(const QString& nameString, uint16_t food, uint16_t g
     PublishCurrentEnergy(m_curFood[NUTRIENT_ENERGY]);
     RedrawIntakeBars();
     MarkModified();
+    emit currentEntryChanged();
 }
 
 void CPlnView::DeleteMealFood() {
@@ -833,6 +846,7 @@ void CPlnView::ApplyAmount() {
     PublishCurrentEnergy(m_curFood[NUTRIENT_ENERGY]);
     RedrawIntakeBars();
     MarkModified();
+    emit currentEntryChanged();
 }
 
 void CPlnView::ApplyQuickAmount(int command) {

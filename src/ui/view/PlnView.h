@@ -10,6 +10,7 @@
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -45,6 +46,8 @@ public:
     void OnCommand(int id) override;
 
     int GetCurrentMeal() const { return m_nCurMeal; }
+    // The entry selected in the meal list, if any.
+    std::optional<CFood> GetSelectedEntry() const;
     const CNutrients& GetCurrentFood() const { return m_curFood; }
     const CNutrients& GetMealTotals(int meal) const { return m_mealTotals[meal]; }
 
@@ -72,6 +75,8 @@ signals:
     void documentModified();
     // Something the enabling of commands depends on has changed.
     void commandStatesChanged();
+    // Another meal or meal entry was chosen, or the selected entry changed.
+    void currentEntryChanged();
     // A status message for the main frame (the caloric equivalence or menu generation text),
     // delivered straight to it rather than through the routing chain.
     void frameMessage(int id);

@@ -25,7 +25,8 @@ using Menu = std::pair<QString, QStringList>;
 
 const QStringList TOOLS_MENU{QStringLiteral("&Desirable weight ..."),
                              QStringLiteral("Caloric &need ..."),
-                             QStringLiteral("Caloric &expenditure ...")};
+                             QStringLiteral("Caloric &expenditure ..."), QStringLiteral("-"),
+                             QStringLiteral("N&utrient Details...\tCtrl+D")};
 const QStringList HELP_MENU{QStringLiteral("&Index"), QStringLiteral("&Using Help"),
                             QStringLiteral("-"), QStringLiteral("&About ...")};
 
