@@ -6,6 +6,7 @@
 #include "core/PersonalFoodScope.h"
 #include "core/Strings.h"
 #include "ui/details/DetailsChartWidget.h"
+#include "ui/help/HelpContext.h"
 #include "ui/qt/QtStrings.h"
 #include "ui/view/PlnView.h"
 
@@ -17,11 +18,14 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QTabWidget>
 #include <QTreeWidget>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace {
 
@@ -38,6 +42,8 @@ constexpr uint16_t IDS_RANK_BASIS = 26672; // per 100 g, per 100 kcal, per porti
 constexpr uint16_t IDS_RANK_EAT = 26675;
 constexpr uint16_t IDS_RANK_COLUMN = 26676; // #, Food, Amount
 constexpr uint16_t IDS_RANK_NONE = 26679;
+constexpr uint16_t IDS_DETAILS_ENTRY_NAMED = 26680; // Selected entry: %1, %2 g
+constexpr uint16_t IDS_DETAILS_NO_ENTRY = 26681;
 
 constexpr int RANK_TOP = 50;
 constexpr int FOOD_ROLE = Qt::UserRole;
@@ -62,6 +68,7 @@ CDetailTotals EntryTotals(const std::optional<CFood>& entry) {
 
 CDetailsWindow::CDetailsWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
     setObjectName(QStringLiteral("detailsWindow"));
+    setProperty(HELP_PAGE_PROPERTY, QStringLiteral("nutrient-details.html"));
     m_tabs = new QTabWidget(this);
     m_tabs->setObjectName(QStringLiteral("detailsTabs"));
     m_tabs->addTab(CreateValuesTab(), LoadString(IDS_DETAILS_VALUES_TAB));
@@ -73,23 +80,32 @@ CDetailsWindow::CDetailsWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
 
 QWidget* CDetailsWindow::CreateValuesTab() {
     auto* page = new QWidget;
+    page->setProperty(HELP_PAGE_PROPERTY, QStringLiteral("nutrient-details.html#values"));
     m_noDayLabel = new QLabel(LoadString(IDS_DETAILS_NO_DAY));
     m_noDayLabel->setObjectName(QStringLiteral("noDayLabel"));
+    m_entryLabel = new QLabel;
+    m_entryLabel->setObjectName(QStringLiteral("entryLabel"));
+    m_entryLabel->setTextFormat(Qt::PlainText);
     m_chart = new CDetailsChartWidget;
     auto* scroll = new QScrollArea;
     scroll->setObjectName(QStringLiteral("detailsScroll"));
     scroll->setWidget(m_chart);
     scroll->setWidgetResizable(true);
-    // Wide enough for the whole chart; tall as the screen allows, scrolling below that.
-    scroll->setMinimumWidth(m_chart->sizeHint().width() + scroll->verticalScrollBar()->sizeHint().width() + 4);
+    // Wide enough for the whole chart; as tall as most of the screen allows, scrolling below that.
+    const int bar = scroll->verticalScrollBar()->sizeHint().width();
+    scroll->setMinimumWidth(m_chart->sizeHint().width() + bar + 4);
+    const int screenHeight = screen() ? screen()->availableGeometry().height() : 768;
+    scroll->setMinimumHeight(std::min(m_chart->sizeHint().height() + 4, screenHeight * 2 / 3));
     auto* layout = new QVBoxLayout(page);
     layout->addWidget(m_noDayLabel);
+    layout->addWidget(m_entryLabel);
     layout->addWidget(scroll);
     return page;
 }
 
 QWidget* CDetailsWindow::CreateRankingTab() {
     auto* page = new QWidget;
+    page->setProperty(HELP_PAGE_PROPERTY, QStringLiteral("nutrient-details.html#ranking"));
     m_rankValueCombo = new QComboBox;
     m_rankValueCombo->setObjectName(QStringLiteral("rankValueCombo"));
     for (int d = 0; d < DETAIL_COUNT; ++d)
@@ -180,6 +196,7 @@ void CDetailsWindow::RefreshTitle() {
 
 void CDetailsWindow::RefreshValues() {
     m_noDayLabel->setVisible(!m_pView);
+    m_entryLabel->setVisible(m_pView);
     if (!m_pView) {
         m_chart->SetColumns({});
         return;
@@ -187,9 +204,17 @@ void CDetailsWindow::RefreshValues() {
     const CPlnDoc& day = m_pView->GetDocument();
     const int meal = m_pView->GetCurrentMeal();
     const CPersonalFoodScope scope;
+    const std::optional<CFood> entry = m_pView->GetSelectedEntry();
+    if (entry) {
+        const std::string name = GetFoodName(entry->m_nFood);
+        m_entryLabel->setText(FromUtf8(FormatString(
+            IDS_DETAILS_ENTRY_NAMED, {name.substr(name.find(';') + 1), std::to_string(entry->m_nGrams)})));
+    } else {
+        m_entryLabel->setText(LoadString(IDS_DETAILS_NO_ENTRY));
+    }
     const std::string mealName(GetString(static_cast<uint16_t>(IDS_MEAL_NAME + meal)));
     m_chart->SetColumns({
-        {std::string(GetString(IDS_DETAILS_ENTRY)), EntryTotals(m_pView->GetSelectedEntry())},
+        {std::string(GetString(IDS_DETAILS_ENTRY)), EntryTotals(entry)},
         {FormatString(IDS_DETAILS_MEAL, {mealName}), GetMealDetails(day.GetMeal(meal))},
         {std::string(GetString(IDS_DETAILS_DAY)), GetDayDetails(day)},
     });

@@ -48,6 +48,7 @@ private:
     QTabWidget* m_tabs = nullptr;
     CDetailsChartWidget* m_chart = nullptr;
     QLabel* m_noDayLabel = nullptr;
+    QLabel* m_entryLabel = nullptr;
     QComboBox* m_rankValueCombo = nullptr;
     QButtonGroup* m_rankBasisGroup = nullptr;
     QTreeWidget* m_rankList = nullptr;
