@@ -15,7 +15,7 @@ constexpr uint16_t IDS_DETAILS_PERCENT = 26661;  // %1 %
 constexpr uint16_t IDS_DETAILS_NONE = 26662;     // –
 
 // Widths in average characters.
-constexpr int NAME_CHARS = 20;
+constexpr int NAME_CHARS = 22;
 constexpr int AMOUNT_CHARS = 15;
 constexpr int BAR_CHARS = 12;
 constexpr int GAP_CHARS = 2;
@@ -75,6 +75,14 @@ void DrawCell(CSurface& surface, const CChartMetrics& m, int left, int top, cons
             detail, *percent);
 }
 
+// The legend wraps to the chart's width, in the footnote font.
+int LegendHeight(CSurface& surface, int width) {
+    surface.SelectFont(CFontVariant::Footnote);
+    const int height = surface.MeasureText(Text(IDS_DETAILS_LEGEND), TEXT_WORD_WRAP | TEXT_NO_PREFIX, width).cy;
+    surface.SelectFont(CFontVariant::Normal);
+    return height;
+}
+
 } // namespace
 
 std::string DetailCellText(const CDetailTotals& totals, int detail) {
@@ -102,8 +110,9 @@ CColor DetailBarColor(int detail, double percent) {
 
 CSize DetailsChartSize(CSurface& surface, int columnCount) {
     const CChartMetrics m = MetricsOf(surface);
-    // The heading, a row a value, a gap and two lines of legend.
-    return {m.NameWidth() + columnCount * m.ColumnWidth(), (DETAIL_COUNT + 1) * m.Row() + 3 * m.nLine};
+    const int width = m.NameWidth() + columnCount * m.ColumnWidth();
+    // The heading, a row a value, a gap and the legend.
+    return {width, (DETAIL_COUNT + 1) * m.Row() + m.nLine + LegendHeight(surface, width)};
 }
 
 int DrawDetailsChart(CSurface& surface, CPoint origin, const std::vector<CDetailsColumn>& columns) {
@@ -132,10 +141,10 @@ int DrawDetailsChart(CSurface& surface, CPoint origin, const std::vector<CDetail
         y += m.Row();
     }
     y += m.nLine;
+    const int legend = LegendHeight(surface, right - origin.x);
     surface.SelectFont(CFontVariant::Footnote);
     surface.SetTextColor(COLOR_BLACK);
-    surface.DrawText(Text(IDS_DETAILS_LEGEND), {origin.x, y, right, y + 2 * m.nLine},
-                     TEXT_WORD_WRAP | TEXT_NO_PREFIX);
+    surface.DrawText(Text(IDS_DETAILS_LEGEND), {origin.x, y, right, y + legend}, TEXT_WORD_WRAP | TEXT_NO_PREFIX);
     surface.SelectFont(CFontVariant::Normal);
-    return y + 2 * m.nLine - origin.y;
+    return y + legend - origin.y;
 }

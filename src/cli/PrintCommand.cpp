@@ -1,9 +1,12 @@
+#include "analysis/DetailsPage.h"
 #include "analysis/PrintAnalysis.h"
 #include "cli/CommandLine.h"
 #include "cli/Commands.h"
 #include "cli/JsonWriter.h"
 #include "cli/OffscreenGui.h"
 #include "core/DayFile.h"
+#include "core/FoodDetails.h"
+#include "core/PersonalFoodScope.h"
 #include "settings/ProfileStore.h"
 #include "settings/ProgramState.h"
 #include "ui/qt/QtStrings.h"
@@ -50,7 +53,8 @@ CPlnDoc LoadDay(const std::string& path) {
 }
 
 // The pages go to a temporary file beside `path` that replaces it only once they are all out.
-int WritePdf(const std::string& path, const CPrintedDay& day, const CNutrientSelection& nutrients) {
+int WritePdf(const std::string& path, const CPrintedDay& day, const CNutrientSelection& nutrients,
+             const CExtraPage& extraPage) {
     QSaveFile file(FromUtf8(path));
     if (!file.open(QIODevice::WriteOnly))
         throw CInputError("cannot write " + path + ": " + ToUtf8(file.errorString()));
@@ -67,7 +71,7 @@ int WritePdf(const std::string& path, const CPrintedDay& day, const CNutrientSel
         // A fresh analysis, as for the first job of a run: its font comes from the profile.
         CPrintAnalysis analysis;
         analysis.PreparePrinting();
-        pages = PrintOnDevice(writer, analysis, day, nutrients, Profile());
+        pages = PrintOnDevice(writer, analysis, day, nutrients, Profile(), extraPage);
     }
     if (!pages) {
         file.cancelWriting();
@@ -98,7 +102,7 @@ void WriteResult(std::ostream& out, bool json, const std::string& day, const std
 } // namespace
 
 void RunPrintCommand(const std::vector<std::string>& args, std::ostream& out) {
-    const CCommandLine line(args, {"--json"}, {"-o", "--nutrients"});
+    const CCommandLine line(args, {"--json", "--details"}, {"-o", "--nutrients"});
     line.ExpectCount(1, 1);
     const std::string& path = line.At(0);
     const std::optional<std::string> output = line.Value("-o");
@@ -112,6 +116,13 @@ void RunPrintCommand(const std::vector<std::string>& args, std::ostream& out) {
     ProgramState().LoadFatWarningLevel(Profile());
     const CPrintedDay day = MakePrintedDay(doc, std::filesystem::path(path).filename().string(),
                                            ProgramState().GetFatWarningLevel());
-    const int pages = WritePdf(*output, day, nutrients);
+    CExtraPage detailsPage;
+    if (line.Has("--details")) {
+        detailsPage = [&day](CSurface& surface, const CPrintPage& page) {
+            const CPersonalFoodScope scope;
+            PrintDetailsPage(surface, page, day.strTitle, GetDayDetails(day.doc));
+        };
+    }
+    const int pages = WritePdf(*output, day, nutrients, detailsPage);
     WriteResult(out, line.Has("--json"), path, *output, pages, nutrients);
 }

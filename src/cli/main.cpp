@@ -68,13 +68,15 @@ const CSubcommand SUBCOMMANDS[] = {
      "The desirable weight for a height of 57 to 80 inches, SEX male or female and\n"
      "AGEGROUP 19-34 or over34. JSON keys: height_text, weight_text.",
      RunWeightCommand},
-    {"print", "print FILE.mw4 -o OUT.pdf [--nutrients FLAGS] [--json]",
+    {"print", "print FILE.mw4 -o OUT.pdf [--nutrients FLAGS] [--details] [--json]",
      "The printed nutritional analysis of the day as a PDF: Letter pages at 300 dpi\n"
      "with a printable area of 8 by 10.5 inches, in the analysis font of the profile\n"
      "(\"Printer Font\"; its height 0 means that of the default font, 10-point DejaVu\n"
      "Sans). FLAGS picks the nutrient columns as \"Print nutrients\" does: character\n"
      "1 to 5 is 1 for weight, energy, protein, carbohydrate and total fat; the default\n"
-     "is the profile's, else all five. The PDF replaces OUT.pdf only once it is whole.\n"
+     "is the profile's, else all five. --details adds a page of the day's fibre,\n"
+     "sodium, vitamins and minerals with their Daily Value percentages. The PDF\n"
+     "replaces OUT.pdf only once it is whole.\n"
      "JSON keys: day, output, pages, nutrients [selected indices].",
      RunPrintCommand},
     {"rank", "rank KEY [--per 100g|100kcal|portion] [--top N] [--json]",

@@ -75,4 +75,18 @@ TEST_F(DetailCli, RankRefusesUnknownKeysAndBases) {
     EXPECT_EQ(Run("rank").nStatus, 2);
 }
 
+TEST_F(DetailCli, PrintDetailsAddsAPageOfTheDaysValues) {
+    ASSERT_EQ(Run("add day.mw4 0 3 100").nStatus, 0);
+    EXPECT_TRUE(Holds(Run("print day.mw4 -o plain.pdf --json").strOut, "\"pages\":1,"));
+    const CCliRun run = Run("print day.mw4 -o day.pdf --details --json");
+    EXPECT_EQ(run.nStatus, 0) << run.strErr;
+    EXPECT_TRUE(Holds(run.strOut, "\"pages\":2,")) << run.strOut;
+    const CCliRun page = Shell("pdftotext -f 2 -l 2 -layout day.pdf -");
+    EXPECT_TRUE(Holds(page.strOut, "NUTRIENT DETAILS")) << page.strOut;
+    EXPECT_TRUE(Holds(page.strOut, "File name: day.mw4")) << page.strOut;
+    // Milk, 100 g: 117 mg calcium, 9 % of 1300 mg.
+    EXPECT_TRUE(Holds(page.strOut, "117 mg")) << page.strOut;
+    EXPECT_TRUE(Holds(page.strOut, "9 %")) << page.strOut;
+}
+
 } // namespace
