@@ -1,6 +1,6 @@
 #include "cli/DetailOutput.h"
 
-#include <charconv>
+#include <cstdio>
 
 namespace {
 
@@ -80,10 +80,35 @@ std::string DetailCsvCells(const CNutrientDetails& details) {
     for (int d = 0; d < DETAIL_COUNT; ++d) {
         cells += d > 0 ? "," : "";
         if (details.IsKnown(d)) {
-            // The shortest text that reads back as the same number, for spreadsheets.
+            // Six significant digits: more than the data holds, without the noise of sums.
             char buffer[32];
-            cells.append(buffer, std::to_chars(buffer, buffer + sizeof buffer, details.Get(d)).ptr);
+            std::snprintf(buffer, sizeof buffer, "%.6g", details.Get(d));
+            cells += buffer;
         }
     }
     return cells;
+}
+
+std::string DetailTotalsCsvCells(const CDetailTotals& totals) {
+    CNutrientDetails known;
+    std::string lacking;
+    for (int d = 0; d < DETAIL_COUNT; ++d) {
+        if (!totals.IsUnknown(d))
+            known.Set(d, totals.Get(d));
+        if (!totals.IsComplete(d))
+            lacking += std::string(lacking.empty() ? "" : " ") + GetDetailInfo(d).pszKey;
+    }
+    return DetailCsvCells(known) + "," + lacking;
+}
+
+std::string DetailTotalsKeyText(const CDetailTotals& totals) {
+    std::string text;
+    for (int d = 0; d < DETAIL_COUNT; ++d) {
+        text += std::string(d > 0 ? " " : "") + GetDetailInfo(d).pszKey + "=";
+        if (totals.IsUnknown(d))
+            text += UNKNOWN_TEXT;
+        else
+            text += (totals.IsComplete(d) ? "" : ">=") + FormatDetailAmount(totals.Get(d));
+    }
+    return text;
 }

@@ -20,3 +20,8 @@ std::string DetailTotalsText(const CDetailTotals& totals);
 // The CSV header of the values (their keys) and a row's cells, empty where unknown.
 std::string DetailCsvHeader();
 std::string DetailCsvCells(const CNutrientDetails& details);
+// A total's cells: its sums, empty where no entry knew the value, then the keys that some entries
+// lacked, separated by spaces.
+std::string DetailTotalsCsvCells(const CDetailTotals& totals);
+// "water_g=729 fiber_g=>=20.5 sugars_g=unknown ...": a total's values as key=value words.
+std::string DetailTotalsKeyText(const CDetailTotals& totals);

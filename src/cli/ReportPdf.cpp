@@ -18,7 +18,8 @@ constexpr int PDF_PIXELS_PER_INCH = 300;
 constexpr double PDF_UNPRINTABLE_INCHES = 0.25;
 
 // The analysis font as a first print job builds it from the profile, and its metrics.
-int DrawReport(QPdfWriter& writer, const std::vector<CReportRow>& rows, const CReportSummary& summary) {
+int DrawReport(QPdfWriter& writer, const std::vector<CReportRow>& rows, const CReportSummary& summary,
+               const std::vector<CDetailReportRow>* details) {
     QPainter painter;
     if (!painter.begin(&writer))
         return 0;
@@ -29,10 +30,13 @@ int DrawReport(QPdfWriter& writer, const std::vector<CReportRow>& rows, const CR
     surface.SelectFont(CFontVariant::Normal);
     const CFontMetrics font = surface.GetFontMetrics();
     const CPrintMetrics metrics{font.nHeight + font.nExternalLeading, font.nAverageCharWidth};
-    const int pages = PrintReport(surface, PrintPageOf(writer), metrics, rows, summary, [&writer](int page) {
+    int pages = PrintReport(surface, PrintPageOf(writer), metrics, rows, summary, [&writer](int page) {
         if (page > 0)
             writer.newPage();
     });
+    if (details)
+        pages += PrintDetailReport(surface, PrintPageOf(writer), metrics, *details, SummarizeDetails(*details),
+                                   [&writer](int) { writer.newPage(); });
     analysis.EndPrinting();
     return painter.end() ? pages : 0;
 }
@@ -40,7 +44,7 @@ int DrawReport(QPdfWriter& writer, const std::vector<CReportRow>& rows, const CR
 } // namespace
 
 void WriteReportPdf(const std::string& path, const std::vector<CReportRow>& rows,
-                    const CReportSummary& summary) {
+                    const CReportSummary& summary, const std::vector<CDetailReportRow>* details) {
     const COffscreenGui gui;
     QSaveFile file(FromUtf8(path));
     if (!file.open(QIODevice::WriteOnly))
@@ -54,7 +58,7 @@ void WriteReportPdf(const std::string& path, const std::vector<CReportRow>& rows
                                                    PDF_UNPRINTABLE_INCHES, PDF_UNPRINTABLE_INCHES),
                                          QPageLayout::Inch));
         writer.setTitle(LoadString(IDS_REPORT_TITLE));
-        pages = DrawReport(writer, rows, summary);
+        pages = DrawReport(writer, rows, summary, details);
     }
     if (pages == 0) {
         file.cancelWriting();

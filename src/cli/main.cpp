@@ -86,14 +86,17 @@ const CSubcommand SUBCOMMANDS[] = {
      "vitamin_c_mg, ...; 'rank x' lists them). Default per 100 g and the top 20.\n"
      "JSON keys: key, per, foods [food, name, value].",
      RunRankCommand},
-    {"report", "report DAY.mw4 [DAY.mw4 ...] [-o OUT.pdf] [--json | --csv]",
+    {"report", "report DAY.mw4 [DAY.mw4 ...] [-o OUT.pdf] [--details] [--json | --csv]",
      "One row a day, in the order given: weight, energy, protein, carbohydrate and\n"
      "total fat, the calorie shares, percent of each reference intake of the profile\n"
      "(marked below, within, above or far above the preferred range) and the six\n"
      "pyramid servings with the fat term; then the average, lowest and highest of\n"
      "each column. -o also writes the table as landscape PDF pages. A day that cannot\n"
      "be read is named on standard error and left out, and the status is then 1.\n"
-     "JSON keys: days [day, values, intake_marks], average, lowest, highest.",
+     "--details adds each day's fibre, sodium, vitamins and minerals as columns, and\n"
+     "to the PDF pages of them; a total marked >= lacks some entries' values.\n"
+     "JSON keys: days [day, values, intake_marks, details, details_unknown], average,\n"
+     "lowest, highest, details_average, details_lowest, details_highest.",
      RunReportCommand},
 };
 

@@ -89,4 +89,33 @@ TEST_F(DetailCli, PrintDetailsAddsAPageOfTheDaysValues) {
     EXPECT_TRUE(Holds(page.strOut, "9 %")) << page.strOut;
 }
 
+TEST_F(DetailCli, ReportDetailsAddValuesInEveryForm) {
+    Write("userfood.txt", "\"Plain\",100,50\n");
+    ASSERT_EQ(Run("add a.mw4 0 3 100").nStatus, 0);  // milk: 117 mg calcium
+    ASSERT_EQ(Run("add b.mw4 0 3 200").nStatus, 0);  // 234 mg
+    ASSERT_EQ(Run("add b.mw4 1 643").nStatus, 0);    // knows nothing
+    const CCliRun json = Run("report a.mw4 b.mw4 --details --json");
+    ASSERT_EQ(json.nStatus, 0) << json.strErr;
+    EXPECT_TRUE(Holds(json.strOut, "\"calcium_mg\":117,")) << json.strOut;
+    EXPECT_TRUE(Holds(json.strOut, "\"calcium_mg\":234,")) << json.strOut;
+    EXPECT_TRUE(Holds(json.strOut, "\"details_unknown\":[]}")) << "day a knows every value";
+    EXPECT_TRUE(Holds(json.strOut, "\"details_average\":{\"water_g\":")) << json.strOut;
+    EXPECT_TRUE(Holds(json.strOut, "\"calcium_mg\":175.5,")) << json.strOut;
+    EXPECT_FALSE(Holds(Run("report a.mw4 --json").strOut, "details"));
+
+    const CCliRun csv = Run("report a.mw4 b.mw4 --details --csv");
+    EXPECT_TRUE(Holds(csv.strOut, ",servings_bread,water_g,fiber_g,")) << csv.strOut;
+    EXPECT_TRUE(Holds(csv.strOut, ",cholesterol_mg,details_unknown\n")) << csv.strOut;
+    EXPECT_TRUE(Holds(csv.strOut, ",water_g fiber_g sugars_g calcium_mg ")) << csv.strOut;
+
+    const CCliRun text = Run("report a.mw4 b.mw4 --details");
+    EXPECT_TRUE(Holds(text.strOut, " calcium_mg=117 ")) << text.strOut;
+    EXPECT_TRUE(Holds(text.strOut, " calcium_mg=>=234 ")) << text.strOut;
+
+    ASSERT_EQ(Run("report a.mw4 b.mw4 --details -o report.pdf").nStatus, 0);
+    const CCliRun pdf = Shell("pdftotext -layout report.pdf -");
+    EXPECT_TRUE(Holds(pdf.strOut, "NUTRIENT DETAILS OF THE DAYS")) << pdf.strOut;
+    EXPECT_TRUE(Holds(pdf.strOut, "≥ 234 mg (1)")) << pdf.strOut;
+}
+
 } // namespace
