@@ -178,7 +178,8 @@ bool IsDetailValue(const std::string& text) {
     if (text.empty() || text.size() > 24 || text.front() == '.' || text.back() == '.')
         return false;
     return std::count(text.begin(), text.end(), '.') <= 1 &&
-           std::all_of(text.begin(), text.end(), [](char c) { return c == '.' || (c >= '0' && c <= '9'); });
+           std::all_of(text.begin(), text.end(),
+                       [](char c) { return c == '.' || (c >= '0' && c <= '9'); });
 }
 
 int EmbedDetails(const std::string& in, const std::string& out) {
@@ -207,12 +208,14 @@ int EmbedDetails(const std::string& in, const std::string& out) {
             Fail(in, lineNo, "the details source names no USDA food");
         for (int d = 1; d <= DETAIL_COUNT; ++d) {
             if (!fields[d].empty() && !IsDetailValue(fields[d]))
-                Fail(in, lineNo, "column " + std::to_string(d + 1) + " is not a value: '" + fields[d] + "'");
+                Fail(in, lineNo,
+                     "column " + std::to_string(d + 1) + " is not a value: '" + fields[d] + "'");
         }
         rows[number] = std::vector<std::string>(fields.begin() + 1, fields.end() - 1);
     }
     if (rows.size() != BUILTIN_FOOD_COUNT)
-        Fail(in, lineNo, "expected a row for each of the 643 foods, found " + std::to_string(rows.size()));
+        Fail(in, lineNo,
+             "expected a row for each of the 643 foods, found " + std::to_string(rows.size()));
     std::ostringstream code;
     code << "// Generated from resources/nutrients.csv by mealwise-embed; edit the CSV instead.\n"
          << "#include \"core/DetailTableData.h\"\n\n"

@@ -52,8 +52,9 @@ std::vector<CRankedFood> RankFoods(int detail, ERankBasis basis, size_t top) {
             ranked.push_back({number, *value});
     }
     // Stable, so equal values keep food-number order.
-    std::stable_sort(ranked.begin(), ranked.end(),
-                     [](const CRankedFood& a, const CRankedFood& b) { return a.dValue > b.dValue; });
+    std::stable_sort(ranked.begin(), ranked.end(), [](const CRankedFood& a, const CRankedFood& b) {
+        return a.dValue > b.dValue;
+    });
     if (ranked.size() > top)
         ranked.resize(top);
     return ranked;

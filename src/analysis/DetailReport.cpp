@@ -87,10 +87,11 @@ int PrintDetailReport(CSurface& surface, const CPrintPage& page, const CPrintMet
     std::vector<CColumn> columns;
     for (const CDetailReportRow& row : rows)
         columns.push_back({row.strName, &row.totals, nullptr});
-    const std::array<std::optional<double>, DETAIL_COUNT>* summaries[3] = {&summary.average, &summary.lowest,
-                                                                          &summary.highest};
+    const std::array<std::optional<double>, DETAIL_COUNT>* summaries[3] = {
+        &summary.average, &summary.lowest, &summary.highest};
     for (int k = 0; k < 3; ++k)
-        columns.push_back({std::string(GetString(static_cast<uint16_t>(IDS_REPORT_SUMMARY + k))), nullptr, summaries[k]});
+        columns.push_back({std::string(GetString(static_cast<uint16_t>(IDS_REPORT_SUMMARY + k))),
+                           nullptr, summaries[k]});
 
     int pages = 0;
     for (size_t first = 0; first < columns.size(); first += perPage) {
@@ -106,7 +107,8 @@ int PrintDetailReport(CSurface& surface, const CPrintPage& page, const CPrintMet
         surface.DrawText(GetString(IDS_DETAILS_VALUE), {left, y, nameRight, y + line}, LINE);
         for (size_t c = first; c < last; ++c) {
             const int x = nameRight + static_cast<int>(c - first) * columnWidth;
-            surface.DrawText(columns[c].strTitle, {x, y, x + columnWidth - character, y + line}, LINE | TEXT_RIGHT);
+            surface.DrawText(columns[c].strTitle, {x, y, x + columnWidth - character, y + line},
+                             LINE | TEXT_RIGHT);
         }
         y += line + line / 3;
         surface.DrawLine({left, y}, {right, y}, COLOR_BLACK);
@@ -123,10 +125,12 @@ int PrintDetailReport(CSurface& surface, const CPrintPage& page, const CPrintMet
                 surface.DrawText(CellText(columns[c], d), {x, y, percentLeft - character, y + line},
                                  LINE | TEXT_RIGHT);
                 const std::optional<double> amount = CellAmount(columns[c], d);
-                const std::optional<double> percent = amount ? DailyValuePercent(d, *amount) : std::nullopt;
+                const std::optional<double> percent =
+                    amount ? DailyValuePercent(d, *amount) : std::nullopt;
                 if (percent)
-                    surface.DrawText(FormatString(IDS_DETAILS_PERCENT, {std::to_string(std::lround(*percent))}),
-                                     {percentLeft, y, x + columnWidth - character, y + line}, LINE | TEXT_RIGHT);
+                    surface.DrawText(
+                        FormatString(IDS_DETAILS_PERCENT, {std::to_string(std::lround(*percent))}),
+                        {percentLeft, y, x + columnWidth - character, y + line}, LINE | TEXT_RIGHT);
             }
             y += rowHeight;
         }

@@ -10,9 +10,9 @@ namespace {
 constexpr uint16_t IDS_DETAILS_UNKNOWN = 26657;  // unknown
 constexpr uint16_t IDS_DETAILS_AT_LEAST = 26658; // ≥ %1 (%2)
 constexpr uint16_t IDS_DETAILS_LEGEND = 26659;
-constexpr uint16_t IDS_DETAILS_VALUE = 26660;    // heading of the names
-constexpr uint16_t IDS_DETAILS_PERCENT = 26661;  // %1 %
-constexpr uint16_t IDS_DETAILS_NONE = 26662;     // –
+constexpr uint16_t IDS_DETAILS_VALUE = 26660;   // heading of the names
+constexpr uint16_t IDS_DETAILS_PERCENT = 26661; // %1 %
+constexpr uint16_t IDS_DETAILS_NONE = 26662;    // –
 
 // Widths in average characters.
 constexpr int NAME_CHARS = 22;
@@ -49,21 +49,23 @@ std::string AmountText(int detail, double amount) {
 
 void DrawBar(CSurface& surface, const CRect& bar, int detail, double percent) {
     const int width = bar.Width();
-    const int filled = static_cast<int>(std::lround(std::min(percent, DETAILS_BAR_MAX_PERCENT) *
-                                                    width / DETAILS_BAR_MAX_PERCENT));
+    const int filled = static_cast<int>(
+        std::lround(std::min(percent, DETAILS_BAR_MAX_PERCENT) * width / DETAILS_BAR_MAX_PERCENT));
     surface.FillRect(bar, COLOR_WHITE);
     if (filled > 0)
-        surface.FillRect({bar.left, bar.top, bar.left + filled, bar.bottom}, DetailBarColor(detail, percent));
+        surface.FillRect({bar.left, bar.top, bar.left + filled, bar.bottom},
+                         DetailBarColor(detail, percent));
     surface.FrameRect(bar, COLOR_DARK_GREY);
-    const int full = bar.left + static_cast<int>(std::lround(100 * width / DETAILS_BAR_MAX_PERCENT));
+    const int full =
+        bar.left + static_cast<int>(std::lround(100 * width / DETAILS_BAR_MAX_PERCENT));
     surface.DrawLine({full, bar.top - 2}, {full, bar.bottom + 2}, COLOR_BLACK);
     surface.SetTextColor(COLOR_BLACK);
     surface.DrawText(FormatString(IDS_DETAILS_PERCENT, {std::to_string(std::lround(percent))}),
                      {bar.left + 3, bar.top, bar.right, bar.bottom}, LINE | TEXT_LEFT);
 }
 
-void DrawCell(CSurface& surface, const CChartMetrics& m, int left, int top, const CDetailTotals& totals,
-              int detail) {
+void DrawCell(CSurface& surface, const CChartMetrics& m, int left, int top,
+              const CDetailTotals& totals, int detail) {
     const CRect amount{left, top, left + AMOUNT_CHARS * m.nChar, top + m.Row()};
     surface.SetTextColor(COLOR_BLACK);
     surface.DrawText(DetailCellText(totals, detail), amount, LINE | TEXT_RIGHT);
@@ -71,14 +73,17 @@ void DrawCell(CSurface& surface, const CChartMetrics& m, int left, int top, cons
     if (!percent || totals.GetEntryCount() == 0 || totals.IsUnknown(detail))
         return;
     const int barLeft = amount.right + m.nChar;
-    DrawBar(surface, {barLeft, top + m.nLine / 4, barLeft + BAR_CHARS * m.nChar, top + m.Row() - m.nLine / 4},
-            detail, *percent);
+    DrawBar(
+        surface,
+        {barLeft, top + m.nLine / 4, barLeft + BAR_CHARS * m.nChar, top + m.Row() - m.nLine / 4},
+        detail, *percent);
 }
 
 // The legend wraps to the chart's width, in the footnote font.
 int LegendHeight(CSurface& surface, int width) {
     surface.SelectFont(CFontVariant::Footnote);
-    const int height = surface.MeasureText(Text(IDS_DETAILS_LEGEND), TEXT_WORD_WRAP | TEXT_NO_PREFIX, width).cy;
+    const int height =
+        surface.MeasureText(Text(IDS_DETAILS_LEGEND), TEXT_WORD_WRAP | TEXT_NO_PREFIX, width).cy;
     surface.SelectFont(CFontVariant::Normal);
     return height;
 }
@@ -93,7 +98,8 @@ std::string DetailCellText(const CDetailTotals& totals, int detail) {
     const std::string amount = AmountText(detail, totals.Get(detail));
     if (totals.IsComplete(detail))
         return amount;
-    return FormatString(IDS_DETAILS_AT_LEAST, {amount, std::to_string(totals.GetUnknownCount(detail))});
+    return FormatString(IDS_DETAILS_AT_LEAST,
+                        {amount, std::to_string(totals.GetUnknownCount(detail))});
 }
 
 CColor DetailBarColor(int detail, double percent) {
@@ -118,12 +124,15 @@ CSize DetailsChartSize(CSurface& surface, int columnCount) {
 int DrawDetailsChart(CSurface& surface, CPoint origin, const std::vector<CDetailsColumn>& columns) {
     const CChartMetrics m = MetricsOf(surface);
     const int right = origin.x + m.NameWidth() + static_cast<int>(columns.size()) * m.ColumnWidth();
-    const auto columnLeft = [&](size_t c) { return origin.x + m.NameWidth() + static_cast<int>(c) * m.ColumnWidth(); };
+    const auto columnLeft = [&](size_t c) {
+        return origin.x + m.NameWidth() + static_cast<int>(c) * m.ColumnWidth();
+    };
     surface.SetTextBackground(std::nullopt);
     surface.SetTextColor(COLOR_BLACK);
     int y = origin.y;
     surface.SelectFont(CFontVariant::Bold);
-    surface.DrawText(Text(IDS_DETAILS_VALUE), {origin.x, y, origin.x + m.NameWidth(), y + m.Row()}, LINE);
+    surface.DrawText(Text(IDS_DETAILS_VALUE), {origin.x, y, origin.x + m.NameWidth(), y + m.Row()},
+                     LINE);
     for (size_t c = 0; c < columns.size(); ++c)
         surface.DrawText(columns[c].strTitle,
                          {columnLeft(c), y, columnLeft(c) + m.ColumnWidth() - m.nChar, y + m.Row()},
@@ -135,7 +144,8 @@ int DrawDetailsChart(CSurface& surface, CPoint origin, const std::vector<CDetail
         if (d % 2 == 1)
             surface.FillRect({origin.x, y, right, y + m.Row()}, ROW_SHADE);
         surface.SetTextColor(COLOR_BLACK);
-        surface.DrawText(GetDetailName(d), {origin.x + m.nChar / 2, y, origin.x + m.NameWidth(), y + m.Row()}, LINE);
+        surface.DrawText(GetDetailName(d),
+                         {origin.x + m.nChar / 2, y, origin.x + m.NameWidth(), y + m.Row()}, LINE);
         for (size_t c = 0; c < columns.size(); ++c)
             DrawCell(surface, m, columnLeft(c), y, columns[c].totals, d);
         y += m.Row();
@@ -144,7 +154,8 @@ int DrawDetailsChart(CSurface& surface, CPoint origin, const std::vector<CDetail
     const int legend = LegendHeight(surface, right - origin.x);
     surface.SelectFont(CFontVariant::Footnote);
     surface.SetTextColor(COLOR_BLACK);
-    surface.DrawText(Text(IDS_DETAILS_LEGEND), {origin.x, y, right, y + legend}, TEXT_WORD_WRAP | TEXT_NO_PREFIX);
+    surface.DrawText(Text(IDS_DETAILS_LEGEND), {origin.x, y, right, y + legend},
+                     TEXT_WORD_WRAP | TEXT_NO_PREFIX);
     surface.SelectFont(CFontVariant::Normal);
     return y + legend - origin.y;
 }

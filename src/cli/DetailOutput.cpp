@@ -50,7 +50,8 @@ std::string DetailText(const CNutrientDetails& details) {
     std::string text;
     for (int d = 0; d < DETAIL_COUNT; ++d) {
         text += d > 0 ? ", " : "";
-        text += NamedText(d, details.IsKnown(d) ? AmountText(d, details.Get(d)) : std::string(UNKNOWN_TEXT));
+        text += NamedText(d, details.IsKnown(d) ? AmountText(d, details.Get(d))
+                                                : std::string(UNKNOWN_TEXT));
     }
     return text;
 }

@@ -9,8 +9,8 @@
 #include "core/PersonalFoodScope.h"
 #include "settings/ProfileStore.h"
 #include "settings/ProgramState.h"
-#include "ui/qt/QtStrings.h"
 #include "ui/qt/PrintSurface.h"
+#include "ui/qt/QtStrings.h"
 
 #include <QPageLayout>
 #include <QPageSize>

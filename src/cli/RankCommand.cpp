@@ -40,7 +40,8 @@ void RunRankCommand(const std::vector<std::string>& args, std::ostream& out) {
     const int detail = DetailOf(line.At(0));
     const ERankBasis basis = BasisOf(line.Value("--per"));
     const std::optional<std::string> topText = line.Value("--top");
-    const auto top = static_cast<size_t>(topText ? WholeNumber(*topText, "--top", 1, MAX_TOP) : DEFAULT_TOP);
+    const auto top =
+        static_cast<size_t>(topText ? WholeNumber(*topText, "--top", 1, MAX_TOP) : DEFAULT_TOP);
     const CPersonalFoodScope scope;
     const std::vector<CRankedFood> ranked = RankFoods(detail, basis, top);
     if (!line.Has("--json")) {

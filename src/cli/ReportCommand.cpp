@@ -24,7 +24,8 @@ struct CReportDetails {
     CDetailSummary summary;
 };
 
-const std::array<std::optional<double>, DETAIL_COUNT>& SummaryLine(const CDetailSummary& summary, int k) {
+const std::array<std::optional<double>, DETAIL_COUNT>& SummaryLine(const CDetailSummary& summary,
+                                                                   int k) {
     return k == 0 ? summary.average : k == 1 ? summary.lowest : summary.highest;
 }
 
@@ -37,7 +38,8 @@ std::string SummaryCsvCells(const CDetailSummary& summary, int k) {
     return DetailCsvCells(values);
 }
 
-void WriteSummaryJson(CJsonWriter& json, const std::array<std::optional<double>, DETAIL_COUNT>& values) {
+void WriteSummaryJson(CJsonWriter& json,
+                      const std::array<std::optional<double>, DETAIL_COUNT>& values) {
     json.BeginObject();
     for (int d = 0; d < DETAIL_COUNT; ++d) {
         json.Key(GetDetailInfo(d).pszKey);
@@ -81,7 +83,8 @@ void WriteCsv(std::ostream& out, const std::vector<CReportRow>& rows, const CRep
             out << ',' << DetailTotalsCsvCells(details->rows[r].totals);
         out << '\n';
     }
-    const std::array<double, REPORT_COLUMN_COUNT>* values[3] = {&summary.average, &summary.lowest, &summary.highest};
+    const std::array<double, REPORT_COLUMN_COUNT>* values[3] = {&summary.average, &summary.lowest,
+                                                                &summary.highest};
     for (int k = 0; k < 3; ++k) {
         line(SUMMARY_NAMES[k], *values[k]);
         if (details)
@@ -97,8 +100,8 @@ void WriteValues(CJsonWriter& json, const std::array<double, REPORT_COLUMN_COUNT
     json.EndObject();
 }
 
-void WriteJson(std::ostream& out, const std::vector<CReportRow>& rows, const CReportSummary& summary,
-               const CReportDetails* details) {
+void WriteJson(std::ostream& out, const std::vector<CReportRow>& rows,
+               const CReportSummary& summary, const CReportDetails* details) {
     CJsonWriter json;
     json.BeginObject().Key("days").BeginArray();
     for (size_t r = 0; r < rows.size(); ++r) {
@@ -130,8 +133,8 @@ void WriteJson(std::ostream& out, const std::vector<CReportRow>& rows, const CRe
 
 // With details each day's line goes on with its values: ">=" marks a total that some entries
 // could not add to, "unknown" one that none could.
-void WriteText(std::ostream& out, const std::vector<CReportRow>& rows, const CReportSummary& summary,
-               const CReportDetails* details) {
+void WriteText(std::ostream& out, const std::vector<CReportRow>& rows,
+               const CReportSummary& summary, const CReportDetails* details) {
     const auto line = [&out](const std::string& name, const std::array<double, REPORT_COLUMN_COUNT>& values) {
         out << name << ':';
         for (int c = 0; c < REPORT_COLUMN_COUNT; ++c)
@@ -143,13 +146,15 @@ void WriteText(std::ostream& out, const std::vector<CReportRow>& rows, const CRe
             out << ' ' << DetailTotalsKeyText(details->rows[r].totals);
         out << '\n';
     }
-    const std::array<double, REPORT_COLUMN_COUNT>* values[3] = {&summary.average, &summary.lowest, &summary.highest};
+    const std::array<double, REPORT_COLUMN_COUNT>* values[3] = {&summary.average, &summary.lowest,
+                                                                &summary.highest};
     for (int k = 0; k < 3; ++k) {
         line(SUMMARY_NAMES[k], *values[k]);
         if (details) {
             for (int d = 0; d < DETAIL_COUNT; ++d) {
                 const std::optional<double> value = SummaryLine(details->summary, k)[d];
-                out << ' ' << GetDetailInfo(d).pszKey << '=' << (value ? FormatDetailAmount(*value) : "unknown");
+                out << ' ' << GetDetailInfo(d).pszKey << '='
+                    << (value ? FormatDetailAmount(*value) : "unknown");
             }
         }
         out << '\n';

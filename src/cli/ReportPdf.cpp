@@ -18,8 +18,8 @@ constexpr int PDF_PIXELS_PER_INCH = 300;
 constexpr double PDF_UNPRINTABLE_INCHES = 0.25;
 
 // The analysis font as a first print job builds it from the profile, and its metrics.
-int DrawReport(QPdfWriter& writer, const std::vector<CReportRow>& rows, const CReportSummary& summary,
-               const std::vector<CDetailReportRow>* details) {
+int DrawReport(QPdfWriter& writer, const std::vector<CReportRow>& rows,
+               const CReportSummary& summary, const std::vector<CDetailReportRow>* details) {
     QPainter painter;
     if (!painter.begin(&writer))
         return 0;
@@ -30,13 +30,15 @@ int DrawReport(QPdfWriter& writer, const std::vector<CReportRow>& rows, const CR
     surface.SelectFont(CFontVariant::Normal);
     const CFontMetrics font = surface.GetFontMetrics();
     const CPrintMetrics metrics{font.nHeight + font.nExternalLeading, font.nAverageCharWidth};
-    int pages = PrintReport(surface, PrintPageOf(writer), metrics, rows, summary, [&writer](int page) {
-        if (page > 0)
-            writer.newPage();
-    });
+    int pages =
+        PrintReport(surface, PrintPageOf(writer), metrics, rows, summary, [&writer](int page) {
+            if (page > 0)
+                writer.newPage();
+        });
     if (details)
-        pages += PrintDetailReport(surface, PrintPageOf(writer), metrics, *details, SummarizeDetails(*details),
-                                   [&writer](int) { writer.newPage(); });
+        pages +=
+            PrintDetailReport(surface, PrintPageOf(writer), metrics, *details,
+                              SummarizeDetails(*details), [&writer](int) { writer.newPage(); });
     analysis.EndPrinting();
     return painter.end() ? pages : 0;
 }

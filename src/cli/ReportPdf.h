@@ -10,4 +10,5 @@
 // temporary file beside `path` that replaces it once every page is out. With `details` the pages
 // of the days' detail values follow the table.
 void WriteReportPdf(const std::string& path, const std::vector<CReportRow>& rows,
-                    const CReportSummary& summary, const std::vector<CDetailReportRow>* details = nullptr);
+                    const CReportSummary& summary,
+                    const std::vector<CDetailReportRow>* details = nullptr);

@@ -104,7 +104,8 @@ std::string FormatDetailAmount(double amount) {
 }
 
 std::string_view GetDetailUnitSymbol(int detail) {
-    return GetString(static_cast<uint16_t>(IDS_DETAIL_UNIT + static_cast<int>(GetDetailInfo(detail).unit)));
+    return GetString(
+        static_cast<uint16_t>(IDS_DETAIL_UNIT + static_cast<int>(GetDetailInfo(detail).unit)));
 }
 
 std::string_view GetDetailName(int detail) {

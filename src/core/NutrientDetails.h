@@ -87,7 +87,9 @@ public:
     int GetUnknownCount(int detail) const { return m_nUnknown[static_cast<size_t>(detail)]; }
     // Known when every entry knew the value; an empty total is a known 0.
     bool IsComplete(int detail) const { return GetUnknownCount(detail) == 0; }
-    bool IsUnknown(int detail) const { return m_nEntries > 0 && GetUnknownCount(detail) == m_nEntries; }
+    bool IsUnknown(int detail) const {
+        return m_nEntries > 0 && GetUnknownCount(detail) == m_nEntries;
+    }
 
 private:
     std::array<double, DETAIL_COUNT> m_dSum{};

@@ -30,12 +30,15 @@ TEST(DetailsChart, BarColoursFollowTargetsAndLimits) {
         int nDetail;
         double dPercent;
         bool bBlue;
-    } cases[] = {{DETAIL_FIBER, 99.9, true},   {DETAIL_FIBER, 100, false},
-                 {DETAIL_SODIUM, 100, true},   {DETAIL_SODIUM, 100.1, false},
+    } cases[] = {{DETAIL_FIBER, 99.9, true},
+                 {DETAIL_FIBER, 100, false},
+                 {DETAIL_SODIUM, 100, true},
+                 {DETAIL_SODIUM, 100.1, false},
                  {DETAIL_CHOLESTEROL, 20, true}};
     const CColor blue = DetailBarColor(DETAIL_FIBER, 0);
     for (const auto& c : cases)
-        EXPECT_EQ(DetailBarColor(c.nDetail, c.dPercent) == blue, c.bBlue) << c.nDetail << " " << c.dPercent;
+        EXPECT_EQ(DetailBarColor(c.nDetail, c.dPercent) == blue, c.bBlue)
+            << c.nDetail << " " << c.dPercent;
     EXPECT_NE(DetailBarColor(DETAIL_FIBER, 100), DetailBarColor(DETAIL_SODIUM, 101));
 }
 

@@ -28,7 +28,8 @@ TEST_F(DetailCli, PersonalFieldsScaleAndTotalsMarkTheUnknown) {
     ASSERT_EQ(json.nStatus, 0);
     // Breakfast: fibre and sodium known from one entry of two; iron from none.
     EXPECT_TRUE(Holds(json.strOut, "\"fiber_g\":3,\"sugars_g\":null")) << json.strOut;
-    EXPECT_TRUE(Holds(json.strOut, "\"fat_percent\":32,\"details\":{\"water_g\":null,\"fiber_g\":3,"))
+    EXPECT_TRUE(
+        Holds(json.strOut, "\"fat_percent\":32,\"details\":{\"water_g\":null,\"fiber_g\":3,"))
         << json.strOut;
     // The day: sodium 190 + 41 is a lower bound, since "Plain" gives none.
     EXPECT_TRUE(Holds(json.strOut, "\"sodium_mg\":231,")) << json.strOut;
@@ -91,9 +92,9 @@ TEST_F(DetailCli, PrintDetailsAddsAPageOfTheDaysValues) {
 
 TEST_F(DetailCli, ReportDetailsAddValuesInEveryForm) {
     Write("userfood.txt", "\"Plain\",100,50\n");
-    ASSERT_EQ(Run("add a.mw4 0 3 100").nStatus, 0);  // milk: 117 mg calcium
-    ASSERT_EQ(Run("add b.mw4 0 3 200").nStatus, 0);  // 234 mg
-    ASSERT_EQ(Run("add b.mw4 1 643").nStatus, 0);    // knows nothing
+    ASSERT_EQ(Run("add a.mw4 0 3 100").nStatus, 0); // milk: 117 mg calcium
+    ASSERT_EQ(Run("add b.mw4 0 3 200").nStatus, 0); // 234 mg
+    ASSERT_EQ(Run("add b.mw4 1 643").nStatus, 0);   // knows nothing
     const CCliRun json = Run("report a.mw4 b.mw4 --details --json");
     ASSERT_EQ(json.nStatus, 0) << json.strErr;
     EXPECT_TRUE(Holds(json.strOut, "\"calcium_mg\":117,")) << json.strOut;

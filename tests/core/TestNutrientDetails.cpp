@@ -4,9 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
-#include <algorithm>
 #include <random>
 #include <string>
 
@@ -24,20 +24,34 @@ struct CDetailLineCase {
 };
 
 const CDetailLineCase DETAIL_LINE_CASES[] = {
-    {"GroupThenDetails", R"("Granola bar [1 bar]",28,120,2,18,5,6,fiber_g=1.5,sodium_mg=95)",
-     {{DETAIL_FIBER, 1.5}, {DETAIL_SODIUM, 95}}, 6, 5},
+    {"GroupThenDetails",
+     R"("Granola bar [1 bar]",28,120,2,18,5,6,fiber_g=1.5,sodium_mg=95)",
+     {{DETAIL_FIBER, 1.5}, {DETAIL_SODIUM, 95}},
+     6,
+     5},
     {"DetailIsNeverTheGroup", R"("Bar",28,120,2,18,5,fiber_g=1.5)", {{DETAIL_FIBER, 1.5}}, 0, 5},
     {"DetailIsNeverANumber", R"("Bar",28,sodium_mg=9,120,2,18,5,3)", {{DETAIL_SODIUM, 9}}, 3, 5},
-    {"NoGroupWrittenAsZero", R"("Bar",28,120,2,18,5,0,vitamin_c_mg=60)", {{DETAIL_VITAMIN_C, 60}},
-     0, 5},
-    {"BlanksAroundKeyAndValue", R"("Bar",28,120,2,18,5,6, iron_mg = 2.25 )", {{DETAIL_IRON, 2.25}},
-     6, 5},
+    {"NoGroupWrittenAsZero",
+     R"("Bar",28,120,2,18,5,0,vitamin_c_mg=60)",
+     {{DETAIL_VITAMIN_C, 60}},
+     0,
+     5},
+    {"BlanksAroundKeyAndValue",
+     R"("Bar",28,120,2,18,5,6, iron_mg = 2.25 )",
+     {{DETAIL_IRON, 2.25}},
+     6,
+     5},
     {"MalformedFieldsIgnored",
      R"("Bar",28,120,2,18,5,6,fiber_g=abc,sodium_mg=-1,zinc_mg=1e3,copper_mg=,=4,fibre=2,)"
      R"(iron_mg=1.2.3,water_g=nan,cholesterol_mg=inf)",
-     {}, 6, 5},
-    {"LastOfARepeatedKeyCounts", R"("Bar",28,120,2,18,5,6,fiber_g=1,fiber_g=2)",
-     {{DETAIL_FIBER, 2}}, 6, 5},
+     {},
+     6,
+     5},
+    {"LastOfARepeatedKeyCounts",
+     R"("Bar",28,120,2,18,5,6,fiber_g=1,fiber_g=2)",
+     {{DETAIL_FIBER, 2}},
+     6,
+     5},
     {"OldLineKnowsNothing", R"("Soup",250,90,3,12,2,4,3,9)", {}, 4, 2},
     {"UnterminatedNameHasNoFields", R"("Stew,fiber_g=3)", {}, 0, 0},
 };
@@ -135,10 +149,10 @@ TEST_F(PersonalFoodDetails, ValuesScaleWithGrams) {
 
 TEST_F(PersonalFoodDetails, TotalsSumKnownValuesAndCountTheUnknown) {
     CPlnDoc doc;
-    doc.GetMeal(0).Add(CFood(3, 244)); // milk: fibre 0, sodium 100.04
-    doc.GetMeal(0).Add(CFood(643, 56)); // granola: fibre 3, sodium 190
+    doc.GetMeal(0).Add(CFood(3, 244));   // milk: fibre 0, sodium 100.04
+    doc.GetMeal(0).Add(CFood(643, 56));  // granola: fibre 3, sodium 190
     doc.GetMeal(2).Add(CFood(644, 100)); // plain: nothing known
-    doc.GetMeal(2).Add(CFood(48, 100)); // sodium 370, fibre unknown
+    doc.GetMeal(2).Add(CFood(48, 100));  // sodium 370, fibre unknown
 
     const CDetailTotals breakfast = GetMealDetails(doc.GetMeal(0));
     EXPECT_EQ(breakfast.GetEntryCount(), 2);

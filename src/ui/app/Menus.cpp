@@ -47,9 +47,9 @@ constexpr auto COMMAND_TEXTS = std::to_array<CCommandText>({
 
 constexpr int SEPARATOR = ID_NONE;
 
-const CMenuPopup TOOLS_MENU{IDS_MENU_TOOLS,
-                            {ID_DESIRABLE_WEIGHT, ID_CALORIC_NEED, ID_CALORIC_EXPENDITURE,
-                             SEPARATOR, ID_NUTRIENT_DETAILS}};
+const CMenuPopup TOOLS_MENU{
+    IDS_MENU_TOOLS,
+    {ID_DESIRABLE_WEIGHT, ID_CALORIC_NEED, ID_CALORIC_EXPENDITURE, SEPARATOR, ID_NUTRIENT_DETAILS}};
 const CMenuPopup HELP_MENU{IDS_MENU_HELP, {ID_HELP_INDEX, ID_HELP_USING, SEPARATOR, ID_APP_ABOUT}};
 
 constexpr auto ACCELERATORS = std::to_array<CAccelerator>({

@@ -29,7 +29,7 @@
 
 namespace {
 
-constexpr uint16_t IDS_DETAILS_TITLE = 26663;         // Nutrient Details
+constexpr uint16_t IDS_DETAILS_TITLE = 26663;          // Nutrient Details
 constexpr uint16_t IDS_DETAILS_TITLE_WITH_DAY = 26664; // Nutrient Details - %1
 constexpr uint16_t IDS_DETAILS_VALUES_TAB = 26665;
 constexpr uint16_t IDS_DETAILS_RANKING_TAB = 26666;
@@ -47,7 +47,8 @@ constexpr uint16_t IDS_DETAILS_NO_ENTRY = 26681;
 
 constexpr int RANK_TOP = 50;
 constexpr int FOOD_ROLE = Qt::UserRole;
-const ERankBasis RANK_BASES[] = {ERankBasis::Per100g, ERankBasis::Per100kcal, ERankBasis::PerPortion};
+const ERankBasis RANK_BASES[] = {ERankBasis::Per100g, ERankBasis::Per100kcal,
+                                 ERankBasis::PerPortion};
 
 class CWaitCursor {
 public:
@@ -170,7 +171,8 @@ void CDetailsWindow::SetView(CPlnView* view) {
                             &CPlnView::currentEntryChanged})
             m_viewConnections.push_back(connect(view, signal, this, &CDetailsWindow::Refresh));
         // The day's window may close while this one stays open.
-        m_viewConnections.push_back(connect(view, &QObject::destroyed, this, [this] { SetView(nullptr); }));
+        m_viewConnections.push_back(
+            connect(view, &QObject::destroyed, this, [this] { SetView(nullptr); }));
     }
     Refresh();
 }
@@ -190,7 +192,8 @@ void CDetailsWindow::Refresh() {
 }
 
 void CDetailsWindow::RefreshTitle() {
-    setWindowTitle(m_pView ? FromUtf8(FormatString(IDS_DETAILS_TITLE_WITH_DAY, {m_pView->GetDocument().GetTitle()}))
+    setWindowTitle(m_pView ? FromUtf8(FormatString(IDS_DETAILS_TITLE_WITH_DAY,
+                                                   {m_pView->GetDocument().GetTitle()}))
                            : LoadString(IDS_DETAILS_TITLE));
 }
 
@@ -207,8 +210,9 @@ void CDetailsWindow::RefreshValues() {
     const std::optional<CFood> entry = m_pView->GetSelectedEntry();
     if (entry) {
         const std::string name = GetFoodName(entry->m_nFood);
-        m_entryLabel->setText(FromUtf8(FormatString(
-            IDS_DETAILS_ENTRY_NAMED, {name.substr(name.find(';') + 1), std::to_string(entry->m_nGrams)})));
+        m_entryLabel->setText(
+            FromUtf8(FormatString(IDS_DETAILS_ENTRY_NAMED, {name.substr(name.find(';') + 1),
+                                                            std::to_string(entry->m_nGrams)})));
     } else {
         m_entryLabel->setText(LoadString(IDS_DETAILS_NO_ENTRY));
     }

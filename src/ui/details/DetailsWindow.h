@@ -1,7 +1,5 @@
 #pragma once
 
-#include "core/Food.h"
-
 #include <QPointer>
 #include <QWidget>
 

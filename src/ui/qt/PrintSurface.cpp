@@ -64,8 +64,8 @@ CPrintPage PrintPageOf(const QPaintDevice& device) {
 }
 
 std::optional<int> PrintOnDevice(QPagedPaintDevice& device, CPrintAnalysis& analysis,
-                                        const CPrintedDay& day, const CNutrientSelection& nutrients,
-                                        const CProfileStore& profile, const CExtraPage& extraPage) {
+                                 const CPrintedDay& day, const CNutrientSelection& nutrients,
+                                 const CProfileStore& profile, const CExtraPage& extraPage) {
     QPainter painter;
     if (!painter.begin(&device))
         return std::nullopt;

@@ -45,7 +45,9 @@ CDetailsWindow& DetailsWindow() {
 }
 
 const std::vector<CDetailsColumn>& Columns() {
-    return DetailsWindow().findChild<CDetailsChartWidget*>(QStringLiteral("detailsChart"))->GetColumns();
+    return DetailsWindow()
+        .findChild<CDetailsChartWidget*>(QStringLiteral("detailsChart"))
+        ->GetColumns();
 }
 
 template <typename T> T* Child(const char* name) {
@@ -95,7 +97,8 @@ void TestDetailsWindow::CtrlDOpensItEvenFromAField() {
     Child<QComboBox>("rankValueCombo")->setFocus();
     QTest::keyClick(Child<QComboBox>("rankValueCombo"), Qt::Key_F1);
     QVERIFY(App().GetHelp().GetWindow());
-    QCOMPARE(App().GetHelp().GetWindow()->GetPage(), QStringLiteral("nutrient-details.html#ranking"));
+    QCOMPARE(App().GetHelp().GetWindow()->GetPage(),
+             QStringLiteral("nutrient-details.html#ranking"));
     App().GetHelp().GetWindow()->close();
     // Asking again shows the same window.
     Trigger(ID_NUTRIENT_DETAILS);
@@ -109,8 +112,8 @@ void TestDetailsWindow::FollowsTheEntryTheMealAndTheDay() {
     QCOMPARE(Columns().size(), size_t{3});
     QCOMPARE(Columns()[2].totals.GetEntryCount(), 0);
 
-    view.AddFood(3, 100);   // reduced-fat milk: 41 mg sodium per 100 g
-    view.AddFood(643, 56);  // granola bar: 190 mg sodium, 3 g fibre, nothing else
+    view.AddFood(3, 100);  // reduced-fat milk: 41 mg sodium per 100 g
+    view.AddFood(643, 56); // granola bar: 190 mg sodium, 3 g fibre, nothing else
     QCOMPARE(Columns()[1].strTitle, std::string("Meal: BREAKFAST"));
     QCOMPARE(Columns()[2].totals.GetEntryCount(), 2);
     QCOMPARE(Columns()[2].totals.Get(DETAIL_SODIUM), 231.0);
@@ -130,7 +133,8 @@ void TestDetailsWindow::FollowsTheEntryTheMealAndTheDay() {
     QCOMPARE(Columns()[1].strTitle, std::string("Meal: LUNCH"));
     QCOMPARE(Columns()[1].totals.GetEntryCount(), 0);
     QCOMPARE(Columns()[0].totals.GetEntryCount(), 0);
-    QCOMPARE(Child<QLabel>("entryLabel")->text(), QStringLiteral("No entry is selected in the meal list."));
+    QCOMPARE(Child<QLabel>("entryLabel")->text(),
+             QStringLiteral("No entry is selected in the meal list."));
     view.AddFood(428, 0); // high-fibre bran cereal
     view.AddFood(48, 0);  // egg drop soup: no fibre value
     QCOMPARE(Columns()[1].totals.GetUnknownCount(DETAIL_FIBER), 1);
@@ -171,9 +175,11 @@ void TestDetailsWindow::RankingEatsIntoTheCurrentMeal() {
 
     combo->setCurrentIndex(DETAIL_VITAMIN_C);
     Child<QRadioButton>("rankBasis1")->click();
-    const std::vector<CRankedFood> expected = RankFoods(DETAIL_VITAMIN_C, ERankBasis::Per100kcal, 50);
+    const std::vector<CRankedFood> expected =
+        RankFoods(DETAIL_VITAMIN_C, ERankBasis::Per100kcal, 50);
     QCOMPARE(list->topLevelItemCount(), static_cast<int>(expected.size()));
-    QCOMPARE(list->topLevelItem(0)->data(0, Qt::UserRole).toInt(), static_cast<int>(expected[0].nFood));
+    QCOMPARE(list->topLevelItem(0)->data(0, Qt::UserRole).toInt(),
+             static_cast<int>(expected[0].nFood));
     QVERIFY(list->topLevelItem(0)->text(2).endsWith(QStringLiteral(" mg")));
     SaveShot(DetailsWindow(), QStringLiteral("details-ranking"));
 
