@@ -162,19 +162,27 @@ QWidget* CDetailsWindow::CreateRankingTab() {
 void CDetailsWindow::SetView(CPlnView* view) {
     if (view == m_pView)
         return;
-    for (const QMetaObject::Connection& connection : m_viewConnections)
-        disconnect(connection);
-    m_viewConnections.clear();
+    ForgetView();
     m_pView = view;
     if (view) {
         for (auto signal : {&CPlnView::documentModified, &CPlnView::commandStatesChanged,
                             &CPlnView::currentEntryChanged})
             m_viewConnections.push_back(connect(view, signal, this, &CDetailsWindow::Refresh));
-        // The day's window may close while this one stays open.
-        m_viewConnections.push_back(
-            connect(view, &QObject::destroyed, this, [this] { SetView(nullptr); }));
+        // The day's window may close while this one stays open; half destroyed, the view is
+        // no longer one to compare or read.
+        m_viewConnections.push_back(connect(view, &QObject::destroyed, this, [this] {
+            ForgetView();
+            Refresh();
+        }));
     }
     Refresh();
+}
+
+void CDetailsWindow::ForgetView() {
+    for (const QMetaObject::Connection& connection : m_viewConnections)
+        disconnect(connection);
+    m_viewConnections.clear();
+    m_pView.clear();
 }
 
 void CDetailsWindow::showEvent(QShowEvent* event) {

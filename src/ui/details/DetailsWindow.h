@@ -34,6 +34,7 @@ protected:
 private:
     QWidget* CreateValuesTab();
     QWidget* CreateRankingTab();
+    void ForgetView();
     void Refresh();
     void RefreshValues();
     void RefreshTitle();
