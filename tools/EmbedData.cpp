@@ -1,4 +1,5 @@
-// Build-time generator: compiles resources/foods.csv and the string tables into C++ tables.
+// Build-time generator: compiles resources/foods.csv, resources/nutrients.csv and the string
+// tables into C++ tables.
 // A malformed resource stops the build with the file, line and reason.
 #include <algorithm>
 #include <cstdint>
@@ -163,6 +164,76 @@ int EmbedFoods(const std::string& in, const std::string& out) {
     return 0;
 }
 
+constexpr const char* DETAILS_HEADER =
+    "number,water_g,fiber_g,sugars_g,calcium_mg,iron_mg,magnesium_mg,phosphorus_mg,potassium_mg,"
+    "sodium_mg,zinc_mg,copper_mg,manganese_mg,selenium_ug,vitamin_c_mg,thiamin_mg,riboflavin_mg,"
+    "niacin_mg,pantothenic_acid_mg,vitamin_b6_mg,folate_dfe_ug,choline_mg,vitamin_b12_ug,"
+    "vitamin_a_rae_ug,vitamin_e_mg,vitamin_k_ug,saturated_fat_g,monounsaturated_fat_g,"
+    "polyunsaturated_fat_g,cholesterol_mg,details_source";
+constexpr int DETAIL_COUNT = 29;
+
+// A value per 100 g as the builder writes it: digits with at most one point, or empty for
+// unknown. It goes into the C++ source as written, so no digit is lost on the way.
+bool IsDetailValue(const std::string& text) {
+    if (text.empty() || text.size() > 24 || text.front() == '.' || text.back() == '.')
+        return false;
+    return std::count(text.begin(), text.end(), '.') <= 1 &&
+           std::all_of(text.begin(), text.end(),
+                       [](char c) { return c == '.' || (c >= '0' && c <= '9'); });
+}
+
+int EmbedDetails(const std::string& in, const std::string& out) {
+    std::ifstream file(in, std::ios::binary);
+    if (!file)
+        Fail(in, 0, "cannot open");
+    std::string line;
+    int lineNo = 1;
+    if (!std::getline(file, line) || StripLineEnd(line) != DETAILS_HEADER)
+        Fail(in, 1, std::string("the header must be exactly: ") + DETAILS_HEADER);
+    std::map<unsigned, std::vector<std::string>> rows;
+    while (std::getline(file, line)) {
+        ++lineNo;
+        line = StripLineEnd(line);
+        if (line.empty())
+            continue;
+        std::vector<std::string> fields = SplitCsv(line, in, lineNo);
+        if (fields.size() != DETAIL_COUNT + 2)
+            Fail(in, lineNo, "expected 31 columns, found " + std::to_string(fields.size()));
+        unsigned number = ParseWord(fields[0], in, lineNo, "number");
+        if (number >= BUILTIN_FOOD_COUNT)
+            Fail(in, lineNo, "food number beyond 642");
+        if (rows.count(number))
+            Fail(in, lineNo, "food " + fields[0] + " appears twice");
+        if (fields.back().rfind("sr21:", 0) != 0)
+            Fail(in, lineNo, "the details source names no USDA food");
+        for (int d = 1; d <= DETAIL_COUNT; ++d) {
+            if (!fields[d].empty() && !IsDetailValue(fields[d]))
+                Fail(in, lineNo,
+                     "column " + std::to_string(d + 1) + " is not a value: '" + fields[d] + "'");
+        }
+        rows[number] = std::vector<std::string>(fields.begin() + 1, fields.end() - 1);
+    }
+    if (rows.size() != BUILTIN_FOOD_COUNT)
+        Fail(in, lineNo,
+             "expected a row for each of the 643 foods, found " + std::to_string(rows.size()));
+    std::ostringstream code;
+    code << "// Generated from resources/nutrients.csv by mealwise-embed; edit the CSV instead.\n"
+         << "#include \"core/DetailTableData.h\"\n\n"
+         << "const CDetailRow g_detailRows[BUILTIN_FOOD_COUNT] = {\n";
+    for (const auto& [number, values] : rows) {
+        uint32_t known = 0;
+        for (int d = 0; d < DETAIL_COUNT; ++d)
+            known |= values[d].empty() ? 0u : 1u << d;
+        code << "    {" << known << "u, {";
+        for (int d = 0; d < DETAIL_COUNT; ++d)
+            code << (d ? ", " : "") << (values[d].empty() ? std::string("0") : values[d]);
+        code << "}},\n";
+    }
+    code << "};\n";
+    std::ofstream(out, std::ios::binary) << code.str();
+    return 0;
+}
+
 // String tables: "number<TAB>text" per line; '#' starts a comment line. In the text, \t, \n and
 // \\ stand for a tab, a line feed and a backslash; a text may be empty.
 std::string UnescapeText(const std::string& text, const std::string& file, int lineNo) {
@@ -227,12 +298,15 @@ int EmbedStrings(const std::vector<std::string>& inputs, const std::string& out)
 int main(int argc, char** argv) {
     if (argc < 4) {
         std::cerr << "usage: mealwise-embed foods FOODS.csv OUTPUT.cpp\n"
+                     "       mealwise-embed details NUTRIENTS.csv OUTPUT.cpp\n"
                      "       mealwise-embed strings OUTPUT.cpp TABLE.tsv...\n";
         return 2;
     }
     std::string kind = argv[1];
     if (kind == "foods" && argc == 4)
         return EmbedFoods(argv[2], argv[3]);
+    if (kind == "details" && argc == 4)
+        return EmbedDetails(argv[2], argv[3]);
     if (kind == "strings")
         return EmbedStrings(std::vector<std::string>(argv + 3, argv + argc), argv[2]);
     std::cerr << "unknown kind: " << kind << "\n";

@@ -1,13 +1,15 @@
 #!/usr/bin/env python3
-"""Regenerates resources/foods.csv from tools/foods-curation.txt and the USDA SR21 files.
+"""Regenerates resources/foods.csv and resources/nutrients.csv from tools/foods-curation.txt and
+the USDA SR21 files.
 
-Usage: build-foods.py USDA_DIR [CURATION] [OUTPUT]
+Usage: build-foods.py USDA_DIR [CURATION] [OUTPUT] [DETAILS_OUTPUT]
 
 The rules this applies (household measures, pyramid servings, menu amounts) are written down
 in tools/foods-rules.md; the curation file says, food by food, what they are applied to.
 """
 import csv
 import io
+import re
 import sys
 from decimal import ROUND_HALF_UP, Decimal
 from fractions import Fraction
@@ -16,6 +18,17 @@ from pathlib import Path
 HEADER = ("number,name,portion_g,energy_x10,protein_x100,carbohydrate_x100,fat_x100,"
           "serv_fats_sweets,serv_milk,serv_meat,serv_vegetable,serv_fruit,serv_bread,"
           "menu_class0,menu_class1,menu_class23,source")
+# The values beyond the five, each with its ABBREV.txt field (1-based) and its key.
+DETAIL_FIELDS = (
+    (3, "water_g"), (9, "fiber_g"), (10, "sugars_g"), (11, "calcium_mg"), (12, "iron_mg"),
+    (13, "magnesium_mg"), (14, "phosphorus_mg"), (15, "potassium_mg"), (16, "sodium_mg"),
+    (17, "zinc_mg"), (18, "copper_mg"), (19, "manganese_mg"), (20, "selenium_ug"),
+    (21, "vitamin_c_mg"), (22, "thiamin_mg"), (23, "riboflavin_mg"), (24, "niacin_mg"),
+    (25, "pantothenic_acid_mg"), (26, "vitamin_b6_mg"), (30, "folate_dfe_ug"), (31, "choline_mg"),
+    (32, "vitamin_b12_ug"), (34, "vitamin_a_rae_ug"), (41, "vitamin_e_mg"), (42, "vitamin_k_ug"),
+    (43, "saturated_fat_g"), (44, "monounsaturated_fat_g"), (45, "polyunsaturated_fat_g"),
+    (46, "cholesterol_mg"))
+DETAILS_HEADER = "number," + ",".join(key for _, key in DETAIL_FIELDS) + ",details_source"
 PYRAMID_GROUPS = ("sweets", "milk", "meat", "veg", "fruit", "bread")
 FOOD_COUNT = 643
 # Shares of a composed dish are written with three decimals, so the CSV alone recomputes it.
@@ -43,10 +56,14 @@ class Usda:
     def __init__(self, folder):
         folder = Path(folder)
         self.nutrients = {}
+        self.details = {}
         self.measures = {}
         for row in ReadCaretFile(folder / "ABBREV.txt"):
             # Energy kcal, protein, carbohydrate and fat per 100 g; a blank value is 0.
             self.nutrients[row[0]] = tuple(Decimal(row[i] or "0") for i in (3, 4, 7, 5))
+            # Here a blank value is unknown (None), never 0.
+            self.details[row[0]] = tuple(Decimal(row[f - 1]) if row[f - 1] else None
+                                         for f, _ in DETAIL_FIELDS)
             for grams, text in ((row[46], row[47]), (row[48], row[49])):
                 if grams and text:
                     amount, unit = SplitMeasure(text)
@@ -61,6 +78,10 @@ class Usda:
         if ndb not in self.nutrients:
             raise CurationError(f"no USDA food {ndb}")
         return self.nutrients[ndb]
+
+    def Details(self, ndb):
+        self.Nutrients(ndb)
+        return self.details[ndb]
 
     def Grams(self, ndb, measure):
         """Weight of a measure like '2 slice' or '1 cup, chopped' of food ndb, or 'N g'."""
@@ -120,6 +141,26 @@ def MixNutrients(usda, parts):
     return [RoundHalfUp(sums[0] * 10)] + [RoundHalfUp(v * 100) for v in sums[1:]]
 
 
+def MixDetails(usda, parts):
+    """Exact per-100 g detail values of a mixture of (ndb, share); unknown where any part's is."""
+    values = []
+    for i in range(len(DETAIL_FIELDS)):
+        known = [usda.Details(ndb)[i] for ndb, _ in parts]
+        if None in known:
+            values.append("")
+        else:
+            total = sum(share * value for (_, share), value in zip(parts, known))
+            values.append(format(total.normalize(), "f"))
+    return values
+
+
+def SourceParts(source):
+    """'sr21:01079' or 'sr21:18069*0.610+sr21:16398*0.390' -> [(ndb, share)]."""
+    if "*" not in source:
+        return [(source[5:], Decimal(1))]
+    return [(part[5:10], Decimal(part[11:])) for part in source.split("+")]
+
+
 def ParseServings(text, portion):
     """'meat 1.2, bread 2' -> grams per serving of each pyramid group (0: not in that group)."""
     grams = [0] * len(PYRAMID_GROUPS)
@@ -152,12 +193,22 @@ def ParseNumbers(text, count):
     return values
 
 
+def ParseDetailsSource(extra):
+    """A given row's 'details sr21:NNNNN': the USDA food it is, for the values beyond the five."""
+    if len(extra) != 1 or not re.fullmatch(r"details sr21:\d{5}", extra[0]):
+        raise CurationError("a given row ends with 'details sr21:NNNNN'")
+    return extra[0][len("details "):]
+
+
 def BuildRow(usda, fields):
+    """The foods.csv row of a curation line and the source of its detail values."""
     number, name, source = int(fields[0]), fields[1], fields[2]
     if source == "given":
         nutrients = ParseNumbers(fields[3], 5)
+        details_source = ParseDetailsSource(fields[6:])
+        usda.Details(details_source[5:])
         return [number, name, *nutrients, *ParseNumbers(fields[4], 6),
-                *ParseNumbers(fields[5], 3), "given"]
+                *ParseNumbers(fields[5], 3), "given"], details_source
     portion_text, servings_text = fields[3], fields[4]
     ingredients = ParseIngredients(source)
     if len(ingredients) == 1 and not ingredients[0][1]:
@@ -184,7 +235,7 @@ def BuildRow(usda, fields):
         if key != "menu":
             raise CurationError(f"unknown field '{extra}'")
         menu = ParseNumbers(value, 3)
-    return [number, name, portion, *values, *servings, *menu, written_source]
+    return [number, name, portion, *values, *servings, *menu, written_source], written_source
 
 
 def ReadCuration(path):
@@ -196,17 +247,20 @@ def ReadCuration(path):
 
 
 def Build(usda_dir, curation_path):
+    """The text of foods.csv and of nutrients.csv."""
     usda = Usda(usda_dir)
     rows = {}
+    details = {}
     names = set()
     for line_no, fields in ReadCuration(curation_path):
         try:
-            row = BuildRow(usda, fields)
+            row, details_source = BuildRow(usda, fields)
         except (CurationError, ValueError, IndexError) as error:
             raise SystemExit(f"{curation_path}:{line_no}: {error}") from error
         if row[0] in rows or row[1] in names:
             raise SystemExit(f"{curation_path}:{line_no}: food {row[0]} or its name repeats")
         rows[row[0]] = row
+        details[row[0]] = [row[0], *MixDetails(usda, SourceParts(details_source)), details_source]
         names.add(row[1])
     missing = [n for n in range(FOOD_COUNT) if n not in rows]
     if missing:
@@ -216,17 +270,24 @@ def Build(usda_dir, curation_path):
     out.write(HEADER + "\n")
     for number in sorted(rows):
         writer.writerow(rows[number])
-    return out.getvalue()
+    details_out = io.StringIO()
+    details_out.write(DETAILS_HEADER + "\n")
+    details_writer = csv.writer(details_out, lineterminator="\n")
+    for number in sorted(details):
+        details_writer.writerow(details[number])
+    return out.getvalue(), details_out.getvalue()
 
 
 def main(argv):
-    if len(argv) < 2 or len(argv) > 4:
+    if len(argv) < 2 or len(argv) > 5:
         raise SystemExit(__doc__)
     tools = Path(__file__).resolve().parent
     curation = argv[2] if len(argv) > 2 else tools / "foods-curation.txt"
     output = argv[3] if len(argv) > 3 else tools.parent / "resources" / "foods.csv"
-    text = Build(argv[1], curation)
+    details_output = argv[4] if len(argv) > 4 else tools.parent / "resources" / "nutrients.csv"
+    text, details_text = Build(argv[1], curation)
     Path(output).write_bytes(text.encode("utf-8"))
+    Path(details_output).write_bytes(details_text.encode("utf-8"))
 
 
 if __name__ == "__main__":

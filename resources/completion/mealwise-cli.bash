@@ -1,7 +1,7 @@
 # bash completion for mealwise-cli and mealwise
 _mealwise_cli() {
     local cur=${COMP_WORDS[COMP_CWORD]} prev=${COMP_WORDS[COMP_CWORD-1]}
-    local subcommands="food group search show add menu intake weight print report help"
+    local subcommands="food group search show add menu intake weight print rank report help"
     local sub="" word
     for word in "${COMP_WORDS[@]:1:COMP_CWORD-1}"; do
         case $word in -*) ;; *) sub=$word; break ;; esac
@@ -12,16 +12,19 @@ _mealwise_cli() {
     fi
     local options="-h --help --json"
     case $sub in
-        show) options+=" --csv" ;;
+        food) options+=" --details" ;;
+        show) options+=" --csv --details" ;;
         add) options+=" --in-place" ;;
         menu) options+=" --calories --seed --in-place" ;;
-        print) options+=" -o --output --nutrients --paper" ;;
-        report) options+=" -o --output --paper --csv --from --to --last" ;;
+        print) options+=" -o --output --nutrients --paper --details" ;;
+        rank) options+=" --per --top" ;;
+        report) options+=" -o --output --paper --csv --from --to --last --details" ;;
     esac
     case $prev in
         --paper) COMPREPLY=($(compgen -W "letter a4" -- "$cur")); return ;;
+        --per) COMPREPLY=($(compgen -W "100g 100kcal portion" -- "$cur")); return ;;
         -o|--output) COMPREPLY=($(compgen -f -X '!*.pdf' -- "$cur") $(compgen -d -- "$cur")); return ;;
-        --calories|--seed|--nutrients|--last) return ;;
+        --calories|--seed|--nutrients|--last|--top) return ;;
         --from|--to) COMPREPLY=($(compgen -W "today yesterday" -- "$cur")); return ;;
     esac
     if [[ $cur == -* ]]; then

@@ -17,4 +17,5 @@ void RunMenuCommand(const CCommandLine& line, std::ostream& out);
 void RunIntakeCommand(const CCommandLine& line, std::ostream& out);
 void RunWeightCommand(const CCommandLine& line, std::ostream& out);
 void RunPrintCommand(const CCommandLine& line, std::ostream& out);
+void RunRankCommand(const CCommandLine& line, std::ostream& out);
 void RunReportCommand(const CCommandLine& line, std::ostream& out);

@@ -3,11 +3,13 @@
 #include "cli/CsvWriter.h"
 #include "cli/DayArgument.h"
 #include "cli/DayJson.h"
+#include "cli/DetailOutput.h"
 #include "cli/FileOutput.h"
 #include "cli/Output.h"
 #include "core/Amounts.h"
 #include "core/DayEditor.h"
 #include "core/DayFile.h"
+#include "core/FoodDetails.h"
 #include "core/Foods.h"
 #include "core/PersonalFoodScope.h"
 #include "core/Strings.h"
@@ -20,11 +22,14 @@ std::string MealName(int meal) {
     return std::string(GetString(static_cast<uint16_t>(IDS_MEAL_NAME + meal)));
 }
 
-void ShowCsv(const CPlnDoc& doc, std::ostream& out) {
+// With details the values follow as columns named by their keys, empty where unknown.
+void ShowCsv(const CPlnDoc& doc, bool details, std::ostream& out) {
     CCsvWriter csv(out);
     for (const char* heading : {"meal", "food", "name", "grams", "portions", "weight", "energy",
                                 "protein", "carbohydrate", "fat"})
         csv.Field(heading);
+    if (details)
+        WriteDetailCsvHeader(csv);
     csv.EndRow();
     for (int m = 0; m < MEAL_COUNT; ++m) {
         for (const CFood& entry : doc.GetMeal(m).GetEntries()) {
@@ -35,12 +40,14 @@ void ShowCsv(const CPlnDoc& doc, std::ostream& out) {
             csv.Field(entry.m_nGrams).Field(FormatPortions(GetFoodPortions(entry)));
             for (int i = 0; i < NUTRIENT_COUNT; ++i)
                 csv.Field(n[i]);
+            if (details)
+                WriteDetailCsvCells(csv, GetEntryDetails(entry));
             csv.EndRow();
         }
     }
 }
 
-void ShowText(const CPlnDoc& doc, std::ostream& out) {
+void ShowText(const CPlnDoc& doc, bool details, std::ostream& out) {
     for (int m = 0; m < MEAL_COUNT; ++m) {
         const CMeal& meal = doc.GetMeal(m);
         if (meal.IsEmpty())
@@ -50,15 +57,21 @@ void ShowText(const CPlnDoc& doc, std::ostream& out) {
             out << "  " << PrintableText(DisplayName(GetFoodName(entry.m_nFood))) << " x "
                 << FormatPortions(GetFoodPortions(entry)) << ": "
                 << NutrientText(GetFoodNutrients(entry.m_nFood, entry.m_nGrams)) << "\n";
+            if (details)
+                out << "    " << DetailText(GetEntryDetails(entry)) << "\n";
         }
         const CNutrients totals = meal.GetNutrients();
         out << "  Total: " << NutrientText(totals) << "; " << totals.FatPercent()
             << "% of the calories from fat\n";
+        if (details)
+            out << "    " << DetailTotalsText(GetMealDetails(meal)) << "\n";
     }
     const CNutrients day = doc.GetDayNutrients();
     out << "TOTAL FOR DAY: " << NutrientText(day) << "\n"
         << "Calories from fat " << day.FatPercent() << "%, protein " << day.ProteinPercent()
         << "%, carbohydrate " << day.CarbohydratePercent() << "%\n";
+    if (details)
+        out << DetailTotalsText(GetDayDetails(doc)) << "\n";
 }
 
 void ShowJson(const CPlnDoc& doc, std::ostream& out) {
@@ -80,11 +93,11 @@ void RunShowCommand(const CCommandLine& line, std::ostream& out) {
     const CPlnDoc doc = LoadDayArgument(ResolveDayArgument(line.At(0)));
     const CPersonalFoodScope scope;
     if (line.Has("--csv"))
-        ShowCsv(doc, out);
+        ShowCsv(doc, line.Has("--details"), out);
     else if (line.Has("--json"))
         ShowJson(doc, out);
     else
-        ShowText(doc, out);
+        ShowText(doc, line.Has("--details"), out);
 }
 
 // Adds the entry as eating it would: without an amount, one portion, stored as the portion's

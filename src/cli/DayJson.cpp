@@ -1,6 +1,8 @@
 #include "cli/DayJson.h"
 
+#include "cli/DetailOutput.h"
 #include "cli/Output.h"
+#include "core/FoodDetails.h"
 #include "core/Foods.h"
 #include "core/Strings.h"
 
@@ -16,12 +18,15 @@ void WriteDayJson(CJsonWriter& json, const CPlnDoc& doc) {
             json.Key("grams").Value(int64_t{entry.m_nGrams});
             json.Key("name").Value(DisplayName(GetFoodName(entry.m_nFood))).Key("nutrients");
             WriteNutrientArray(json, GetFoodNutrients(entry.m_nFood, entry.m_nGrams));
+            WriteDetailsJson(json, GetEntryDetails(entry));
             json.EndObject();
         }
         const CNutrients totals = meal.GetNutrients();
         json.EndArray();
         WriteTotals(json, totals);
-        json.Key("fat_percent").Value(int64_t{totals.FatPercent()}).EndObject();
+        json.Key("fat_percent").Value(int64_t{totals.FatPercent()});
+        WriteDetailTotalsJson(json, GetMealDetails(meal));
+        json.EndObject();
     }
     const CNutrients day = doc.GetDayNutrients();
     json.EndArray().Key("day").BeginObject();
@@ -29,5 +34,6 @@ void WriteDayJson(CJsonWriter& json, const CPlnDoc& doc) {
     json.Key("fat_percent").Value(int64_t{day.FatPercent()});
     json.Key("protein_percent").Value(int64_t{day.ProteinPercent()});
     json.Key("carbohydrate_percent").Value(int64_t{day.CarbohydratePercent()});
+    WriteDetailTotalsJson(json, GetDayDetails(doc));
     json.EndObject().EndObject();
 }

@@ -1,7 +1,9 @@
 #include "cli/CommandLine.h"
 #include "cli/Commands.h"
+#include "cli/DetailOutput.h"
 #include "cli/Output.h"
 #include "core/Amounts.h"
+#include "core/FoodDetails.h"
 #include "core/FoodSearch.h"
 #include "core/Foods.h"
 #include "core/Strings.h"
@@ -38,6 +40,8 @@ void RunFoodCommand(const CCommandLine& line, std::ostream& out) {
         out << PrintableText(name) << "\n"
             << grams << " g, " << FormatPortions(portions) << " portions\n"
             << NutrientText(nutrients) << "\n";
+        if (line.Has("--details"))
+            out << DetailText(GetFoodDetails(food, grams)) << "\n";
         return;
     }
     CJsonWriter json;
@@ -52,7 +56,9 @@ void RunFoodCommand(const CCommandLine& line, std::ostream& out) {
     json.EndArray().Key("menu_amounts").BeginArray();
     for (int c = 0; c < MENU_CLASS_COUNT; ++c)
         json.Value(int64_t{GetMenuAmount(food, c)});
-    json.EndArray().EndObject();
+    json.EndArray();
+    WriteDetailsJson(json, GetFoodDetails(food, grams));
+    json.EndObject();
     out << json.Text();
 }
 

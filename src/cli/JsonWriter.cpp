@@ -104,6 +104,12 @@ CJsonWriter& CJsonWriter::Value(double value) {
     return *this;
 }
 
+CJsonWriter& CJsonWriter::Null() {
+    BeforeValue();
+    m_strOut += "null";
+    return *this;
+}
+
 CJsonWriter& CJsonWriter::Value(float value) {
     Number(value);
     return *this;

@@ -22,6 +22,7 @@ public:
     CJsonWriter& Value(float value);
     CJsonWriter& Value(std::string_view value);
     CJsonWriter& Value(const char* value) { return Value(std::string_view(value)); }
+    CJsonWriter& Null();
 
     // The document with a closing line feed.
     std::string Text() const { return m_strOut + "\n"; }

@@ -1,3 +1,4 @@
+#include "analysis/DetailsPage.h"
 #include "analysis/PrintAnalysis.h"
 #include "cli/CommandLine.h"
 #include "cli/Commands.h"
@@ -6,6 +7,8 @@
 #include "cli/JsonWriter.h"
 #include "cli/OffscreenGui.h"
 #include "cli/PdfOutput.h"
+#include "core/FoodDetails.h"
+#include "core/PersonalFoodScope.h"
 #include "settings/ProfileStore.h"
 #include "settings/ProgramState.h"
 #include "ui/qt/LongDate.h"
@@ -35,12 +38,12 @@ CNutrientSelection SelectedNutrients(const std::optional<std::string>& flags) {
 }
 
 int WriteAnalysisPdf(const std::string& path, QPageSize::PageSizeId paper, const CPrintedDay& day,
-                     const CNutrientSelection& nutrients) {
+                     const CNutrientSelection& nutrients, const CExtraPage& extraPage) {
     const auto draw = [&](QPdfWriter& writer) {
         // A fresh analysis, as for the first job of a run: its font comes from the profile.
         CPrintAnalysis analysis;
         analysis.PreparePrinting();
-        return PrintOnDevice(writer, analysis, day, nutrients, Profile());
+        return PrintOnDevice(writer, analysis, day, nutrients, Profile(), extraPage);
     };
     return WritePdf(path, PrintableLayout(paper, QPageLayout::Portrait), FromUtf8(day.strTitle),
                     draw);
@@ -91,7 +94,14 @@ void RunPrintCommand(const CCommandLine& line, std::ostream& out) {
         day.strTitle = ToUtf8(LongDateText(*dayArgument.date));
         day.nTitleLabel = IDS_PRINT_DATE;
     }
-    const int pages = WriteAnalysisPdf(*output, paper, day, nutrients);
+    CExtraPage detailsPage;
+    if (line.Has("--details")) {
+        detailsPage = [&day](CSurface& surface, const CPrintPage& page) {
+            const CPersonalFoodScope scope;
+            PrintDetailsPage(surface, page, day.strTitle, GetDayDetails(day.doc));
+        };
+    }
+    const int pages = WriteAnalysisPdf(*output, paper, day, nutrients, detailsPage);
     const std::string name = dayArgument.date ? FormatIsoDate(*dayArgument.date) : line.At(0);
     if (!toStandardOutput)
         WriteResult(out, line.Has("--json"), name, *output, pages, nutrients);

@@ -1,9 +1,11 @@
 #include "analysis/DayReport.h"
+#include "analysis/DetailReport.h"
 #include "analysis/TrendSeries.h"
 #include "cli/CommandLine.h"
 #include "cli/Commands.h"
 #include "cli/CsvWriter.h"
 #include "cli/DayArgument.h"
+#include "cli/DetailOutput.h"
 #include "cli/FileOutput.h"
 #include "cli/JsonWriter.h"
 #include "cli/Output.h"
@@ -24,43 +26,88 @@
 namespace {
 
 const char* const LEVEL_NAMES[] = {"below", "within", "above", "far_above"};
+const char* const SUMMARY_NAMES[] = {"average", "lowest", "highest"};
 
-// A day as the report lists it: its row, or none for a diary day that has no file.
+// A day as the report lists it: its row, or none for a diary day that has no file; with
+// --details its detail values too.
 struct CListedDay {
     std::string strName;
     const CReportRow* pRow = nullptr;
+    const CDetailReportRow* pDetails = nullptr;
 };
 
-// Without any day to summarise there are no summary rows.
+// Without any day to summarise there are no summary rows; without --details no detail values.
 struct CReport {
     std::vector<CListedDay> listed;
     const CReportSummary* pSummary = nullptr;
+    const CDetailSummary* pDetails = nullptr;
 };
+
+using CDetailLine = std::array<std::optional<double>, DETAIL_COUNT>;
+
+const CDetailLine& SummaryLine(const CDetailSummary& summary, int k) {
+    return k == 0 ? summary.average : k == 1 ? summary.lowest : summary.highest;
+}
+
+void WriteSummaryCsvCells(CCsvWriter& csv, const CDetailSummary& summary, int k) {
+    CNutrientDetails values;
+    for (int d = 0; d < DETAIL_COUNT; ++d) {
+        if (const std::optional<double> value = SummaryLine(summary, k)[d])
+            values.Set(d, *value);
+    }
+    WriteDetailCsvCells(csv, values);
+    csv.Field("");
+}
+
+void WriteSummaryJson(CJsonWriter& json, const CDetailLine& values) {
+    json.BeginObject();
+    for (int d = 0; d < DETAIL_COUNT; ++d) {
+        json.Key(GetDetailInfo(d).pszKey);
+        if (values[d])
+            json.Value(*values[d]);
+        else
+            json.Null();
+    }
+    json.EndObject();
+}
 
 using CValues = std::array<double, REPORT_COLUMN_COUNT>;
 
+// With details every row goes on with the day's values, empty where unknown, and the keys of
+// the values that only some entries knew.
 void WriteCsv(std::ostream& out, const CReport& report) {
     CCsvWriter csv(out);
     csv.Field("day");
     for (int c = 0; c < REPORT_COLUMN_COUNT; ++c)
         csv.Field(ReportColumnKey(c));
+    if (report.pDetails) {
+        WriteDetailCsvHeader(csv);
+        csv.Field("details_unknown");
+    }
     csv.EndRow();
     const auto line = [&csv](const std::string& name, const CValues& values) {
         csv.Field(name);
         for (int c = 0; c < REPORT_COLUMN_COUNT; ++c)
             csv.Field(FormatReportValue(c, values[c]));
-        csv.EndRow();
     };
     for (const CListedDay& day : report.listed) {
-        if (day.pRow)
-            line(day.strName, day.pRow->values);
-        else
+        if (!day.pRow) {
             csv.Field(day.strName).Field("missing").EndRow();
+            continue;
+        }
+        line(day.strName, day.pRow->values);
+        if (day.pDetails)
+            WriteDetailTotalsCsvCells(csv, day.pDetails->totals);
+        csv.EndRow();
     }
     if (const CReportSummary* summary = report.pSummary) {
-        line("average", summary->average);
-        line("lowest", summary->lowest);
-        line("highest", summary->highest);
+        const CValues* values[3] = {&summary->average, &summary->lowest, &summary->highest};
+        for (int k = 0; k < 3; ++k) {
+            line(SUMMARY_NAMES[k], *values[k]);
+            if (report.pDetails)
+                WriteSummaryCsvCells(csv, *report.pDetails, k);
+            csv.EndRow();
+        }
     }
 }
 
@@ -110,7 +157,10 @@ void WriteJson(std::ostream& out, const CReport& report) {
         json.Key("intake_marks").BeginArray();
         for (const CIntakeLevel level : day.pRow->intakeLevels)
             json.Value(LEVEL_NAMES[static_cast<int>(level)]);
-        json.EndArray().EndObject();
+        json.EndArray();
+        if (day.pDetails)
+            WriteDetailTotalsJson(json, day.pDetails->totals);
+        json.EndObject();
     }
     json.EndArray();
     if (const CReportSummary* summary = report.pSummary) {
@@ -120,28 +170,48 @@ void WriteJson(std::ostream& out, const CReport& report) {
         WriteValues(json, summary->lowest);
         json.Key("highest");
         WriteValues(json, summary->highest);
+        if (report.pDetails) {
+            for (int k = 0; k < 3; ++k) {
+                json.Key(std::string("details_") + SUMMARY_NAMES[k]);
+                WriteSummaryJson(json, SummaryLine(*report.pDetails, k));
+            }
+        }
     }
     out << json.EndObject().Text();
 }
 
+// With details each day's line goes on with its values: ">=" marks a total that some entries
+// could not add to, "unknown" one that none could.
 void WriteText(std::ostream& out, const CReport& report) {
     const auto line = [&out](const std::string& name, const CValues& values) {
         out << PrintableText(name) << ':';
         for (int c = 0; c < REPORT_COLUMN_COUNT; ++c)
             out << ' ' << ReportColumnKey(c) << '=' << (IsSaturatedTotal(c, values[c]) ? ">" : "")
                 << FormatReportValue(c, values[c]);
-        out << '\n';
     };
     for (const CListedDay& day : report.listed) {
-        if (day.pRow)
-            line(day.strName, day.pRow->values);
-        else
+        if (!day.pRow) {
             out << PrintableText(day.strName) << ": missing\n";
+            continue;
+        }
+        line(day.strName, day.pRow->values);
+        if (day.pDetails)
+            out << ' ' << DetailTotalsKeyText(day.pDetails->totals);
+        out << '\n';
     }
     if (const CReportSummary* summary = report.pSummary) {
-        line("average", summary->average);
-        line("lowest", summary->lowest);
-        line("highest", summary->highest);
+        const CValues* values[3] = {&summary->average, &summary->lowest, &summary->highest};
+        for (int k = 0; k < 3; ++k) {
+            line(SUMMARY_NAMES[k], *values[k]);
+            if (report.pDetails) {
+                for (int d = 0; d < DETAIL_COUNT; ++d) {
+                    const std::optional<double> value = SummaryLine(*report.pDetails, k)[d];
+                    out << ' ' << GetDetailInfo(d).pszKey << '='
+                        << (value ? FormatDetailAmount(*value) : "unknown");
+                }
+            }
+            out << '\n';
+        }
     }
 }
 
@@ -193,6 +263,9 @@ void RunReportCommand(const CCommandLine& line, std::ostream& out) {
     const CPersonalFoodScope scope;
     std::vector<CReportRow> rows;
     rows.reserve(days.size());
+    const bool withDetails = line.Has("--details");
+    std::vector<CDetailReportRow> detailRows;
+    detailRows.reserve(days.size());
     CReport report;
     // A range also gets the energy chart of its days.
     std::vector<CDiaryDay> charted;
@@ -219,9 +292,15 @@ void RunReportCommand(const CCommandLine& line, std::ostream& out) {
         diaryDay.state = CDiaryDayState::Present;
         diaryDay.totals = doc.GetDayNutrients();
         rows.push_back(MakeReportRow(DayArgumentName(day), CDayEditor(doc), reference, preferred));
-        report.listed.push_back({rows.back().strName, &rows.back()});
+        if (withDetails)
+            detailRows.push_back(MakeDetailReportRow(rows.back().strName, doc));
+        report.listed.push_back(
+            {rows.back().strName, &rows.back(), withDetails ? &detailRows.back() : nullptr});
     }
     const CReportSummary summary = SummarizeReport(rows);
+    const CDetailSummary detailSummary = SummarizeDetails(detailRows);
+    if (withDetails)
+        report.pDetails = &detailSummary;
     // Without any day to summarise there are no summary rows; named files alone that could not
     // be read give nothing at all to list.
     if (rows.empty() && !missing)
@@ -232,7 +311,8 @@ void RunReportCommand(const CCommandLine& line, std::ostream& out) {
     const std::optional<std::string> pdf = line.Value("-o");
     if (pdf && !nothingThere) {
         const CTrendSeries trends = MakeTrendSeries(std::move(charted), reference, preferred);
-        WriteReportPdf(*pdf, paper, rows, summary, range ? &trends : nullptr);
+        WriteReportPdf(*pdf, paper, rows, summary, range ? &trends : nullptr,
+                       withDetails ? &detailRows : nullptr);
     }
     if (line.Has("--json"))
         WriteJson(out, report);

@@ -49,7 +49,8 @@ void DrawChartPage(CSurface& surface, const CPrintPage& page, const CTrendSeries
 
 // The analysis font as a first print job builds it from the profile, and its metrics.
 int DrawReport(QPdfWriter& writer, const std::vector<CReportRow>& rows,
-               const CReportSummary& summary, const CTrendSeries* trends) {
+               const CReportSummary& summary, const CTrendSeries* trends,
+               const std::vector<CDetailReportRow>* details) {
     QPainter painter;
     if (!painter.begin(&writer))
         return 0;
@@ -70,6 +71,11 @@ int DrawReport(QPdfWriter& writer, const std::vector<CReportRow>& rows,
                                 painter.resetTransform();
                                 painter.scale(scale, scale);
                             });
+    if (details) {
+        painter.resetTransform();
+        pages += PrintDetailReport(surface, device, metrics, *details, SummarizeDetails(*details),
+                                   [&writer](int) { writer.newPage(); });
+    }
     if (trends && !trends->days.empty()) {
         writer.newPage();
         painter.resetTransform();
@@ -84,10 +90,10 @@ int DrawReport(QPdfWriter& writer, const std::vector<CReportRow>& rows,
 
 void WriteReportPdf(const std::string& path, QPageSize::PageSizeId paper,
                     const std::vector<CReportRow>& rows, const CReportSummary& summary,
-                    const CTrendSeries* trends) {
+                    const CTrendSeries* trends, const std::vector<CDetailReportRow>* details) {
     const COffscreenGui gui;
     const auto draw = [&](QPdfWriter& writer) {
-        const int pages = DrawReport(writer, rows, summary, trends);
+        const int pages = DrawReport(writer, rows, summary, trends, details);
         return pages == 0 ? std::nullopt : std::optional<int>(pages);
     };
     WritePdf(path, PrintableLayout(paper, QPageLayout::Landscape), LoadString(IDS_REPORT_TITLE),

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "analysis/DayReport.h"
+#include "analysis/DetailReport.h"
 #include "analysis/TrendSeries.h"
 
 #include <QPageSize>
@@ -9,7 +10,9 @@
 #include <vector>
 
 // The report as landscape pages in the profile's analysis font, written as WritePdf writes. With
-// `trends`, a last page holds the energy chart of those days.
+// `details` the pages of the days' detail values follow the table; with `trends`, a last page
+// holds the energy chart of those days.
 void WriteReportPdf(const std::string& path, QPageSize::PageSizeId paper,
                     const std::vector<CReportRow>& rows, const CReportSummary& summary,
-                    const CTrendSeries* trends = nullptr);
+                    const CTrendSeries* trends = nullptr,
+                    const std::vector<CDetailReportRow>* details = nullptr);

@@ -18,6 +18,8 @@ constexpr uint16_t IDS_PROGRAM_NAME = 2; // "Mealwise Calorie Counter"
 const COptionSpec JSON{{"--json"}, "", "Writes the result as JSON."};
 const COptionSpec CSV{{"--csv"}, "", "Writes comma-separated values for a spreadsheet."};
 const COptionSpec PAPER{{"--paper"}, "SIZE", "letter (the default) or a4."};
+const COptionSpec DETAILS{
+    {"--details"}, "", "Adds fibre, sodium, vitamins, minerals and the other detail values."};
 const COptionSpec IN_PLACE{
     {"--in-place"}, "", "Writes over the day directly where its folder takes no new file."};
 
@@ -35,10 +37,12 @@ const CSubcommand SUBCOMMANDS[] = {
     {"food",
      "NUMBER [GRAMS]",
      "The name, nutrients, portions, pyramid servings and menu amounts of a food.\n"
-     "GRAMS 0 or none means one portion. JSON keys: food, grams, name, nutrients\n"
-     "[weight, energy, protein, carbohydrate, fat], portions, servings [6 groups],\n"
-     "menu_amounts [class 0, 1, 2, 3].",
-     {JSON},
+     "GRAMS 0 or none means one portion. --details adds fibre, sodium, vitamins,\n"
+     "minerals and more (\"unknown\" where the data has no value). JSON keys: food,\n"
+     "grams, name, nutrients [weight, energy, protein, carbohydrate, fat], portions,\n"
+     "servings [6 groups], menu_amounts [class 0, 1, 2, 3], details {key: amount or\n"
+     "null}.",
+     {DETAILS, JSON},
      RunFoodCommand},
     {"group",
      "GROUP",
@@ -56,12 +60,15 @@ const CSubcommand SUBCOMMANDS[] = {
     {"show",
      "DAY",
      "The meals of a day with every entry's nutrients, the meal totals and the day's\n"
-     "totals. --csv writes one row per entry for a spreadsheet. JSON keys: meals\n"
-     "[meal, name, entries [food, grams, name, nutrients], totals, fat_percent], day\n"
-     "[totals, fat_percent, protein_percent, carbohydrate_percent]. A total too large\n"
-     "to count shows 2147483647 after \">\", and saturated [nutrient names] next to\n"
-     "its totals lists it. Control characters in names show as U+FFFD, but in JSON.",
-     {JSON, CSV},
+     "totals. --csv writes one row per entry for a spreadsheet. --details adds the\n"
+     "values beyond the five (a total says \"at least\" where some entries' values\n"
+     "are unknown). A total too large to count shows 2147483647 after \">\", and\n"
+     "saturated [nutrient names] next to its totals lists it. Control characters in\n"
+     "names show as U+FFFD, but in JSON. JSON keys: meals [meal, name, entries [food,\n"
+     "grams, name, nutrients, details], totals, fat_percent, details,\n"
+     "details_unknown], day [totals, fat_percent, protein_percent,\n"
+     "carbohydrate_percent, details, details_unknown].",
+     {DETAILS, JSON, CSV},
      RunShowCommand},
     {"add",
      "DAY MEAL FOOD [AMOUNT]",
@@ -111,13 +118,27 @@ const CSubcommand SUBCOMMANDS[] = {
      "1 to 5 is 1 for weight, energy, protein, carbohydrate and total fat; the default\n"
      "is the profile's, else all five. The PDF replaces OUT.pdf only once it is whole;\n"
      "with -o - it goes to standard output and nothing else does. An OUT.pdf that is\n"
-     "the day itself is refused (status 2), as is a device or pipe.\n"
+     "the day itself is refused (status 2), as is a device or pipe. --details adds a\n"
+     "page of the day's fibre, sodium, vitamins and minerals with their Daily Value\n"
+     "percentages.\n"
      "JSON keys: day, output, pages, nutrients [selected indices].",
      {{{"-o", "--output"}, "OUT.pdf", "Where the PDF goes; - for standard output."},
       {{"--nutrients"}, "FLAGS", "The nutrient columns, as \"Print nutrients\" holds them."},
       PAPER,
+      DETAILS,
       JSON},
      RunPrintCommand},
+    {"rank",
+     "KEY",
+     "The built-in and personal foods richest in one value, highest first, ties in\n"
+     "food-number order; foods whose value is unknown are left out, and per 100 kcal\n"
+     "so are foods without energy. KEY is one of the detail keys (fiber_g, sodium_mg,\n"
+     "vitamin_c_mg, ...; 'rank x' lists them). Default per 100 g and the top 20.\n"
+     "JSON keys: key, per, foods [food, name, value].",
+     {{{"--per"}, "BASIS", "100g (the default), 100kcal or portion."},
+      {{"--top"}, "N", "How many foods to list; 20 without it."},
+      JSON},
+     RunRankCommand},
     {"report",
      "[DAY ...]",
      "One row a day, in the order given or of every date of the range (--last N: the\n"
@@ -132,12 +153,16 @@ const CSubcommand SUBCOMMANDS[] = {
      "out of the summary; when no day is there the summary rows are left out and the\n"
      "status is 1. A diary day's name is its date. A total too large to count shows\n"
      "\">\" before it. JSON keys: days [day, values, saturated (only then),\n"
-     "intake_marks | day, missing], average, lowest, highest.",
+     "intake_marks, details, details_unknown | day, missing], average, lowest,\n"
+     "highest, details_average, details_lowest, details_highest. --details adds each\n"
+     "day's fibre, sodium, vitamins and minerals as columns, and to the PDF pages of\n"
+     "them; a total marked >= lacks some entries' values.",
      {{{"-o", "--output"}, "OUT.pdf", "Also writes the table as PDF; - for standard output."},
       {{"--from"}, "DATE", "The first diary day of the range."},
       {{"--to"}, "DATE", "The last diary day of the range."},
       {{"--last"}, "N", "The N diary days ending today."},
       PAPER,
+      DETAILS,
       JSON,
       CSV},
      RunReportCommand},

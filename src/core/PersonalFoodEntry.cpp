@@ -4,6 +4,9 @@
 
 #include <algorithm>
 #include <array>
+#include <charconv>
+#include <cmath>
+#include <optional>
 
 namespace {
 
@@ -29,22 +32,70 @@ int32_t ReadNumber(std::string_view token) {
     return negative ? 0 : value;
 }
 
-// Comma-separated tokens, empty ones skipped as strtok skips them; fields not given stay 0.
+// Cuts the next comma-separated token off the front of `text`, skipping empty ones as strtok
+// does; false when none is left.
+bool NextToken(std::string_view& text, std::string_view& token) {
+    const size_t start = text.find_first_not_of(',');
+    if (start == std::string_view::npos)
+        return false;
+    text.remove_prefix(start);
+    const size_t end = std::min(text.find(','), text.size());
+    token = text.substr(0, end);
+    text.remove_prefix(end);
+    return true;
+}
+
+bool IsDetailField(std::string_view token) {
+    return token.find('=') != std::string_view::npos;
+}
+
+// The numbers in order; a detail field is never one of them. Fields not given stay 0.
 CNumberFields ReadNumberFields(std::string_view text) {
     CNumberFields fields{};
-    for (int n = 0; n < NUMBER_FIELD_COUNT; ++n) {
-        const size_t start = text.find_first_not_of(',');
-        if (start == std::string_view::npos)
-            break;
-        text.remove_prefix(start);
-        const size_t end = std::min(text.find(','), text.size());
-        fields[n] = ReadNumber(text.substr(0, end));
-        text.remove_prefix(end);
+    std::string_view token;
+    for (int n = 0; n < NUMBER_FIELD_COUNT && NextToken(text, token);) {
+        if (!IsDetailField(token))
+            fields[n++] = ReadNumber(token);
     }
     return fields;
 }
 
+std::string_view TrimBlanks(std::string_view text) {
+    const size_t start = text.find_first_not_of(BLANKS);
+    if (start == std::string_view::npos)
+        return {};
+    return text.substr(start, text.find_last_not_of(BLANKS) - start + 1);
+}
+
+// Digits with an optional point, nothing else: no sign, exponent, "inf" or "nan".
+std::optional<double> ReadDetailValue(std::string_view text) {
+    text = TrimBlanks(text);
+    if (text.empty() || text.find_first_not_of("0123456789.") != std::string_view::npos)
+        return std::nullopt;
+    double value = 0;
+    const auto [end, error] =
+        std::from_chars(text.data(), text.data() + text.size(), value, std::chars_format::fixed);
+    if (error != std::errc() || end != text.data() + text.size() || !std::isfinite(value))
+        return std::nullopt;
+    return value;
+}
+
 } // namespace
+
+CNutrientDetails ReadDetailFields(std::string_view text) {
+    CNutrientDetails details;
+    std::string_view token;
+    while (NextToken(text, token)) {
+        const size_t equals = token.find('=');
+        if (equals == std::string_view::npos)
+            continue;
+        const std::optional<int> detail = FindDetailKey(TrimBlanks(token.substr(0, equals)));
+        const std::optional<double> value = ReadDetailValue(token.substr(equals + 1));
+        if (detail && value)
+            details.Set(*detail, *value);
+    }
+    return details;
+}
 
 CPersonalFoodEntry ParsePersonalFoodLine(std::string_view line) {
     // The first character stands for the opening quote, whatever it is.
@@ -54,9 +105,10 @@ CPersonalFoodEntry ParsePersonalFoodLine(std::string_view line) {
     CPersonalFoodEntry entry;
     entry.m_strName = line.substr(0, quote);
     // An unterminated name swallows the rest of the line, numbers included.
-    const CNumberFields fields = quote == std::string_view::npos
-                                     ? CNumberFields{}
-                                     : ReadNumberFields(line.substr(quote + 1));
+    const std::string_view rest =
+        quote == std::string_view::npos ? std::string_view() : line.substr(quote + 1);
+    const CNumberFields fields = ReadNumberFields(rest);
+    entry.m_details = ReadDetailFields(rest);
     for (int i = 0; i < NUTRIENT_COUNT; ++i)
         entry.m_values[i] = fields[i];
     if (entry.m_values[NUTRIENT_WEIGHT] == 0)

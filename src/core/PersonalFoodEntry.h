@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/NutrientDetails.h"
 #include "core/Nutrients.h"
 
 #include <cstdint>
@@ -12,12 +13,17 @@ constexpr int32_t PERSONAL_VALUE_MAX = 32767;
 constexpr int32_t PERSONAL_DEFAULT_PORTION = 100;
 
 // One line of userfood.txt as read: the name as the bytes of the file, the per-portion values
-// (portion grams in the weight slot) and the pyramid group 1 to 6, or 0 for none.
+// (portion grams in the weight slot), the pyramid group 1 to 6, or 0 for none, and the detail
+// values of one portion that the line gives as "key=value" fields.
 struct CPersonalFoodEntry {
     std::string m_strName;
     CNutrients m_values;
     int m_nGroup = 0;
+    CNutrientDetails m_details;
 };
 
 // Reads one line, without its line end, leniently: malformed parts read as 0, never an error.
 CPersonalFoodEntry ParsePersonalFoodLine(std::string_view line);
+// The "key=value" fields among the comma-separated text after the name ("fiber_g=1.5"). A field
+// with an unknown key or a value that is not a plain non-negative decimal is ignored.
+CNutrientDetails ReadDetailFields(std::string_view text);

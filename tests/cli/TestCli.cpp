@@ -17,9 +17,15 @@ using Cli = CCliTest;
 TEST_F(Cli, FoodAsJson) {
     const CCliRun run = Run("food 46 125 --json");
     EXPECT_EQ(run.nStatus, 0);
-    EXPECT_EQ(run.strOut, "{\"food\":46,\"grams\":125,\"name\":\"Egg, whole, ckd [1 large]\","
-                          "\"nutrients\":[125,193,15,1,13],\"portions\":2.5,"
-                          "\"servings\":[0,0,1.0416666,0,0,0],\"menu_amounts\":[50,50,100,100]}\n");
+    // The detail values follow the older keys, which stay as they were.
+    EXPECT_EQ(
+        run.strOut.rfind("{\"food\":46,\"grams\":125,\"name\":\"Egg, whole, ckd [1 large]\","
+                         "\"nutrients\":[125,193,15,1,13],\"portions\":2.5,"
+                         "\"servings\":[0,0,1.0416666,0,0,0],\"menu_amounts\":[50,50,100,100],"
+                         "\"details\":{\"water_g\":",
+                         0),
+        0u)
+        << run.strOut;
     EXPECT_NE(Run("food 0").strOut.find("0;Milk [1 cup]\n244 g, 1.0 portions"), std::string::npos);
 }
 
@@ -91,7 +97,7 @@ TEST_F(Cli, AddCreatesTheDayAndShowReadsIt) {
                           "LUNCH,300,Stewed rice (arroz quisado) [1 cup],170,1.0,170,383,6,58,12\n");
     const CCliRun json = Run("show day.mw4 --json");
     EXPECT_NE(json.strOut.find("\"day\":{\"totals\":[514,686,26,70,30],\"fat_percent\":40,"
-                               "\"protein_percent\":16,\"carbohydrate_percent\":44}"),
+                               "\"protein_percent\":16,\"carbohydrate_percent\":44,\"details\":{"),
               std::string::npos)
         << json.strOut;
 }
@@ -135,8 +141,8 @@ TEST_F(Cli, BrokenDayIsRefusedAndKept) {
 }
 
 TEST_F(Cli, EverySubcommandHasHelp) {
-    for (const char* sub :
-         {"food", "group", "search", "show", "add", "menu", "intake", "weight", "print", "report"}) {
+    for (const char* sub : {"food", "group", "search", "show", "add", "menu", "intake", "weight",
+                            "print", "report", "rank"}) {
         const CCliRun run = Run(std::string(sub) + " --help");
         EXPECT_EQ(run.nStatus, 0) << sub;
         EXPECT_EQ(run.strOut.rfind(std::string("Usage: mealwise-cli ") + sub, 0), 0u) << sub;

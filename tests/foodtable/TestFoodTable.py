@@ -1,5 +1,5 @@
 #!/usr/bin/env python3
-"""Checks resources/foods.csv against the rules of the built-in food table and the USDA files.
+"""Checks resources/foods.csv and resources/nutrients.csv against the rules of the built-in food table and the USDA files.
 
 Paths come from the environment: MEALWISE_FOODS_CSV, MEALWISE_SOURCE_DIR (for the builder, the
 curation file and tools/fetch-usda), MEALWISE_USDA_DIR (the SR21 files; when unset they are
@@ -18,6 +18,17 @@ from pathlib import Path
 
 SOURCE_DIR = Path(os.environ.get("MEALWISE_SOURCE_DIR", Path(__file__).resolve().parents[2]))
 FOODS_CSV = Path(os.environ.get("MEALWISE_FOODS_CSV", SOURCE_DIR / "resources" / "foods.csv"))
+DETAILS_CSV = SOURCE_DIR / "resources" / "nutrients.csv"
+# (ABBREV.txt field, key) of the values beyond the five, in the column order of nutrients.csv.
+DETAIL_FIELDS = (
+    (3, "water_g"), (9, "fiber_g"), (10, "sugars_g"), (11, "calcium_mg"), (12, "iron_mg"),
+    (13, "magnesium_mg"), (14, "phosphorus_mg"), (15, "potassium_mg"), (16, "sodium_mg"),
+    (17, "zinc_mg"), (18, "copper_mg"), (19, "manganese_mg"), (20, "selenium_ug"),
+    (21, "vitamin_c_mg"), (22, "thiamin_mg"), (23, "riboflavin_mg"), (24, "niacin_mg"),
+    (25, "pantothenic_acid_mg"), (26, "vitamin_b6_mg"), (30, "folate_dfe_ug"), (31, "choline_mg"),
+    (32, "vitamin_b12_ug"), (34, "vitamin_a_rae_ug"), (41, "vitamin_e_mg"), (42, "vitamin_k_ug"),
+    (43, "saturated_fat_g"), (44, "monounsaturated_fat_g"), (45, "polyunsaturated_fat_g"),
+    (46, "cholesterol_mg"))
 
 HEADER = ("number,name,portion_g,energy_x10,protein_x100,carbohydrate_x100,fat_x100,"
           "serv_fats_sweets,serv_milk,serv_meat,serv_vegetable,serv_fruit,serv_bread,"
@@ -310,15 +321,21 @@ class UsdaMatchTest(unittest.TestCase):
     def setUpClass(cls):
         folder = UsdaFolder()
         cls.nutrients = {}
+        cls.details = {}
         cls.measures = {}
         for row in ReadCaretFile(folder / "ABBREV.txt"):
             cls.nutrients[row[0]] = [Decimal(row[i] or "0") for i in (3, 4, 7, 5)]
+            cls.details[row[0]] = [Decimal(row[f - 1]) if row[f - 1] else None
+                                   for f, _ in DETAIL_FIELDS]
             for grams in (row[46], row[48]):
                 if grams:
                     cls.measures.setdefault(row[0], []).append((Fraction(1), Decimal(grams)))
         for row in ReadCaretFile(folder / "WEIGHT.txt"):
             cls.measures.setdefault(row[0], []).append((Fraction(row[2]), Decimal(row[4])))
         cls.rows = list(csv.DictReader(FOODS_CSV.read_text(encoding="utf-8").splitlines()))
+        details_text = DETAILS_CSV.read_text(encoding="utf-8")
+        cls.details_header = details_text.splitlines()[0]
+        cls.detail_rows = list(csv.DictReader(details_text.splitlines()))
 
     def Parts(self, source):
         if re.fullmatch(r"sr21:\d{5}", source):
@@ -353,13 +370,38 @@ class UsdaMatchTest(unittest.TestCase):
                     weights.add(RoundHalfUp(scaled * base.denominator))
                 self.assertIn(int(row["portion_g"]), weights)
 
-    def test_builder_reproduces_the_committed_table(self):
+    def test_details_have_a_row_per_food_from_the_foods_source(self):
+        keys = [key for _, key in DETAIL_FIELDS]
+        self.assertEqual(self.details_header, ",".join(["number", *keys, "details_source"]))
+        self.assertEqual([int(r["number"]) for r in self.detail_rows], list(range(643)))
+        for food, details in zip(self.rows, self.detail_rows):
+            with self.subTest(food=food["number"]):
+                if food["source"] == "given":
+                    self.assertRegex(details["details_source"], r"^sr21:\d{5}$")
+                else:
+                    self.assertEqual(details["details_source"], food["source"])
+
+    def test_detail_values_are_the_sources_and_unknown_where_usda_has_none(self):
+        for row in self.detail_rows:
+            with self.subTest(food=row["number"], source=row["details_source"]):
+                parts = self.Parts(row["details_source"])
+                for i, (_, key) in enumerate(DETAIL_FIELDS):
+                    values = [self.details[ndb][i] for ndb, _ in parts]
+                    if None in values:
+                        self.assertEqual(row[key], "", key)
+                    else:
+                        expected = sum(share * v for (_, share), v in zip(parts, values))
+                        self.assertEqual(Decimal(row[key]), expected, key)
+
+    def test_builder_reproduces_the_committed_tables(self):
         with tempfile.TemporaryDirectory() as folder:
             out = Path(folder) / "foods.csv"
+            details = Path(folder) / "nutrients.csv"
             subprocess.run([sys.executable, str(SOURCE_DIR / "tools" / "build-foods.py"),
                             str(UsdaFolder()), str(SOURCE_DIR / "tools" / "foods-curation.txt"),
-                            str(out)], check=True)
+                            str(out), str(details)], check=True)
             self.assertEqual(out.read_bytes(), FOODS_CSV.read_bytes())
+            self.assertEqual(details.read_bytes(), DETAILS_CSV.read_bytes())
 
 
 if __name__ == "__main__":

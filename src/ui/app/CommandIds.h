@@ -87,6 +87,9 @@ enum CommandId : int {
     ID_DEFAULT_HELP = 57670,
     ID_NEXT_PANE = 57680,
     ID_PREV_PANE = 57681,
+
+    // The Nutrient Details window; its menu text is string 26650.
+    ID_NUTRIENT_DETAILS = 33600,
 };
 
 // Strings of the shell.

@@ -13,6 +13,7 @@
 #include "ui/app/RecentFileList.h"
 #include "ui/app/SettledGeometry.h"
 #include "ui/app/ToolBarLayout.h"
+#include "ui/details/DetailsWindow.h"
 #include "ui/dialogs/Dialogs.h"
 #include "ui/help/HelpController.h"
 #include "ui/qt/Images.h"
@@ -109,6 +110,7 @@ CMainFrame::CMainFrame(CPlnApp& app)
         UpdateCommandStates();
     });
     connect(m_pMdiArea, &QMdiArea::subWindowActivated, this, &CMainFrame::UpdateFrameState);
+    connect(m_pMdiArea, &QMdiArea::subWindowActivated, this, &CMainFrame::FollowActiveDay);
     CreateMenus();
     CreateToolBar();
     qApp->installEventFilter(this);
@@ -358,7 +360,7 @@ void CMainFrame::CascadeDays() {
 }
 
 bool CMainFrame::HasCommand(int id) const {
-    return IsWindowCommand(id) || IsDialogCommand(id) ||
+    return IsWindowCommand(id) || IsDialogCommand(id) || id == ID_NUTRIENT_DETAILS ||
            std::find(INERT_COMMANDS.begin(), INERT_COMMANDS.end(), id) != INERT_COMMANDS.end();
 }
 
@@ -392,9 +394,36 @@ void CMainFrame::OnCommand(int id) {
         if (RunCaloricExpenditureDialog(this))
             ShowCaloricEquivalence();
         break;
+    case ID_NUTRIENT_DETAILS:
+        ShowDetailsWindow();
+        break;
     default:
         break;
     }
+}
+
+// Made at its first use, so that start-up builds nothing of it; it first stands beside the frame
+// where the screen has room, else over the frame's right edge.
+void CMainFrame::ShowDetailsWindow() {
+    if (!m_pDetailsWindow) {
+        m_pDetailsWindow = new CDetailsWindow(this);
+        m_pDetailsWindow->adjustSize();
+        const QRect frame = frameGeometry();
+        const QRect area = screen()->availableGeometry();
+        const int x = std::min(frame.right() + 1, area.right() + 1 - m_pDetailsWindow->width());
+        m_pDetailsWindow->move(std::max(x, area.left()), std::max(frame.top(), area.top()));
+        FollowActiveDay();
+    }
+    m_pDetailsWindow->show();
+    m_pDetailsWindow->raise();
+    m_pDetailsWindow->activateWindow();
+}
+
+void CMainFrame::FollowActiveDay() {
+    if (!m_pDetailsWindow)
+        return;
+    CChildFrame* child = GetActiveDayWindow();
+    m_pDetailsWindow->SetView(child ? &child->GetView() : nullptr);
 }
 
 // The views recompute the reference intakes when they next paint the bars with the mark set.

@@ -11,6 +11,7 @@
 
 class CChildFrame;
 class CCommandActions;
+class CDetailsWindow;
 class CMainStatusBar;
 struct CMenuPopup;
 class CPlnApp;
@@ -56,6 +57,8 @@ public:
     CMainStatusBar& GetStatusBar() const { return *m_pStatusBar; }
     QMdiArea& GetMdiArea() const { return *m_pMdiArea; }
     QToolBar& GetToolBar() const { return *m_pToolBar; }
+    // The Nutrient Details window once it has been asked for, else null.
+    CDetailsWindow* GetDetailsWindow() const { return m_pDetailsWindow; }
 
     bool HasCommand(int id) const override;
     bool IsCommandEnabled(int id) const override;
@@ -85,6 +88,8 @@ private:
     void CascadeDays();
     void RunPendingInitialUpdates();
     void ShowPendingStartupMessage();
+    void ShowDetailsWindow();
+    void FollowActiveDay();
     bool IsAcceleratorFor(QObject* watched, const QEvent* event) const;
 
     CPlnApp& m_app;
@@ -103,4 +108,5 @@ private:
     CSettledGeometry* m_pSettledGeometry;
     QList<QPointer<CChildFrame>> m_pendingDays;
     QString m_strStartupMessage;
+    CDetailsWindow* m_pDetailsWindow = nullptr;
 };

@@ -69,6 +69,7 @@ constexpr auto COMMAND_TEXTS = std::to_array<CCommandText>({
     {ID_DIARY_GO_TO_DATE, 26323},
     {ID_START_WITH_TODAY, 26324},
     {ID_TRENDS, 26325},
+    {ID_NUTRIENT_DETAILS, 26650},
 });
 
 // The sort and find submenus' items name the nutrient: this string plus 0 (energy) to 3.
@@ -109,9 +110,9 @@ std::optional<uint16_t> NutrientItemText(int command) {
 
 constexpr int SEPARATOR = ID_NONE;
 
-const CMenuPopup TOOLS_MENU{
-    IDS_MENU_TOOLS,
-    {ID_DESIRABLE_WEIGHT, ID_CALORIC_NEED, ID_CALORIC_EXPENDITURE, SEPARATOR, ID_TRENDS}};
+const CMenuPopup TOOLS_MENU{IDS_MENU_TOOLS,
+                            {ID_DESIRABLE_WEIGHT, ID_CALORIC_NEED, ID_CALORIC_EXPENDITURE,
+                             SEPARATOR, ID_NUTRIENT_DETAILS, ID_TRENDS}};
 const CMenuPopup HELP_MENU{IDS_MENU_HELP, {ID_HELP_INDEX, ID_HELP_USING, SEPARATOR, ID_APP_ABOUT}};
 
 constexpr auto ACCELERATORS = std::to_array<CAccelerator>({
@@ -139,6 +140,7 @@ constexpr auto ACCELERATORS = std::to_array<CAccelerator>({
     {Qt::ALT | Qt::Key_Left, ID_DIARY_PREVIOUS_DAY},
     {Qt::ALT | Qt::Key_Right, ID_DIARY_NEXT_DAY},
     {Qt::CTRL | Qt::Key_G, ID_DIARY_GO_TO_DATE},
+    {Qt::CTRL | Qt::Key_D, ID_NUTRIENT_DETAILS},
 });
 
 } // namespace

@@ -6,8 +6,8 @@
 #include <QFileInfo>
 #include <QLocalServer>
 #include <QLocalSocket>
-#include <QStringDecoder>
 #include <QSet>
+#include <QStringDecoder>
 #include <QTimer>
 #include <QtEndian>
 
@@ -152,8 +152,7 @@ void ReportInTheWay(const QString& path) {
     if (reported.contains(path))
         return;
     reported.insert(path);
-    std::fprintf(stderr, "%s\n",
-                 FormatString(IDS_SOCKET_PATH_TAKEN, {ToUtf8(path)}).c_str());
+    std::fprintf(stderr, "%s\n", FormatString(IDS_SOCKET_PATH_TAKEN, {ToUtf8(path)}).c_str());
 }
 
 // A socket file that nobody answers was left behind by a program that ended without cleaning up.

@@ -93,7 +93,7 @@ QString OwnPage(const QWidget& widget, std::optional<QPoint> globalPos) {
         return WindowPage(HELP_STATUS_BAR);
     if (qobject_cast<const CMainFrame*>(&widget))
         return WindowPage(HELP_MAIN_WINDOW);
-    return QString();
+    return widget.property(HELP_PAGE_PROPERTY).toString();
 }
 
 } // namespace
@@ -121,5 +121,11 @@ QString CurrentHelpPage(const CMainFrame* frame) {
         return WindowPage(HELP_HELP_WINDOW);
     if (const QWidget* modal = QApplication::activeModalWidget())
         return HelpPageOfWidget(modal);
+    // A window of the frame's that names its page shares the frame's keys, F1 among them.
+    if (const QWidget* active = QApplication::activeWindow();
+        active && active->property(HELP_PAGE_PROPERTY).isValid()) {
+        const QWidget* focus = QApplication::focusWidget();
+        return HelpPageOfWidget(focus && focus->window() == active ? focus : active);
+    }
     return WindowPage(frame && frame->GetActiveDayWindow() ? HELP_DAY_VIEW : HELP_MAIN_WINDOW);
 }

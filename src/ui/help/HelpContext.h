@@ -9,6 +9,9 @@ class CMainFrame;
 class QAction;
 class QWidget;
 
+// A window of its own (not a dialog) names its page, or a part's page, with this property.
+constexpr const char* HELP_PAGE_PROPERTY = "helpPage";
+
 // The page for what the user points at in context help mode: the control, dialog or window
 // `widget` belongs to. Inside a day view `globalPos` tells the analysis panel from the rest.
 QString HelpPageOfWidget(const QWidget* widget, std::optional<QPoint> globalPos = std::nullopt);
@@ -17,5 +20,6 @@ QString HelpPageOfWidget(const QWidget* widget, std::optional<QPoint> globalPos 
 QString HelpPageOfAction(const QAction& action);
 
 // The page for F1: the help window's own while it is active, else the active modal dialog's,
-// else the active day's, else the main window's.
+// else that of the focused part of an active window that names its page, else the active day's,
+// else the main window's.
 QString CurrentHelpPage(const CMainFrame* frame);

@@ -73,6 +73,7 @@ constexpr auto TOPICS = std::to_array<CHelpTopic>({
     {Command, ID_DESIRABLE_WEIGHT, "desirable-weight.html"},
     {Command, ID_CALORIC_NEED, "caloric-need.html"},
     {Command, ID_CALORIC_EXPENDITURE, "caloric-expenditure.html"},
+    {Command, ID_NUTRIENT_DETAILS, "nutrient-details.html"},
     {Command, ID_MEALWISE_OPTIONS, "menu-options.html"},
     {Command, ID_PREPARE_MENU, "menu-generator.html"},
     {Command, ID_FOOD_PYRAMID, "food-pyramid.html"},

@@ -64,8 +64,8 @@ CPrintPage PrintPageOf(const QPaintDevice& device) {
 }
 
 std::optional<int> PrintOnDevice(QPagedPaintDevice& device, CPrintAnalysis& analysis,
-                                        const CPrintedDay& day, const CNutrientSelection& nutrients,
-                                        const CProfileStore& profile) {
+                                 const CPrintedDay& day, const CNutrientSelection& nutrients,
+                                 const CProfileStore& profile, const CExtraPage& extraPage) {
     QPainter painter;
     if (!painter.begin(&device))
         return std::nullopt;
@@ -77,6 +77,11 @@ std::optional<int> PrintOnDevice(QPagedPaintDevice& device, CPrintAnalysis& anal
                                if (page > 0)
                                    device.newPage();
                            });
+        if (extraPage) {
+            device.newPage();
+            extraPage(surface, PrintPageOf(device));
+            ++pages;
+        }
     }
     if (!painter.end())
         return std::nullopt;

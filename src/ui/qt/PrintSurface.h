@@ -10,6 +10,7 @@
 #include <QPagedPaintDevice>
 #include <QPainter>
 
+#include <functional>
 #include <optional>
 
 // The pitch and family byte of a font description: pitch in the low two bits, family above.
@@ -51,8 +52,11 @@ private:
 
 CPrintPage PrintPageOf(const QPaintDevice& device);
 
+// A page drawn after the analysis, on a page of its own, in the analysis font.
+using CExtraPage = std::function<void(CSurface& surface, const CPrintPage& page)>;
+
 // One job on a printer or PDF writer, after its dialog: the number of pages, or nothing when
 // painting on the device could not start or finish.
 std::optional<int> PrintOnDevice(QPagedPaintDevice& device, CPrintAnalysis& analysis,
                                  const CPrintedDay& day, const CNutrientSelection& nutrients,
-                                 const CProfileStore& profile);
+                                 const CProfileStore& profile, const CExtraPage& extraPage = {});

@@ -906,6 +906,7 @@ void CPlnView::ShowMealEntries() {
 }
 
 void CPlnView::ShowSelectedEntry(bool eaten) {
+    emit currentEntryChanged();
     const CFood* entry = m_editor.GetSelectedFood();
     if (!entry) {
         ClearFoodColumn();
@@ -930,16 +931,18 @@ void CPlnView::ShowEdit(bool eaten) {
     emit commandStatesChanged();
 }
 
+void CPlnView::EatFood(uint16_t food, uint16_t grams) {
+    m_editor.AddEntry(food, grams);
+    ShowEdit(grams == 0);
+}
+
 // The focus stays where it was, so that foods can be eaten one after another.
 void CPlnView::EatSelectedFood() {
     const int line = m_foodList->GetSelectedLine();
     if (line < 0)
         return;
-    const std::optional<uint16_t> food = m_foodList->GetLineFood(line);
-    if (!food)
-        return;
-    m_editor.AddEntry(*food, 0);
-    ShowEdit(true);
+    if (const std::optional<uint16_t> food = m_foodList->GetLineFood(line))
+        EatFood(*food);
 }
 
 void CPlnView::DeleteMealFood() {

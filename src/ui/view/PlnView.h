@@ -8,6 +8,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -51,6 +52,10 @@ public:
     // The Food column shows the day's food pyramid.
     bool IsPyramidShown() const { return m_bPyramidShown; }
 
+    // Eats `food` into the current meal as one step to undo: `grams` of it, or as I Eat does one
+    // portion for 0.
+    void EatFood(uint16_t food, uint16_t grams = 0);
+
     // Everything the view draws over its background, in order: the panel frame, the Food column
     // while a meal entry is selected, the Meal and Day columns, the nutrient labels and units,
     // the intake bars. Nothing is drawn before the initial update.
@@ -61,6 +66,8 @@ signals:
     void documentModified();
     // Something the enabling of commands depends on has changed.
     void commandStatesChanged();
+    // Another meal or meal entry was chosen, or the selected entry changed.
+    void currentEntryChanged();
     // A status message for the main frame (the caloric equivalence or menu generation text),
     // delivered straight to it rather than through the routing chain.
     void frameMessage(int id);

@@ -26,6 +26,7 @@ using Menu = std::pair<QString, QStringList>;
 const QStringList TOOLS_MENU{QStringLiteral("&Desirable weight ..."),
                              QStringLiteral("Caloric &need ..."),
                              QStringLiteral("Caloric &expenditure ..."), QStringLiteral("-"),
+                             QStringLiteral("N&utrient Details...\tCtrl+D"),
                              QStringLiteral("&Trends...")};
 const QStringList HELP_MENU{QStringLiteral("&Index"), QStringLiteral("&Using Help"),
                             QStringLiteral("-"), QStringLiteral("&About ...")};

@@ -1,0 +1,13 @@
+#pragma once
+
+#include "analysis/PrintAnalysis.h"
+#include "analysis/Surface.h"
+#include "core/NutrientDetails.h"
+
+#include <string>
+
+// The page of a day's values beyond the five that follows the printed analysis on request: a
+// title, the file name, and the details chart of the day's totals with their Daily Value
+// percentages, inside half-inch margins.
+void PrintDetailsPage(CSurface& surface, const CPrintPage& page, const std::string& title,
+                      const CDetailTotals& day);
