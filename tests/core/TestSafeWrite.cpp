@@ -264,9 +264,19 @@ TEST_F(SafeWrite, LockedReadModifyWriteLosesNothingBetweenProcesses) {
         }
         return 0;
     };
-    auto other = std::async(std::launch::async, [&] { return InChild(appendLines); });
-    EXPECT_EQ(InChild(appendLines), 0);
-    EXPECT_EQ(other.get(), 0);
+    // Both writers are forked from this one thread before either is waited for: a fork while
+    // another thread runs could copy a lock that thread holds and hang the child.
+    pid_t writers[2];
+    for (pid_t& writer : writers) {
+        writer = fork();
+        if (writer == 0)
+            _exit(appendLines());
+    }
+    for (const pid_t writer : writers) {
+        int status = 0;
+        ASSERT_EQ(waitpid(writer, &status, 0), writer);
+        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    }
     const std::string text = ReadText(m_strFile);
     EXPECT_EQ(std::count(text.begin(), text.end(), '\n'), 2 * ROUNDS);
     EXPECT_EQ(Names(), std::vector<std::string>{"list.txt"});
