@@ -14,8 +14,6 @@
 
 namespace {
 
-constexpr size_t READ_CHUNK = 65536;
-
 CDayFileResult Failure(uint16_t id, const std::string& path) {
     CDayFileResult result;
     result.bOk = false;
