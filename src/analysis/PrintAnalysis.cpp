@@ -27,6 +27,7 @@ constexpr std::string_view PERSONAL_PORTIONS = " [ x ";
 constexpr std::string_view PERSONAL_PORTIONS_END = "]";
 constexpr std::string_view FAT_MARKER = "*";
 constexpr std::string_view PLAIN_MARKER = "-";
+constexpr int32_t MILLION = 1000000;
 
 int16_t ToInt16(int64_t value) {
     return static_cast<int16_t>(std::clamp<int64_t>(value, std::numeric_limits<int16_t>::min(),
@@ -89,7 +90,7 @@ private:
     void TextRightTo(int right, std::string_view text);
     void CenteredText(int left, int right, std::string_view text);
     void ColumnTexts(const std::function<std::string(int nutrient)>& text);
-    void ValueTexts(const CNutrients& values);
+    void ValueTexts(const CNutrients& values, CFontVariant font);
     void Bar(int height);
     void Rule();
 
@@ -129,8 +130,25 @@ void CPageWriter::ColumnTexts(const std::function<std::string(int nutrient)>& te
     }
 }
 
-void CPageWriter::ValueTexts(const CNutrients& values) {
-    ColumnTexts([&values](int nutrient) { return FormatNumberOrNA(values[nutrient]); });
+// A saturated total (">2147483647") can be wider than its column: it is set in the footnote
+// font then, and shown in millions should that not do, so it never runs into its neighbour.
+void CPageWriter::ValueTexts(const CNutrients& values, CFontVariant font) {
+    const int height = LineHeight();
+    const int width = m_geometry.nColumnWidth;
+    for (int k = 0; k < m_geometry.nColumnCount; ++k) {
+        const int32_t value = values[m_geometry.columnNutrient[k]];
+        std::string text = FormatTotalOrNA(value);
+        const bool tooWide = m_surface.MeasureText(text, LINE_RIGHT, 0).cx > width;
+        if (tooWide) {
+            m_surface.SelectFont(CFontVariant::Footnote);
+            if (m_surface.MeasureText(text, LINE_RIGHT, 0).cx > width)
+                text = ">" + std::to_string(value / MILLION) + "M";
+        }
+        const int right = m_geometry.columnRight[k];
+        m_surface.DrawText(text, {right - width, m_y, right, m_y + height}, LINE_RIGHT);
+        if (tooWide)
+            m_surface.SelectFont(font);
+    }
 }
 
 void CPageWriter::Bar(int height) {
@@ -228,7 +246,7 @@ bool CPageWriter::PrintFood(const CFood& entry) {
         text, {nameLeft, m_y, m_geometry.nNameRight, std::max(m_geometry.nBottom, m_y + height)},
         NAME_FORMAT);
     const CNutrients nutrients = GetFoodNutrients(entry.m_nFood, entry.m_nGrams);
-    ValueTexts(nutrients);
+    ValueTexts(nutrients, CFontVariant::Normal);
     const bool starred = nutrients.IsFatWarning(m_day.nFatWarningLevel);
     m_surface.DrawText(
         starred ? FAT_MARKER : PLAIN_MARKER,
@@ -247,7 +265,7 @@ bool CPageWriter::PrintMealTotals() {
     m_y += m_nL / 2;
     if (m_geometry.nColumnCount > 0) {
         TextAt(m_geometry.nLeft, GetString(IDS_PRINT_MEAL_TOTAL));
-        ValueTexts(totals);
+        ValueTexts(totals, CFontVariant::Bold);
     }
     m_y += m_nL;
     m_surface.SelectFont(CFontVariant::Italic);
@@ -279,7 +297,7 @@ void CPageWriter::PrintDaySection() {
     m_surface.SelectFont(CFontVariant::Heavy);
     if (m_geometry.nColumnCount > 0) {
         TextAt(m_geometry.nLeft, GetString(IDS_PRINT_DAY_TOTAL));
-        ValueTexts(m_day.dayTotals);
+        ValueTexts(m_day.dayTotals, CFontVariant::Heavy);
     }
     m_y += m_nL;
     TextAt(m_geometry.nLeft,

@@ -3,6 +3,8 @@
 #include "core/Strings.h"
 
 #include <cmath>
+#include <cstdint>
+#include <limits>
 #include <string>
 
 namespace {
@@ -32,10 +34,19 @@ std::string Text(uint16_t id) {
 }
 
 // The table keeps to whole numbers but for the servings, so that averages fit their columns.
+// A day total held at the top of the 32-bit range shows ">" before it: the true sum is larger.
 std::string CellText(int column, double value) {
     if (column >= REPORT_SERVINGS_FIRST)
         return FormatReportValue(column, value);
-    return std::to_string(std::llround(value));
+    const bool saturated = value >= std::numeric_limits<int32_t>::max();
+    return (saturated ? ">" : "") + std::to_string(std::llround(value));
+}
+
+// The same value in millions, for a column too narrow for all its digits.
+std::string MillionsText(const std::string& cell) {
+    const bool saturated = cell.starts_with('>');
+    const std::string digits = cell.substr(saturated ? 1 : 0);
+    return (saturated ? ">" : "") + digits.substr(0, digits.size() - 6) + "M";
 }
 
 class CReportPrinter {
@@ -79,7 +90,7 @@ public:
     }
 
     void Row(const std::string& name, const std::array<double, REPORT_COLUMN_COUNT>& values,
-             const CIntakeLevel* levels) {
+             const CIntakeLevel* levels, CFontVariant font) {
         Put(name, m_nLeft, m_nNameRight - m_nChar, TEXT_LEFT);
         for (int c = 0; c < REPORT_COLUMN_COUNT; ++c) {
             const int intake = c - REPORT_ENERGY_INTAKE;
@@ -88,9 +99,26 @@ public:
                 m_surface.FillRect({ColumnLeft(c) + m_nChar, m_nY - m_nLine / 6, ColumnRight(c) + m_nChar / 2, m_nY + m_nLine + m_nLine / 6},
                                    mark);
             }
-            PutInColumn(CellText(c, values[c]), c);
+            PutFitted(CellText(c, values[c]), c, font);
         }
         m_nY += RowHeight();
+    }
+
+    // A value wider than its column goes in the footnote font, and in millions should that not
+    // do, so that it never runs into the next column.
+    void PutFitted(std::string text, int c, CFontVariant font) {
+        const int room = m_nColumn;
+        if (m_surface.MeasureText(text, LINE, 0).cx <= room) {
+            PutInColumn(text, c);
+            return;
+        }
+        m_surface.SelectFont(CFontVariant::Footnote);
+        constexpr size_t MILLION_DIGITS = 7;
+        if (m_surface.MeasureText(text, LINE, 0).cx > room && text.size() >= MILLION_DIGITS &&
+            c < REPORT_SERVINGS_FIRST)
+            text = MillionsText(text);
+        PutInColumn(text, c);
+        m_surface.SelectFont(font);
     }
 
     void Rule() { m_surface.DrawLine({m_nLeft - m_nChar, m_nY}, {m_nRight + m_nChar, m_nY}, COLOR_BLACK); }
@@ -149,7 +177,7 @@ int PrintReport(CSurface& surface, const CPrintPage& page, const CPrintMetrics& 
         // A page takes at least one row, so the report always ends.
         if (!printer.Fits(printer.RowHeight()))
             newPage();
-        printer.Row(row.strName, row.values, row.intakeLevels.data());
+        printer.Row(row.strName, row.values, row.intakeLevels.data(), CFontVariant::Normal);
     }
     // The summary rows, the legend and the closing line stay together.
     const int closing = 3 * printer.RowHeight() + 5 * metrics.nLineHeight;
@@ -162,7 +190,8 @@ int PrintReport(CSurface& surface, const CPrintPage& page, const CPrintMetrics& 
     const std::array<double, REPORT_COLUMN_COUNT>* values[3] = {&summary.average, &summary.lowest,
                                                                 &summary.highest};
     for (int k = 0; k < 3; ++k)
-        printer.Row(std::string(GetString(static_cast<uint16_t>(IDS_REPORT_SUMMARY + k))), *values[k], nullptr);
+        printer.Row(std::string(GetString(static_cast<uint16_t>(IDS_REPORT_SUMMARY + k))), *values[k], nullptr,
+                    CFontVariant::Bold);
     surface.SelectFont(CFontVariant::Normal);
     printer.Skip(metrics.nLineHeight);
     printer.Legend();

@@ -1,6 +1,7 @@
 #include "cli/CommandLine.h"
 #include "cli/Commands.h"
 #include "cli/DayJson.h"
+#include "cli/FileOutput.h"
 #include "cli/Output.h"
 #include "core/Amounts.h"
 #include "core/DayFile.h"
@@ -26,10 +27,12 @@ CPlnDoc LoadDay(const std::string& path) {
     return doc;
 }
 
-// RFC 4180: a field holding a comma, quote or line break is quoted with its quotes doubled.
-std::string CsvField(std::string_view text) {
-    if (text.find_first_of(",\"\r\n") == std::string_view::npos)
-        return std::string(text);
+// RFC 4180: a field holding a comma or quote is quoted with its quotes doubled; control
+// characters, line breaks among them, are replaced before.
+std::string CsvField(std::string_view raw) {
+    const std::string text = PrintableText(raw);
+    if (text.find_first_of(",\"") == std::string::npos)
+        return text;
     std::string out = "\"";
     for (char c : text) {
         out += c;
@@ -61,7 +64,7 @@ void ShowText(const CPlnDoc& doc, std::ostream& out) {
             continue;
         out << MealName(m) << "\n";
         for (const CFood& entry : meal.GetEntries()) {
-            out << "  " << DisplayName(GetFoodName(entry.m_nFood)) << " x "
+            out << "  " << PrintableText(DisplayName(GetFoodName(entry.m_nFood))) << " x "
                 << FormatPortions(GetFoodPortions(entry)) << ": "
                 << NutrientText(GetFoodNutrients(entry.m_nFood, entry.m_nGrams)) << "\n";
         }
@@ -109,7 +112,7 @@ void RunShowCommand(const std::vector<std::string>& args, std::ostream& out) {
 
 // Adds the entry as eating it would: without grams, one portion, stored as the portion's weight.
 void RunAddCommand(const std::vector<std::string>& args, std::ostream& out) {
-    const CCommandLine line(args, {"--json"});
+    const CCommandLine line(args, {"--json", "--in-place"});
     line.ExpectCount(3, 4);
     const std::string& path = line.At(0);
     const int meal = line.Number(1, "MEAL", 0, MEAL_COUNT - 1);
@@ -121,15 +124,14 @@ void RunAddCommand(const std::vector<std::string>& args, std::ostream& out) {
     const auto grams = static_cast<uint16_t>(
         requested != 0 ? requested : GetFoodNutrients(food, 0)[NUTRIENT_WEIGHT]);
 
+    const CFileLock lock = LockDay(path);
     CPlnDoc doc = FileExists(path) ? LoadDay(path) : CPlnDoc();
     doc.GetMeal(meal).Add(CFood(food, grams));
-    const CDayFileResult saved = SaveDayFile(path, doc);
-    if (!saved.bOk)
-        throw CInputError(saved.strMessage);
+    SaveDay(path, doc, line.Has("--in-place"));
 
     const std::string name(DisplayName(GetFoodName(food)));
     if (!line.Has("--json")) {
-        out << MealName(meal) << ": " << name << ", " << grams << " g\n";
+        out << MealName(meal) << ": " << PrintableText(name) << ", " << grams << " g\n";
         return;
     }
     CJsonWriter json;

@@ -19,13 +19,13 @@ void WriteDayJson(CJsonWriter& json, const CPlnDoc& doc) {
             json.EndObject();
         }
         const CNutrients totals = meal.GetNutrients();
-        json.EndArray().Key("totals");
-        WriteNutrientArray(json, totals);
+        json.EndArray();
+        WriteTotals(json, totals);
         json.Key("fat_percent").Value(int64_t{totals.FatPercent()}).EndObject();
     }
     const CNutrients day = doc.GetDayNutrients();
-    json.EndArray().Key("day").BeginObject().Key("totals");
-    WriteNutrientArray(json, day);
+    json.EndArray().Key("day").BeginObject();
+    WriteTotals(json, day);
     json.Key("fat_percent").Value(int64_t{day.FatPercent()});
     json.Key("protein_percent").Value(int64_t{day.ProteinPercent()});
     json.Key("carbohydrate_percent").Value(int64_t{day.CarbohydratePercent()});

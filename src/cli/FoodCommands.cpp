@@ -19,7 +19,7 @@ void WriteLines(CJsonWriter& json, const std::vector<std::string>& lines) {
 
 void WriteLinesText(std::ostream& out, const std::vector<std::string>& lines) {
     for (const std::string& line : lines)
-        out << line << "\n";
+        out << PrintableText(line) << "\n";
 }
 
 } // namespace
@@ -35,7 +35,7 @@ void RunFoodCommand(const std::vector<std::string>& args, std::ostream& out) {
     const CPyramidServings servings = GetFoodServings(food, grams);
     const std::string name = GetFoodName(food);
     if (!line.Has("--json")) {
-        out << name << "\n"
+        out << PrintableText(name) << "\n"
             << grams << " g, " << FormatPortions(portions) << " portions\n"
             << NutrientText(nutrients) << "\n";
         return;

@@ -1,6 +1,7 @@
 #include "cli/CommandLine.h"
 #include "cli/Commands.h"
 #include "cli/DayJson.h"
+#include "cli/FileOutput.h"
 #include "core/DayFile.h"
 #include "core/Random.h"
 #include "menugen/MenuGenerator.h"
@@ -49,7 +50,7 @@ CPlnDoc LoadOrNewDay(const std::string& path) {
 } // namespace
 
 void RunMenuCommand(const std::vector<std::string>& args, std::ostream& out) {
-    const CCommandLine line(args, {"--json"}, {"--calories", "--seed"});
+    const CCommandLine line(args, {"--json", "--in-place"}, {"--calories", "--seed"});
     line.ExpectCount(1, 1);
     const std::string& path = line.At(0);
     const std::optional<std::string> calories = line.Value("--calories");
@@ -57,12 +58,11 @@ void RunMenuCommand(const std::vector<std::string>& args, std::ostream& out) {
         calories ? WholeNumber(*calories, "--calories", MIN_MENU_CALORIES, MAX_MENU_CALORIES) : 0);
     SeedProgramRandom(line.Value("--seed"));
 
+    const CFileLock lock = LockDay(path);
     CPlnDoc doc = LoadOrNewDay(path);
     CPlnDocMenuHost host(doc);
     const CMenuTarget target = GenerateMenu(option, host);
-    const CDayFileResult saved = SaveDayFile(path, doc);
-    if (!saved.bOk)
-        throw CInputError(saved.strMessage);
+    SaveDay(path, doc, line.Has("--in-place"));
 
     if (!line.Has("--json")) {
         out << "A " << target.nCalories << "-calorie menu of menu calorie class " << target.nClass

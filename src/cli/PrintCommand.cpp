@@ -1,5 +1,6 @@
 #include "analysis/PrintAnalysis.h"
 #include "cli/CommandLine.h"
+#include "cli/FileOutput.h"
 #include "cli/Commands.h"
 #include "cli/JsonWriter.h"
 #include "cli/OffscreenGui.h"
@@ -12,7 +13,7 @@
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPdfWriter>
-#include <QSaveFile>
+#include <QBuffer>
 
 #include <filesystem>
 #include <optional>
@@ -49,11 +50,11 @@ CPlnDoc LoadDay(const std::string& path) {
     return doc;
 }
 
-// The pages go to a temporary file beside `path` that replaces it only once they are all out.
+// The pages are drawn into memory and replace `path` only once they are all out.
 int WritePdf(const std::string& path, const CPrintedDay& day, const CNutrientSelection& nutrients) {
-    QSaveFile file(FromUtf8(path));
-    if (!file.open(QIODevice::WriteOnly))
-        throw CInputError("cannot write " + path + ": " + ToUtf8(file.errorString()));
+    QByteArray pdf;
+    QBuffer file(&pdf);
+    file.open(QIODevice::WriteOnly);
     std::optional<int> pages;
     {
         QPdfWriter writer(&file);
@@ -69,12 +70,10 @@ int WritePdf(const std::string& path, const CPrintedDay& day, const CNutrientSel
         analysis.PreparePrinting();
         pages = PrintOnDevice(writer, analysis, day, nutrients, Profile());
     }
-    if (!pages) {
-        file.cancelWriting();
+    if (!pages)
         throw CInputError("cannot draw the pages of " + path);
-    }
-    if (!file.commit())
-        throw CInputError("cannot write " + path + ": " + ToUtf8(file.errorString()));
+    WriteOutputFile(path, std::span(reinterpret_cast<const uint8_t*>(pdf.constData()),
+                                    static_cast<size_t>(pdf.size())));
     return *pages;
 }
 
@@ -104,6 +103,7 @@ void RunPrintCommand(const std::vector<std::string>& args, std::ostream& out) {
     const std::optional<std::string> output = line.Value("-o");
     if (!output)
         throw CUsageError("-o OUT.pdf is missing");
+    RefuseOutputOverInputs(*output, {path});
     const CNutrientSelection nutrients = SelectedNutrients(line.Value("--nutrients"));
     const CPlnDoc doc = LoadDay(path);
 

@@ -1,5 +1,7 @@
 #include "analysis/DayReport.h"
 #include "cli/CommandLine.h"
+#include "cli/FileOutput.h"
+#include "cli/Output.h"
 #include "cli/Commands.h"
 #include "cli/JsonWriter.h"
 #include "cli/ReportPdf.h"
@@ -9,16 +11,21 @@
 #include "settings/ProfileStore.h"
 #include "settings/RecommendedIntake.h"
 
+#include <algorithm>
+#include <cstdint>
 #include <filesystem>
 #include <iostream>
+#include <limits>
 
 namespace {
 
 const char* const LEVEL_NAMES[] = {"below", "within", "above", "far_above"};
 
-// RFC 4180 quoting for a file name that holds a comma, quote or line break.
-std::string CsvField(const std::string& text) {
-    if (text.find_first_of(",\"\r\n") == std::string::npos)
+// RFC 4180 quoting for a file name that holds a comma or quote; control characters are
+// replaced, line breaks with them.
+std::string CsvField(const std::string& raw) {
+    const std::string text = PrintableText(raw);
+    if (text.find_first_of(",\"") == std::string::npos)
         return text;
     std::string out = "\"";
     for (char c : text) {
@@ -47,11 +54,29 @@ void WriteCsv(std::ostream& out, const std::vector<CReportRow>& rows, const CRep
     line("highest", summary.highest);
 }
 
+// The day's totals are 32-bit sums held at the top of the range when they pass it.
+bool IsSaturatedTotal(int column, double value) {
+    return column <= REPORT_FAT && value >= std::numeric_limits<int32_t>::max();
+}
+
 void WriteValues(CJsonWriter& json, const std::array<double, REPORT_COLUMN_COUNT>& values) {
     json.BeginObject();
     for (int c = 0; c < REPORT_COLUMN_COUNT; ++c)
         json.Key(ReportColumnKey(c)).Value(values[c]);
     json.EndObject();
+}
+
+// "saturated": [...] naming the day's totals that passed the 32-bit range, when any did.
+void WriteSaturated(CJsonWriter& json, const std::array<double, REPORT_COLUMN_COUNT>& values) {
+    if (std::none_of(values.begin(), values.begin() + REPORT_FAT + 1,
+                     [](double value) { return IsSaturatedTotal(REPORT_WEIGHT, value); }))
+        return;
+    json.Key("saturated").BeginArray();
+    for (int c = 0; c <= REPORT_FAT; ++c) {
+        if (IsSaturatedTotal(c, values[c]))
+            json.Value(ReportColumnKey(c));
+    }
+    json.EndArray();
 }
 
 void WriteJson(std::ostream& out, const std::vector<CReportRow>& rows, const CReportSummary& summary) {
@@ -60,6 +85,7 @@ void WriteJson(std::ostream& out, const std::vector<CReportRow>& rows, const CRe
     for (const CReportRow& row : rows) {
         json.BeginObject().Key("day").Value(row.strName).Key("values");
         WriteValues(json, row.values);
+        WriteSaturated(json, row.values);
         json.Key("intake_marks").BeginArray();
         for (const CIntakeLevel level : row.intakeLevels)
             json.Value(LEVEL_NAMES[static_cast<int>(level)]);
@@ -76,9 +102,10 @@ void WriteJson(std::ostream& out, const std::vector<CReportRow>& rows, const CRe
 
 void WriteText(std::ostream& out, const std::vector<CReportRow>& rows, const CReportSummary& summary) {
     const auto line = [&out](const std::string& name, const std::array<double, REPORT_COLUMN_COUNT>& values) {
-        out << name << ':';
+        out << PrintableText(name) << ':';
         for (int c = 0; c < REPORT_COLUMN_COUNT; ++c)
-            out << ' ' << ReportColumnKey(c) << '=' << FormatReportValue(c, values[c]);
+            out << ' ' << ReportColumnKey(c) << '=' << (IsSaturatedTotal(c, values[c]) ? ">" : "")
+                << FormatReportValue(c, values[c]);
         out << '\n';
     };
     for (const CReportRow& row : rows)
@@ -98,6 +125,12 @@ void RunReportCommand(const std::vector<std::string>& args, std::ostream& out) {
     if (line.Has("--json") && line.Has("--csv"))
         throw CUsageError("--json and --csv exclude each other");
 
+    if (const std::optional<std::string> pdf = line.Value("-o")) {
+        std::vector<std::string> days;
+        for (size_t i = 0; i < line.Count(); ++i)
+            days.push_back(line.At(i));
+        RefuseOutputOverInputs(*pdf, days);
+    }
     // Without a stored caloric need the intakes are those the caloric need dialog starts from.
     const CNutrients reference = GetRecommendedIntake(Profile(), [] { return true; });
     const CPreferredIntakes preferred = ReadPreferredIntakes(Profile());

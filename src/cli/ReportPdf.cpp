@@ -2,6 +2,7 @@
 
 #include "analysis/ReportTable.h"
 #include "cli/CommandLine.h"
+#include "cli/FileOutput.h"
 #include "cli/OffscreenGui.h"
 #include "settings/ProfileStore.h"
 #include "ui/qt/QtStrings.h"
@@ -10,7 +11,7 @@
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPdfWriter>
-#include <QSaveFile>
+#include <QBuffer>
 
 namespace {
 
@@ -42,9 +43,9 @@ int DrawReport(QPdfWriter& writer, const std::vector<CReportRow>& rows, const CR
 void WriteReportPdf(const std::string& path, const std::vector<CReportRow>& rows,
                     const CReportSummary& summary) {
     const COffscreenGui gui;
-    QSaveFile file(FromUtf8(path));
-    if (!file.open(QIODevice::WriteOnly))
-        throw CInputError("cannot write " + path + ": " + ToUtf8(file.errorString()));
+    QByteArray pdf;
+    QBuffer file(&pdf);
+    file.open(QIODevice::WriteOnly);
     int pages = 0;
     {
         QPdfWriter writer(&file);
@@ -56,10 +57,8 @@ void WriteReportPdf(const std::string& path, const std::vector<CReportRow>& rows
         writer.setTitle(LoadString(IDS_REPORT_TITLE));
         pages = DrawReport(writer, rows, summary);
     }
-    if (pages == 0) {
-        file.cancelWriting();
+    if (pages == 0)
         throw CInputError("cannot draw the pages of " + path);
-    }
-    if (!file.commit())
-        throw CInputError("cannot write " + path + ": " + ToUtf8(file.errorString()));
+    WriteOutputFile(path, std::span(reinterpret_cast<const uint8_t*>(pdf.constData()),
+                                    static_cast<size_t>(pdf.size())));
 }

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-// The report as landscape Letter pages at 300 dpi in the profile's analysis font, written to a
-// temporary file beside `path` that replaces it once every page is out.
+// The report as landscape Letter pages at 300 dpi in the profile's analysis font, drawn in
+// memory and written over `path` once every page is out.
 void WriteReportPdf(const std::string& path, const std::vector<CReportRow>& rows,
                     const CReportSummary& summary);

@@ -37,20 +37,24 @@ const CSubcommand SUBCOMMANDS[] = {
      "The meals of a day with every entry's nutrients, the meal totals and the day's\n"
      "totals. --csv writes one row per entry for a spreadsheet. JSON keys: meals\n"
      "[meal, name, entries [food, grams, name, nutrients], totals, fat_percent], day\n"
-     "[totals, fat_percent, protein_percent, carbohydrate_percent].",
+     "[totals, fat_percent, protein_percent, carbohydrate_percent]. A total too large\n"
+     "to count shows 2147483647 after \">\", and saturated [nutrient names] next to\n"
+     "its totals lists it. Control characters in names show as U+FFFD, but in JSON.",
      RunShowCommand},
-    {"add", "add FILE.mw4 MEAL FOOD [GRAMS] [--json]",
+    {"add", "add FILE.mw4 MEAL FOOD [GRAMS] [--in-place] [--json]",
      "Appends FOOD to meal 0 to 5 (breakfast, morning snack, lunch, afternoon snack,\n"
      "dinner, evening snack) of the day, creating the file when it does not exist.\n"
      "Without GRAMS the entry is one portion; GRAMS lies between 1 and 10000.\n"
+     "In a folder that takes no new file --in-place writes over the day directly.\n"
      "JSON keys: meal, food, grams, name, entries.",
      RunAddCommand},
-    {"menu", "menu [--calories N] [--seed S] FILE.mw4 [--json]",
+    {"menu", "menu [--calories N] [--seed S] FILE.mw4 [--in-place] [--json]",
      "Fills the day with a generated well-balanced menu of about N calories, N from\n"
      "800 to 3000, replacing what the day held and creating the file when it does not\n"
      "exist; without --calories the target is a random 1400 to 1599. --seed S, 0 to\n"
      "4294967295, starts the random source from state S, so the same seed and target\n"
-     "give the same day. JSON keys: target, class, day [as show --json].",
+     "give the same day. --in-place as for add. JSON keys: target, class, day [as\n"
+     "show --json].",
      RunMenuCommand},
     {"intake", "intake AGE WEIGHT ACTIVITY CONDITION [--json]",
      "The recommended daily intake for an age of 20 to 65 years, an ideal weight of\n"
@@ -69,7 +73,8 @@ const CSubcommand SUBCOMMANDS[] = {
      "(\"Printer Font\"; its height 0 means that of the default font, 10-point DejaVu\n"
      "Sans). FLAGS picks the nutrient columns as \"Print nutrients\" does: character\n"
      "1 to 5 is 1 for weight, energy, protein, carbohydrate and total fat; the default\n"
-     "is the profile's, else all five. The PDF replaces OUT.pdf only once it is whole.\n"
+     "is the profile's, else all five. The PDF replaces OUT.pdf only once it is whole;\n"
+     "an OUT.pdf that is the day itself is refused (status 2), as is a device or pipe.\n"
      "JSON keys: day, output, pages, nutrients [selected indices].",
      RunPrintCommand},
     {"report", "report DAY.mw4 [DAY.mw4 ...] [-o OUT.pdf] [--json | --csv]",
@@ -79,7 +84,8 @@ const CSubcommand SUBCOMMANDS[] = {
      "pyramid servings with the fat term; then the average, lowest and highest of\n"
      "each column. -o also writes the table as landscape PDF pages. A day that cannot\n"
      "be read is named on standard error and left out, and the status is then 1.\n"
-     "JSON keys: days [day, values, intake_marks], average, lowest, highest.",
+     "A total too large to count shows \">\" before it; JSON keys: days [day, values,\n"
+     "saturated (only then), intake_marks], average, lowest, highest.",
      RunReportCommand},
 };
 

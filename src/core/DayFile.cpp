@@ -3,27 +3,24 @@
 #include "core/DayArchive.h"
 #include "core/FrameworkStrings.h"
 #include "core/Strings.h"
+#include "core/WriteStrings.h"
 
 #include <algorithm>
 #include <cerrno>
-#include <cstdio>
-#include <cstdlib>
 #include <fcntl.h>
-#include <filesystem>
-#include <span>
 #include <sys/stat.h>
 #include <unistd.h>
 #include <vector>
 
 namespace {
 
-constexpr mode_t NEW_FILE_MODE = 0666;
-constexpr mode_t PERMISSION_BITS = 07777;
-constexpr mode_t ANY_WRITE_BIT = S_IWUSR | S_IWGRP | S_IWOTH;
 constexpr size_t READ_CHUNK = 65536;
 
 CDayFileResult Failure(uint16_t id, const std::string& path) {
-    return {false, FormatString(id, {path})};
+    CDayFileResult result;
+    result.bOk = false;
+    result.strMessage = FormatString(id, {path});
+    return result;
 }
 
 uint16_t ReadErrorMessage(int err) {
@@ -39,7 +36,7 @@ uint16_t ReadErrorMessage(int err) {
     }
 }
 
-uint16_t WriteErrorMessage(int err) {
+uint16_t SystemErrorMessage(int err) {
     switch (err) {
     case ENOSPC:
     case EDQUOT:
@@ -54,9 +51,29 @@ uint16_t WriteErrorMessage(int err) {
     }
 }
 
-// Appends up to `limit` bytes from the file's current position; 0 or the errno of the failure.
-int ReadUpTo(int fd, size_t limit, std::vector<uint8_t>& out) {
+uint16_t WriteErrorMessage(const CWriteResult& result) {
+    switch (result.eError) {
+    case EWriteError::NotRegular:
+        return IDS_NOT_REGULAR_FILE;
+    case EWriteError::ReadOnly:
+        return IDS_WRITE_READ_ONLY;
+    case EWriteError::NeedsInPlace:
+        return IDS_ASK_WRITE_IN_PLACE;
+    case EWriteError::Changed:
+        return IDS_ASK_OVERWRITE_CHANGED;
+    case EWriteError::Busy:
+        return IDS_FILE_BUSY;
+    case EWriteError::None:
+    case EWriteError::System:
+        break;
+    }
+    return SystemErrorMessage(result.nErrno);
+}
+
+// Reads at most one byte more than the largest day, so a huge file is refused, not held.
+int ReadDayBytes(int fd, std::vector<uint8_t>& out) {
     std::vector<uint8_t> chunk(READ_CHUNK);
+    const size_t limit = MAX_DAY_ARCHIVE_SIZE + 1;
     while (out.size() < limit) {
         const ssize_t got = read(fd, chunk.data(), std::min(chunk.size(), limit - out.size()));
         if (got < 0 && errno == EINTR)
@@ -70,124 +87,38 @@ int ReadUpTo(int fd, size_t limit, std::vector<uint8_t>& out) {
     return 0;
 }
 
-// Short writes are continued; 0 or the errno of the failure.
-int WriteAll(int fd, std::span<const uint8_t> bytes, const CDayFileOps& ops) {
-    while (!bytes.empty()) {
-        const ssize_t put = ops.Write(fd, bytes.data(), bytes.size());
-        if (put < 0 && errno == EINTR)
-            continue;
-        if (put < 0)
-            return errno;
-        // A write that makes no progress would otherwise repeat for ever.
-        if (put == 0)
-            return EIO;
-        bytes = bytes.subspan(static_cast<size_t>(put));
+CDayFileResult Saved(const CWriteResult& written, const std::string& path) {
+    CDayFileResult result;
+    if (!written.Ok()) {
+        result.bOk = false;
+        result.strMessage = WriteFailureMessage(written, path);
+        result.eWrite = written.eError;
+        return result;
     }
-    return 0;
-}
-
-// POSIX reads the umask only by setting it; the program has one thread, so nothing sees the
-// moment it is 0.
-mode_t NewFileMode() {
-    const mode_t mask = umask(0);
-    umask(mask);
-    return NEW_FILE_MODE & ~mask;
-}
-
-// Saving through a symbolic link must replace the file it points to, not the link.
-std::string ResolveLinks(const std::string& path) {
-    std::error_code error;
-    const std::filesystem::path real = std::filesystem::canonical(path, error);
-    return error ? path : real.string();
-}
-
-// Root passes every access() test, so a file without any write bit counts as read-only too.
-bool IsReadOnly(const std::string& path, mode_t mode, const CDayFileOps& ops) {
-    return (mode & ANY_WRITE_BIT) == 0 || ops.Access(path.c_str(), W_OK) != 0;
-}
-
-bool FolderRefusesNewFiles(int err) {
-    return err == EACCES || err == EPERM || err == EROFS;
-}
-
-// A short name of its own in the day's folder, so that a day named near the length limit still
-// gets its temporary file.
-std::string TempPattern(const std::string& target) {
-    return (std::filesystem::path(target).parent_path() / ".mealwise-XXXXXX").string();
-}
-
-// The rename is durable only once the folder is synced; the new day is in place whatever this
-// reports, so a failure changes nothing for the caller.
-void SyncFolder(const std::string& path) {
-    const std::filesystem::path parent = std::filesystem::path(path).parent_path();
-    const std::filesystem::path folder = parent.empty() ? std::filesystem::path(".") : parent;
-    const int fd = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (fd >= 0) {
-        fsync(fd);
-        close(fd);
-    }
-}
-
-int ReplaceWithTemp(int fd, const std::string& temp, const std::string& target,
-                    std::span<const uint8_t> bytes, mode_t mode, const CDayFileOps& ops) {
-    int err = fchmod(fd, mode) != 0 ? errno : 0;
-    if (err == 0)
-        err = WriteAll(fd, bytes, ops);
-    if (err == 0 && ops.Sync(fd) != 0)
-        err = errno;
-    if (close(fd) != 0 && err == 0)
-        err = errno;
-    if (err == 0 && ops.Rename(temp.c_str(), target.c_str()) != 0)
-        err = errno;
-    if (err != 0)
-        unlink(temp.c_str());
-    else
-        SyncFolder(target);
-    return err;
-}
-
-int ReplaceContents(int fd, std::span<const uint8_t> bytes, const CDayFileOps& ops) {
-    if (lseek(fd, 0, SEEK_SET) < 0)
-        return errno;
-    int err = WriteAll(fd, bytes, ops);
-    if (err == 0 && ftruncate(fd, static_cast<off_t>(bytes.size())) != 0)
-        err = errno;
-    if (err == 0 && ops.Sync(fd) != 0)
-        err = errno;
-    return err;
-}
-
-// Without a temporary file a failed write would leave a mix of old and new bytes, so the old
-// bytes are read first and put back; that needs no new disk space, so it survives a full disk.
-int OverwriteInPlace(const std::string& target, std::span<const uint8_t> bytes,
-                     const CDayFileOps& ops) {
-    const int fd = open(target.c_str(), O_RDWR | O_CLOEXEC);
-    if (fd < 0)
-        return errno;
-    std::vector<uint8_t> old;
-    int err = ReadUpTo(fd, SIZE_MAX, old);
-    if (err == 0) {
-        err = ReplaceContents(fd, bytes, ops);
-        if (err != 0)
-            ReplaceContents(fd, old, ops);
-    }
-    if (close(fd) != 0 && err == 0)
-        err = errno;
-    return err;
+    result.stamp = written.stamp;
+    return result;
 }
 
 } // namespace
 
-CDayFileOps::CDayFileOps()
-    : MakeTemp(::mkstemp), Write(::write), Sync(::fsync), Rename(::rename), Access(::access) {}
+std::string WriteFailureMessage(const CWriteResult& result, const std::string& path) {
+    return FormatString(WriteErrorMessage(result), {path});
+}
 
-// Without O_NONBLOCK a named pipe given as a day would wait for a writer for ever.
+// Without O_NONBLOCK a named pipe given as a day would wait for a writer for ever; a device or
+// pipe is refused before a byte of it is read.
 CDayFileResult LoadDayFile(const std::string& path, CPlnDoc& doc) {
-    const int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+    const int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
     if (fd < 0)
         return Failure(ReadErrorMessage(errno), path);
+    struct stat st {};
+    const bool unreadable = fstat(fd, &st) != 0 || S_ISDIR(st.st_mode);
+    if (unreadable || !S_ISREG(st.st_mode)) {
+        close(fd);
+        return Failure(unreadable ? IDS_READ_FAILED : IDS_UNEXPECTED_FILE_FORMAT, path);
+    }
     std::vector<uint8_t> bytes;
-    const int err = ReadUpTo(fd, MAX_DAY_ARCHIVE_SIZE, bytes);
+    const int err = ReadDayBytes(fd, bytes);
     close(fd);
     if (err != 0)
         return Failure(ReadErrorMessage(err), path);
@@ -196,33 +127,28 @@ CDayFileResult LoadDayFile(const std::string& path, CPlnDoc& doc) {
     if (!meals)
         return Failure(IDS_UNEXPECTED_FILE_FORMAT, path);
     doc.GetMeals() = std::move(*meals);
-    return {};
+    CDayFileResult result;
+    result.stamp = {true, st.st_dev, st.st_ino, st.st_size, st.st_mtim};
+    return result;
 }
 
-CDayFileResult SaveDayFile(const std::string& path, const CPlnDoc& doc, const CDayFileOps& ops) {
+CDayFileResult SaveDayFile(const std::string& path, const CPlnDoc& doc,
+                           const CWriteOptions& options) {
     const std::optional<std::vector<uint8_t>> bytes = WriteDayArchive(doc.GetMeals());
     if (!bytes)
         return Failure(IDS_DAY_TOO_LARGE, path);
+    CWriteOptions dayOptions = options;
+    dayOptions.nInPlaceLimit = MAX_DAY_ARCHIVE_SIZE;
+    return Saved(WriteWholeFile(path, *bytes, dayOptions), path);
+}
 
-    const std::string target = ResolveLinks(path);
-    struct stat st {};
-    const bool exists = stat(target.c_str(), &st) == 0;
-    if (!exists && errno != ENOENT)
-        return Failure(WriteErrorMessage(errno), path);
-    if (exists && IsReadOnly(target, st.st_mode, ops))
-        return Failure(IDS_WRITE_READ_ONLY, path);
-    const mode_t mode = exists ? st.st_mode & PERMISSION_BITS : NewFileMode();
-
-    std::string temp = TempPattern(target);
-    const int fd = ops.MakeTemp(temp.data());
-    int err = 0;
-    if (fd >= 0)
-        err = ReplaceWithTemp(fd, temp, target, *bytes, mode, ops);
-    else if (exists && FolderRefusesNewFiles(errno))
-        err = OverwriteInPlace(target, *bytes, ops);
-    else
-        err = errno;
-    if (err != 0)
-        return Failure(WriteErrorMessage(err), path);
-    return {};
+CDayFileResult SaveDayFileChecked(const std::string& path, const CPlnDoc& doc,
+                                  const std::optional<CFileStamp>& expected,
+                                  const CWriteOptions& options) {
+    const std::optional<std::vector<uint8_t>> bytes = WriteDayArchive(doc.GetMeals());
+    if (!bytes)
+        return Failure(IDS_DAY_TOO_LARGE, path);
+    CWriteOptions dayOptions = options;
+    dayOptions.nInPlaceLimit = MAX_DAY_ARCHIVE_SIZE;
+    return Saved(ReplaceFileChecked(path, *bytes, expected, dayOptions), path);
 }

@@ -1,36 +1,36 @@
 #pragma once
 
 #include "core/PlnDoc.h"
+#include "core/SafeWrite.h"
 
-#include <cstddef>
-#include <functional>
+#include <optional>
 #include <string>
-#include <sys/types.h>
 
 // The outcome of loading or saving a day: on failure the text for the message box.
 struct CDayFileResult {
     bool bOk = true;
     std::string strMessage;
-};
-
-// The system calls that put a saved day on disk, set to mkstemp, write, fsync, rename and access.
-// Each behaves like the call it stands for (-1 and errno on failure), so tests can replace one to
-// fail at a chosen point.
-struct CDayFileOps {
-    CDayFileOps();
-
-    std::function<int(char* pattern)> MakeTemp;
-    std::function<ssize_t(int fd, const void* data, size_t size)> Write;
-    std::function<int(int fd)> Sync;
-    std::function<int(const char* from, const char* to)> Rename;
-    std::function<int(const char* path, int mode)> Access;
+    // Why a save failed, so a caller can ask about writing in place or over a changed file.
+    EWriteError eWrite = EWriteError::None;
+    // The file as it was read or as the save left it.
+    CFileStamp stamp;
 };
 
 // Replaces the document's six meals with the file's; on failure the document is left as it was.
-// Path, title and modified mark are the caller's.
+// Path, title and modified mark are the caller's. Anything but a regular file is refused unread.
 CDayFileResult LoadDayFile(const std::string& path, CPlnDoc& doc);
 
 // Writes a temporary file beside the day and renames it over the day, so that a failed save
-// leaves the old file as it was. A folder that takes no new file makes it write the day in place.
+// leaves the old file as it was. The caller holds the day's CFileLock when it read the day
+// first; in a folder that takes no new file the day is written in place only when the options
+// allow it.
 CDayFileResult SaveDayFile(const std::string& path, const CPlnDoc& doc,
-                           const CDayFileOps& ops = CDayFileOps());
+                           const CWriteOptions& options = CWriteOptions());
+
+// Saves under the day's lock, refusing when the file is no longer the one `expected` describes.
+CDayFileResult SaveDayFileChecked(const std::string& path, const CPlnDoc& doc,
+                                  const std::optional<CFileStamp>& expected,
+                                  const CWriteOptions& options = CWriteOptions());
+
+// The message for a failed write of `path`.
+std::string WriteFailureMessage(const CWriteResult& result, const std::string& path);

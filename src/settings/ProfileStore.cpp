@@ -1,12 +1,14 @@
 #include "settings/ProfileStore.h"
 
+#include "core/FileLock.h"
+#include "core/SafeWrite.h"
+
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
 #include <optional>
-#include <random>
 #include <vector>
 
 namespace fs = std::filesystem;
@@ -198,60 +200,6 @@ std::string SetEntry(std::string_view content, std::string_view section, std::st
     return out;
 }
 
-enum class ECreateResult { Written, NameTaken, Failed };
-
-// Creates `path` only if no file has that name yet; a failed write leaves nothing behind.
-ECreateResult WriteNewFile(const fs::path& path, std::string_view content) {
-    errno = 0;
-    CFilePtr file(std::fopen(path.c_str(), "wbx"), &std::fclose);
-    if (!file)
-        return errno == EEXIST ? ECreateResult::NameTaken : ECreateResult::Failed;
-    const bool written =
-        std::fwrite(content.data(), 1, content.size(), file.get()) == content.size();
-    if (std::fclose(file.release()) == 0 && written)
-        return ECreateResult::Written;
-    std::error_code ec;
-    fs::remove(path, ec);
-    return ECreateResult::Failed;
-}
-
-// The replacement is written beside the profile under a fresh name and renamed over it, so a
-// reader sees the old file or the new one, never part of either.
-bool ReplaceFile(const fs::path& path, std::string_view content) {
-    std::error_code ec;
-    if (path.has_parent_path())
-        fs::create_directories(path.parent_path(), ec);
-    std::random_device random;
-    for (int attempt = 0; attempt < 8; ++attempt) {
-        fs::path temp = path;
-        temp += "." + std::to_string(random()) + ".tmp";
-        const ECreateResult result = WriteNewFile(temp, content);
-        if (result == ECreateResult::NameTaken)
-            continue;
-        if (result == ECreateResult::Failed)
-            return false;
-        const fs::file_status old = fs::status(path, ec);
-        if (fs::exists(old))
-            fs::permissions(temp, old.permissions(), ec);
-        fs::rename(temp, path, ec);
-        if (!ec)
-            return true;
-        fs::remove(temp, ec);
-        return false;
-    }
-    return false;
-}
-
-// A profile kept as a link (to a dotfiles folder, say) stays a link: the file it names is
-// replaced instead.
-fs::path WriteTarget(const fs::path& path) {
-    std::error_code ec;
-    if (!fs::is_symlink(path, ec))
-        return path;
-    const fs::path target = fs::weakly_canonical(path, ec);
-    return ec ? path : target;
-}
-
 } // namespace
 
 int16_t CProfileStore::GetProfileInt(std::string_view section, std::string_view key,
@@ -291,11 +239,22 @@ bool CProfileStore::WriteProfileString(std::string_view section, std::string_vie
                                        std::string_view value) {
     if (!IsStorable(section, key, value))
         return false;
-    const fs::path target = WriteTarget(m_strPath);
+    // A profile kept as a link (to a dotfiles folder, say) stays a link.
+    const fs::path target = ResolveWriteTarget(m_strPath);
+    std::error_code ec;
+    if (target.has_parent_path())
+        fs::create_directories(target.parent_path(), ec);
+    // Two programs setting values at once must not drop each other's.
+    CFileLock lock;
+    if (!lock.Acquire(target).Ok())
+        return false;
     std::string content;
     if (!ReadWholeFile(target, content))
         return false;
-    return ReplaceFile(target, SetEntry(content, section, key, value));
+    const std::string updated = SetEntry(content, section, key, value);
+    return WriteWholeFile(target, std::span(reinterpret_cast<const uint8_t*>(updated.data()),
+                                            updated.size()))
+        .Ok();
 }
 
 std::string DefaultProfilePath() {

@@ -12,6 +12,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <limits>
 #include <optional>
 #include <string>
 #include <vector>
@@ -351,6 +352,42 @@ TEST_F(PrintJob, NegativeTotalsPrintAsNA) {
     m_analysis.PreparePrinting();
     PrintPages(m_analysis, m_surface, LETTER, day, ALL, m_profile, [](int) {});
     ExpectColumns(m_surface.Calls(), 325, {"244", "149", "NA ", "11", "8"}, CFontVariant::Bold);
+}
+
+// Characters 25 wide make ">2147483647" 275 of the 225 a column has: the footnote font takes it
+// when its characters are narrow enough (20 each), else the total is shown in millions.
+TEST_F(PrintJob, SaturatedTotalIsMarkedAndStaysInItsColumn) {
+    const CPlnDoc doc = Day({{0, CFood(0, 244)}});
+    CPrintedDay day = MakePrintedDay(doc, "day.mw4", 30);
+    day.dayTotals[NUTRIENT_ENERGY] = std::numeric_limits<int32_t>::max();
+    day.mealTotals[0][NUTRIENT_WEIGHT] = std::numeric_limits<int32_t>::max();
+    struct CCase {
+        int nFootnoteWidth;
+        const char* pszText;
+    };
+    for (const CCase& c : {CCase{20, ">2147483647"}, CCase{22, ">2147M"}}) {
+        SCOPED_TRACE(c.nFootnoteWidth);
+        m_surface = CRecordingSurface({30, 0, 25});
+        m_surface.SetFontMetrics(CFontVariant::Footnote, {24, 0, c.nFootnoteWidth});
+        m_analysis.PreparePrinting();
+        PrintPages(m_analysis, m_surface, LETTER, day, ALL, m_profile, [](int) {});
+        std::vector<CCall> marked;
+        for (const CCall& call : m_surface.CallsOf(CRecordingSurface::CALL_TEXT)) {
+            if (call.text == c.pszText)
+                marked.push_back(call);
+        }
+        ASSERT_EQ(marked.size(), 2u);
+        EXPECT_EQ(marked[0].rect.left, 1125); // weight of the meal
+        EXPECT_EQ(marked[1].rect.left, 1350); // energy of the day
+        for (const CCall& call : marked) {
+            EXPECT_EQ(call.rect.right - call.rect.left, 225);
+            EXPECT_EQ(call.font, CFontVariant::Footnote);
+            EXPECT_LE(static_cast<int>(call.text.size()) * c.nFootnoteWidth, 225);
+        }
+        // The next total in the row is back in the row's font.
+        const std::vector<CCall> row = TextsInRow(m_surface.Calls(), marked[1].rect.top);
+        EXPECT_EQ(row.back().font, CFontVariant::Heavy);
+    }
 }
 
 TEST_F(PrintJob, PrintNutrientsSelectsTheColumns) {

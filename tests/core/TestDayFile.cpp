@@ -8,9 +8,11 @@
 #include <climits>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <memory>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 namespace {
@@ -20,8 +22,29 @@ using Bytes = std::vector<uint8_t>;
 const std::string EXAMPLE_FIXTURE = std::string(MEALWISE_FIXTURES) + "/breakfast-and-lunch.mw4";
 const std::string DISK_FULL = "Destination disk drive is full.";
 
+CWriteOptions WithOps(const CWriteOps& ops, bool inPlaceAllowed = false) {
+    CWriteOptions options;
+    options.bInPlaceAllowed = inPlaceAllowed;
+    options.ops = ops;
+    return options;
+}
+
+const CWriteOptions IN_PLACE = WithOps(CWriteOps(), true);
+
+constexpr uid_t NOBODY = 65534;
+
 bool IsRoot() {
     return geteuid() == 0;
+}
+
+// Runs `body` in a child process as the user nobody; its result, or -1.
+int AsNobody(const std::function<int()>& body) {
+    const pid_t child = fork();
+    if (child == 0)
+        _exit(setgid(NOBODY) == 0 && setuid(NOBODY) == 0 ? body() : 2);
+    int status = -1;
+    waitpid(child, &status, 0);
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }
 
 Bytes ReadBytes(const std::string& path) {
@@ -63,13 +86,13 @@ Bytes BytesOf(const CPlnDoc& doc) {
 
 // Writes pass through until `budget` bytes are written, as on a disk that fills up there; then
 // every write fails with `err`, or only the first one when `failOnce` is set.
-CDayFileOps FailWritesAfter(size_t budget, int err, bool failOnce = false) {
+CWriteOps FailWritesAfter(size_t budget, int err, bool failOnce = false) {
     struct CState {
         size_t nLeft;
         bool bFailed = false;
     };
     auto state = std::make_shared<CState>(CState{budget});
-    CDayFileOps ops;
+    CWriteOps ops;
     ops.Write = [=](int fd, const void* data, size_t size) -> ssize_t {
         if (state->bFailed && failOnce)
             return ::write(fd, data, size);
@@ -230,9 +253,9 @@ TEST_F(DayFile, SaveRefusesAFileWithoutAnyWriteBit) {
 TEST_F(DayFile, SaveRefusesAFileTheUserMayNotWrite) {
     const Bytes old = ReadBytes(EXAMPLE_FIXTURE);
     WriteBytes(m_strDay, old);
-    CDayFileOps ops;
+    CWriteOps ops;
     ops.Access = FailingWith<decltype(ops.Access)>(EACCES);
-    EXPECT_EQ(SaveDayFile(m_strDay, NewDay(), ops).strMessage, ReadOnlyMessage());
+    EXPECT_EQ(SaveDayFile(m_strDay, NewDay(), WithOps(ops)).strMessage, ReadOnlyMessage());
     ExpectOnlyDay(old);
 }
 
@@ -260,7 +283,7 @@ TEST_F(DayFile, SaveRefusesADayTooLargeForTheArchive) {
 }
 
 TEST_F(DayFile, ShortAndInterruptedWritesAreContinued) {
-    CDayFileOps ops;
+    CWriteOps ops;
     auto calls = std::make_shared<int>(0);
     ops.Write = [calls](int fd, const void* data, size_t size) -> ssize_t {
         if ((*calls)++ == 0) {
@@ -269,19 +292,19 @@ TEST_F(DayFile, ShortAndInterruptedWritesAreContinued) {
         }
         return ::write(fd, data, std::min<size_t>(size, 3));
     };
-    EXPECT_TRUE(SaveDayFile(m_strDay, NewDay(), ops).bOk);
+    EXPECT_TRUE(SaveDayFile(m_strDay, NewDay(), WithOps(ops)).bOk);
     ExpectOnlyDay(BytesOf(NewDay()));
 }
 
 TEST_F(DayFile, FailedSyncOrRenameKeepsTheOldDay) {
     const Bytes old = ReadBytes(EXAMPLE_FIXTURE);
     WriteBytes(m_strDay, old);
-    CDayFileOps failingSync;
+    CWriteOps failingSync;
     failingSync.Sync = FailingWith<decltype(failingSync.Sync)>(EIO);
-    CDayFileOps failingRename;
+    CWriteOps failingRename;
     failingRename.Rename = FailingWith<decltype(failingRename.Rename)>(EXDEV);
-    for (const CDayFileOps& ops : {failingSync, failingRename}) {
-        EXPECT_EQ(SaveDayFile(m_strDay, NewDay(), ops).strMessage,
+    for (const CWriteOps& ops : {failingSync, failingRename}) {
+        EXPECT_EQ(SaveDayFile(m_strDay, NewDay(), WithOps(ops)).strMessage,
                   "An unexpected error occurred while writing " + m_strDay + ".");
         ExpectOnlyDay(old);
     }
@@ -292,24 +315,39 @@ TEST_F(DayFile, FolderWithoutNewFilesIsWrittenInPlace) {
     old.insert(old.end(), 20, 0xEE);
     WriteBytes(m_strDay, old);
     const ino_t inode = InodeOf(m_strDay);
-    CDayFileOps ops;
+    CWriteOps ops;
     ops.MakeTemp = FailingWith<decltype(ops.MakeTemp)>(EACCES);
-    EXPECT_TRUE(SaveDayFile(m_strDay, NewDay(), ops).bOk);
+    const CDayFileResult refused = SaveDayFile(m_strDay, NewDay(), WithOps(ops));
+    EXPECT_EQ(refused.eWrite, EWriteError::NeedsInPlace);
+    EXPECT_EQ(refused.strMessage, "The folder of " + m_strDay +
+                                      " does not allow a safe save. Write over the file directly? "
+                                      "If the program is stopped while writing, the day can be "
+                                      "damaged.");
+    ExpectOnlyDay(old);
+    EXPECT_TRUE(SaveDayFile(m_strDay, NewDay(), WithOps(ops, true)).bOk);
     ExpectOnlyDay(BytesOf(NewDay()));
     EXPECT_EQ(InodeOf(m_strDay), inode);
 
     const std::string other = m_strFolder + "/other.mw4";
-    EXPECT_EQ(SaveDayFile(other, NewDay(), ops).strMessage, "Access to " + other + " was denied.");
+    EXPECT_EQ(SaveDayFile(other, NewDay(), WithOps(ops, true)).strMessage, "Access to " + other + " was denied.");
     ExpectOnlyDay(BytesOf(NewDay()));
 }
 
+// Root may add files to any folder, so it runs the saves as nobody, in nobody's folder.
 TEST_F(DayFile, UnwritableFolderTakesTheDayInPlace) {
-    if (IsRoot())
-        GTEST_SKIP() << "root may add files to any folder; the injected mkstemp() covers it";
     WriteBytes(m_strDay, ReadBytes(EXAMPLE_FIXTURE));
+    if (IsRoot()) {
+        ASSERT_EQ(chown(m_strFolder.c_str(), NOBODY, NOBODY), 0);
+        ASSERT_EQ(chown(m_strDay.c_str(), NOBODY, NOBODY), 0);
+    }
     chmod(m_strFolder.c_str(), 0555);
-    EXPECT_TRUE(SaveDayFile(m_strDay, NewDay()).bOk);
-    EXPECT_FALSE(SaveDayFile(m_strFolder + "/other.mw4", NewDay()).bOk);
+    const auto save = [this] {
+        const bool refused = SaveDayFile(m_strDay, NewDay()).eWrite == EWriteError::NeedsInPlace;
+        const bool inPlace = SaveDayFile(m_strDay, NewDay(), IN_PLACE).bOk;
+        const bool newFile = SaveDayFile(m_strFolder + "/other.mw4", NewDay(), IN_PLACE).bOk;
+        return refused && inPlace && !newFile ? 0 : 1;
+    };
+    EXPECT_EQ(IsRoot() ? AsNobody(save) : save(), 0);
     chmod(m_strFolder.c_str(), 0700);
     ExpectOnlyDay(BytesOf(NewDay()));
 }
@@ -320,9 +358,9 @@ TEST_F(DayFile, InPlaceSaveInterruptedAtAnyByteRestoresTheOldDay) {
     ASSERT_GT(length, old.size());
     for (size_t cut = 0; cut < length; ++cut) {
         WriteBytes(m_strDay, old);
-        CDayFileOps ops = FailWritesAfter(cut, ENOSPC, true);
+        CWriteOps ops = FailWritesAfter(cut, ENOSPC, true);
         ops.MakeTemp = FailingWith<decltype(ops.MakeTemp)>(EROFS);
-        EXPECT_EQ(SaveDayFile(m_strDay, NewDay(), ops).strMessage, DISK_FULL) << cut;
+        EXPECT_EQ(SaveDayFile(m_strDay, NewDay(), WithOps(ops, true)).strMessage, DISK_FULL) << cut;
         ExpectOnlyDay(old);
     }
 }
@@ -348,7 +386,7 @@ TEST_P(DayFileFault, SaveInterruptedAtAnyByteKeepsTheOldDay) {
     const size_t length = BytesOf(NewDay()).size();
     for (size_t cut = 0; cut < length; ++cut) {
         const CDayFileResult result =
-            SaveDayFile(m_strDay, NewDay(), FailWritesAfter(cut, GetParam().nErrno));
+            SaveDayFile(m_strDay, NewDay(), WithOps(FailWritesAfter(cut, GetParam().nErrno)));
         EXPECT_FALSE(result.bOk);
         EXPECT_EQ(result.strMessage, message) << cut;
         ExpectOnlyDay(old);
@@ -362,3 +400,23 @@ INSTANTIATE_TEST_SUITE_P(
                     CWriteFault{"InputOutput", EIO,
                                 "An unexpected error occurred while writing %s."}),
     [](const testing::TestParamInfo<CWriteFault>& info) { return info.param.pszName; });
+
+// The device is refused before a byte of it is read, so memory stays flat; an ordinary user
+// reaches the in-place fallback there (no new file in /dev), root would not.
+TEST_F(DayFile, DeviceIsNeitherReadNorWritten) {
+    const auto check = [] {
+        CPlnDoc doc = NewDay();
+        const CDayFileResult loaded = LoadDayFile("/dev/zero", doc);
+        const CDayFileResult saved = SaveDayFile("/dev/zero", doc, IN_PLACE);
+        const bool ok = loaded.strMessage == "Unexpected file format." &&
+                        doc.GetEntryCount() == NewDay().GetEntryCount() &&
+                        saved.eWrite == EWriteError::NotRegular &&
+                        saved.strMessage ==
+                            "/dev/zero is not a regular file; nothing was written to it.";
+        return ok ? 0 : 1;
+    };
+    EXPECT_EQ(check(), 0);
+    if (IsRoot()) {
+        EXPECT_EQ(AsNobody(check), 0) << "as an ordinary user";
+    }
+}

@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <optional>
 #include <random>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace fs = std::filesystem;
@@ -269,6 +270,18 @@ TEST_F(ProfileStoreTest, ReplacingKeepsTheLinkAndThePermissions) {
     EXPECT_TRUE(fs::is_symlink(m_strPath));
     EXPECT_EQ(ReadBytes(real), "[Options]\nWiz calories=1500\n");
     EXPECT_EQ(fs::status(real).permissions(), fs::perms::owner_read | fs::perms::owner_write);
+}
+
+TEST_F(ProfileStoreTest, PipeStaysAndDanglingLinkIsWrittenThrough) {
+    ASSERT_EQ(mkfifo(m_strPath.c_str(), 0600), 0);
+    EXPECT_FALSE(m_store.WriteProfileInt("Options", "Wiz calories", 1500));
+    EXPECT_TRUE(fs::is_fifo(m_strPath));
+
+    fs::remove(m_strPath);
+    fs::create_symlink("dotfiles/PLN.INI", m_strPath);
+    EXPECT_TRUE(m_store.WriteProfileInt("Options", "Wiz calories", 1500));
+    EXPECT_TRUE(fs::is_symlink(m_strPath));
+    EXPECT_EQ(ReadBytes(m_folder.File("dotfiles/PLN.INI")), "[Options]\nWiz calories=1500\n");
 }
 
 class ScopedEnvironment {

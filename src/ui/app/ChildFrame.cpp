@@ -12,6 +12,7 @@
 #include "ui/qt/QtStrings.h"
 #include "ui/view/PlnView.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QFile>
 #include <QFileInfo>
@@ -57,7 +58,7 @@ bool CChildFrame::MaybeSave() {
 bool CChildFrame::Save() {
     if (m_pDoc->GetPathName().empty())
         return SaveAs();
-    return SaveTo(GetPathName());
+    return SaveTo(GetPathName(), m_stamp);
 }
 
 bool CChildFrame::SaveAs() {
@@ -71,7 +72,8 @@ bool CChildFrame::SaveAs() {
     if (QFileInfo(path).suffix().isEmpty())
         path += extension;
     path = QFileInfo(path).absoluteFilePath();
-    if (!SaveTo(path))
+    // The file dialog has asked before it named an existing file.
+    if (!SaveTo(path, std::nullopt))
         return false;
     m_pDoc->SetPathName(QFile::encodeName(path).toStdString());
     m_pDoc->SetTitle(ToUtf8(QFileInfo(path).fileName()));
@@ -80,16 +82,48 @@ bool CChildFrame::SaveAs() {
     return true;
 }
 
-// A failed save reports why and leaves the modified mark as it was.
-bool CChildFrame::SaveTo(const QString& path) {
-    const CDayFileResult result = SaveDayFile(QFile::encodeName(path).toStdString(), *m_pDoc);
-    if (!result.bOk) {
-        CMessageBox::Show(this, FromUtf8(result.strMessage));
-        return false;
+// A failed save reports why and leaves the modified mark as it was. A day changed on disk by
+// another program and a folder that only allows writing in place are saved on the user's word.
+bool CChildFrame::SaveTo(const QString& path, std::optional<CFileStamp> expected) {
+    CWriteOptions options;
+    CDayFileResult result;
+    for (;;) {
+        // Another writer may hold the day for up to FILE_LOCK_WAIT.
+        QApplication::setOverrideCursor(Qt::WaitCursor);
+        result =
+            SaveDayFileChecked(QFile::encodeName(path).toStdString(), *m_pDoc, expected, options);
+        QApplication::restoreOverrideCursor();
+        if (result.bOk)
+            break;
+        if (!AskAgain(result.strMessage, result.eWrite, options, expected))
+            return false;
     }
+    m_stamp = result.stamp;
     m_pDoc->SetModifiedFlag(false);
     UpdateModifiedMark();
     return true;
+}
+
+bool CChildFrame::AskAgain(const std::string& message, EWriteError error, CWriteOptions& options,
+                           std::optional<CFileStamp>& expected) {
+    const QString text = FromUtf8(message);
+    switch (error) {
+    case EWriteError::Changed:
+        if (CMessageBox::Show(this, text, QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel,
+                              QMessageBox::No) != QMessageBox::Yes)
+            return false;
+        expected.reset();
+        return true;
+    case EWriteError::NeedsInPlace:
+        if (CMessageBox::Show(this, text, QMessageBox::Yes | QMessageBox::No, QMessageBox::No) !=
+            QMessageBox::Yes)
+            return false;
+        options.bInPlaceAllowed = true;
+        return true;
+    default:
+        CMessageBox::Show(this, text);
+        return false;
+    }
 }
 
 void CChildFrame::CloseConfirmed() {

@@ -1,10 +1,12 @@
 #pragma once
 
+#include "core/SafeWrite.h"
 #include "ui/app/CommandTarget.h"
 
 #include <QMdiSubWindow>
 
 #include <memory>
+#include <optional>
 
 class CDocTemplate;
 class CPlnDoc;
@@ -32,6 +34,8 @@ public:
     bool SaveAs();
     // Closes without asking: the caller has asked already.
     void CloseConfirmed();
+    // The file as the day was read from it, so that Save notices another program's change.
+    void SetFileStamp(const CFileStamp& stamp) { m_stamp = stamp; }
 
     bool HasCommand(int id) const override;
     void OnCommand(int id) override;
@@ -48,7 +52,9 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
-    bool SaveTo(const QString& path);
+    bool SaveTo(const QString& path, std::optional<CFileStamp> expected);
+    bool AskAgain(const std::string& message, EWriteError error, CWriteOptions& options,
+                  std::optional<CFileStamp>& expected);
     void UpdateTitle();
     void UpdateModifiedMark();
 
@@ -56,4 +62,5 @@ private:
     CPlnView* m_pView;
     const CDocTemplate& m_docTemplate;
     bool m_bCloseConfirmed = false;
+    std::optional<CFileStamp> m_stamp;
 };

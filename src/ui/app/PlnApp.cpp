@@ -162,6 +162,7 @@ CChildFrame* CPlnApp::OpenDocumentFile(const QString& path) {
     doc->SetPathName(FileSystemPath(absolute));
     doc->SetTitle(ToUtf8(QFileInfo(absolute).fileName()));
     auto* child = new CChildFrame(std::move(doc), *m_pDocTemplate);
+    child->SetFileStamp(result.stamp);
     connect(child, &CChildFrame::pathNamed, this, &CPlnApp::AddToRecentFileList);
     m_pMainFrame->AddDayWindow(child);
     AddToRecentFileList(absolute);

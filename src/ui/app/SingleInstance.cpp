@@ -7,9 +7,15 @@
 #include <QLocalServer>
 #include <QLocalSocket>
 #include <QStringDecoder>
+#include <QSet>
 #include <QTimer>
 #include <QtEndian>
 
+#include "core/Strings.h"
+#include "ui/qt/QtStrings.h"
+
+#include <cerrno>
+#include <cstdio>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -29,10 +35,14 @@ constexpr quint32 MAX_FILES = 4096;
 constexpr quint32 MAX_PATH_BYTES = 4096;
 constexpr qsizetype MAX_MESSAGE_BYTES = 1 << 20;
 
-// A sender gets this long to deliver its whole message, and waits this long for the answer.
+// A sender gets this long to deliver its whole message, and waits this long for the answer. A
+// program that accepted the connection runs, and a busy one answers once it is free again: a
+// start that gave up early would open a second window on the same days.
 constexpr int RECEIVE_TIMEOUT_MS = 2000;
-constexpr int HAND_OVER_TIMEOUT_MS = 3000;
+constexpr int HAND_OVER_TIMEOUT_MS = 30000;
 constexpr int PROBE_TIMEOUT_MS = 1000;
+constexpr int OWN_FOLDER_TRIES = 8;
+constexpr uint16_t IDS_SOCKET_PATH_TAKEN = 26404;
 
 enum class EMessage { Incomplete, Complete, Malformed };
 
@@ -127,6 +137,25 @@ bool PeerIsSameUser(const QLocalSocket& socket) {
     return peer.uid == ::getuid();
 }
 
+// Something in the socket's place that is not a socket of ours belongs to someone else: it is
+// never removed, only avoided.
+bool IsFreeOrOurSocket(const QString& path) {
+    struct stat info {};
+    if (::lstat(QFile::encodeName(path).constData(), &info) != 0)
+        return errno == ENOENT;
+    return S_ISSOCK(info.st_mode) && info.st_uid == ::getuid();
+}
+
+// Said once a path, on standard error: the program still runs, with its socket elsewhere.
+void ReportInTheWay(const QString& path) {
+    static QSet<QString> reported;
+    if (reported.contains(path))
+        return;
+    reported.insert(path);
+    std::fprintf(stderr, "%s\n",
+                 FormatString(IDS_SOCKET_PATH_TAKEN, {ToUtf8(path)}).c_str());
+}
+
 // A socket file that nobody answers was left behind by a program that ended without cleaning up.
 bool SomeoneAnswers(const QString& path) {
     QLocalSocket probe;
@@ -143,11 +172,24 @@ CSingleInstance::~CSingleInstance() = default;
 QString CSingleInstance::SocketPath() {
     const QString name = QStringLiteral("mealwise-%1.socket").arg(::getuid());
     const QString runtime = qEnvironmentVariable("XDG_RUNTIME_DIR");
-    if (!runtime.isEmpty() && IsPrivateFolder(runtime))
-        return runtime + u'/' + name;
-    const QString own = QDir::tempPath() + QStringLiteral("/mealwise-%1").arg(::getuid());
-    ::mkdir(QFile::encodeName(own).constData(), S_IRWXU);
-    return IsPrivateFolder(own) ? own + u'/' + name : QString();
+    if (!runtime.isEmpty() && IsPrivateFolder(runtime)) {
+        const QString path = runtime + u'/' + name;
+        if (IsFreeOrOurSocket(path))
+            return path;
+        ReportInTheWay(path);
+    }
+    // Every start walks the same folders in the same order, so they all meet in the first one
+    // that is free; one that another user made in the shared folder is passed by.
+    const QString base = QDir::tempPath() + QStringLiteral("/mealwise-%1").arg(::getuid());
+    for (int i = 0; i < OWN_FOLDER_TRIES; ++i) {
+        const QString own = i == 0 ? base : base + QStringLiteral(".%1").arg(i);
+        ::mkdir(QFile::encodeName(own).constData(), S_IRWXU);
+        const QString path = own + u'/' + name;
+        if (IsPrivateFolder(own) && IsFreeOrOurSocket(path))
+            return path;
+        ReportInTheWay(IsPrivateFolder(own) ? path : own);
+    }
+    return QString();
 }
 
 bool CSingleInstance::HandOver(const QStringList& files) {

@@ -18,15 +18,17 @@ public:
     ~CSingleInstance() override;
 
     // True when a running program took the files (absolute paths; may be empty, which only
-    // brings that program forward): this start should then end. Runs a local event loop for at
-    // most a few seconds while it waits for the answer, so call it before any window exists.
+    // brings that program forward): this start should then end. Runs a local event loop while it
+    // waits for the answer, up to half a minute when the running program is busy, so call it
+    // before any window exists.
     bool HandOver(const QStringList& files);
     // Starts answering later starts; a socket left behind by a program that was killed is
     // removed first. False when the channel cannot be opened (the program runs on alone).
     bool Listen();
 
     // The socket both sides use: in $XDG_RUNTIME_DIR, else in a folder of this user's own below
-    // the temporary folder; empty when neither is private to the user.
+    // the temporary folder (the next free one when something else is in the way, which is said
+    // on standard error); empty when none is private to the user.
     static QString SocketPath();
 
 signals:

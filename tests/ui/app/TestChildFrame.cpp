@@ -9,6 +9,12 @@
 #include "ui/qt/MessageBox.h"
 #include "ui/view/PlnView.h"
 
+#include <QDir>
+#include <QFileInfo>
+
+#include <sys/stat.h>
+#include <unistd.h>
+
 namespace {
 
 // Breakfast: milk 244 g and food 46 100 g; lunch: food 300 as one portion (0 g).
@@ -51,6 +57,9 @@ private slots:
     void FailedSaveKeepsTheDayModified();
     void CloseAsksToSaveAModifiedDay_data();
     void CloseAsksToSaveAModifiedDay();
+    void OutsideChangeIsOverwrittenOnlyOnTheUsersWord();
+    void PipeIsNotSavedOver();
+    void UnsafeFolderIsWrittenInPlaceOnlyOnTheUsersWord();
 };
 
 void TestChildFrame::init() {
@@ -177,6 +186,82 @@ void TestChildFrame::CloseAsksToSaveAModifiedDay() {
     if (!closed)
         QVERIFY(ActiveDay().isWindowModified());
     QCOMPARE(MenuBarTitles().size(), closed ? 3 : 6);
+}
+
+void TestChildFrame::OutsideChangeIsOverwrittenOnlyOnTheUsersWord() {
+    const QString path = ShellTestPath(QStringLiteral("shared.mw4"));
+    QFile::remove(path);
+    EatExampleDay(ActiveDay());
+    CFileDialog::SetNextFileName(path);
+    Trigger(ID_FILE_SAVE);
+    const QByteArray outside = QByteArray::fromHex("0200ffff00000000000000000000");
+    WriteTestFile(path, outside);
+
+    ActiveDay().GetDocument().GetMeal(5).Add(CFood{7, 50});
+    ActiveDay().GetDocument().SetModifiedFlag();
+    const QString question =
+        path + QStringLiteral(" was changed by another program. Overwrite it with this window's day?");
+    CMessageBox::SetNextAnswer(QMessageBox::No);
+    Trigger(ID_FILE_SAVE);
+    QCOMPARE(CMessageBox::TakeShownTexts(), QStringList{question});
+    QCOMPARE(ReadTestFile(path), outside);
+    QVERIFY(ActiveDay().GetDocument().IsModified());
+
+    CMessageBox::SetNextAnswer(QMessageBox::Yes);
+    Trigger(ID_FILE_SAVE);
+    QCOMPARE(CMessageBox::TakeShownTexts(), QStringList{question});
+    QVERIFY(ReadTestFile(path) != outside);
+    QVERIFY(!ActiveDay().GetDocument().IsModified());
+
+    // Saved by this window since: no question.
+    ActiveDay().GetDocument().SetModifiedFlag();
+    Trigger(ID_FILE_SAVE);
+    QVERIFY(!ActiveDay().GetDocument().IsModified());
+}
+
+void TestChildFrame::PipeIsNotSavedOver() {
+    const QString pipe = ShellTestPath(QStringLiteral("pipe.mw4"));
+    QFile::remove(pipe);
+    QCOMPARE(mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
+    EatExampleDay(ActiveDay());
+    CFileDialog::SetNextFileName(pipe);
+    CMessageBox::SetNextAnswer(QMessageBox::Ok);
+    Trigger(ID_FILE_SAVE_AS);
+    QCOMPARE(CMessageBox::TakeShownTexts(),
+             QStringList{pipe + QStringLiteral(" is not a regular file; nothing was written to it.")});
+    QVERIFY(ActiveDay().isWindowModified());
+    QVERIFY(QFileInfo(pipe).isFile() == false && QFileInfo(pipe).exists());
+    QFile::remove(pipe);
+}
+
+void TestChildFrame::UnsafeFolderIsWrittenInPlaceOnlyOnTheUsersWord() {
+    if (geteuid() == 0)
+        QSKIP("root adds files to any folder; the core tests cover the in-place write");
+    const QString folder = ShellTestPath(QStringLiteral("closed"));
+    QDir().mkpath(folder);
+    const QString path = folder + QStringLiteral("/day.mw4");
+    EatExampleDay(ActiveDay());
+    CFileDialog::SetNextFileName(path);
+    Trigger(ID_FILE_SAVE);
+    QFile::setPermissions(folder, QFile::ReadOwner | QFile::ExeOwner);
+    ActiveDay().GetDocument().GetMeal(5).Add(CFood{7, 50});
+    ActiveDay().GetDocument().SetModifiedFlag();
+    const QByteArray before = ReadTestFile(path);
+    const QString question = QStringLiteral("The folder of ") + path +
+                             QStringLiteral(" does not allow a safe save. Write over the file "
+                                            "directly? If the program is stopped while writing, "
+                                            "the day can be damaged.");
+    CMessageBox::SetNextAnswer(QMessageBox::No);
+    Trigger(ID_FILE_SAVE);
+    QCOMPARE(CMessageBox::TakeShownTexts(), QStringList{question});
+    QCOMPARE(ReadTestFile(path), before);
+    QVERIFY(ActiveDay().GetDocument().IsModified());
+    CMessageBox::SetNextAnswer(QMessageBox::Yes);
+    Trigger(ID_FILE_SAVE);
+    QCOMPARE(CMessageBox::TakeShownTexts(), QStringList{question});
+    QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    QVERIFY(ReadTestFile(path) != before);
+    QVERIFY(!ActiveDay().GetDocument().IsModified());
 }
 
 MEALWISE_SHELL_TEST_MAIN(TestChildFrame)

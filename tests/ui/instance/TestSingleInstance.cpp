@@ -224,19 +224,25 @@ void TestSingleInstance::aStalledSenderIsDroppedWhileOthersAreServed() {
 void TestSingleInstance::socketIsPrivateToTheUser_data() {
     QTest::addColumn<QByteArray>("runtimeMode");
     QTest::addColumn<bool>("ownFolderOpenToOthers");
+    QTest::addColumn<bool>("socketNameTaken");
     QTest::addColumn<QString>("folder");
 
     QTest::newRow("runtime folder")
-        << QByteArrayLiteral("0700") << false << QStringLiteral("runtime");
-    QTest::newRow("runtime folder unset") << QByteArray() << false << QStringLiteral("own");
+        << QByteArrayLiteral("0700") << false << false << QStringLiteral("runtime");
+    QTest::newRow("runtime folder unset")
+        << QByteArray() << false << false << QStringLiteral("own");
     QTest::newRow("runtime folder open to others")
-        << QByteArrayLiteral("0755") << false << QStringLiteral("own");
-    QTest::newRow("own folder open to others") << QByteArray() << true << QString();
+        << QByteArrayLiteral("0755") << false << false << QStringLiteral("own");
+    QTest::newRow("socket's name taken by a file")
+        << QByteArrayLiteral("0700") << false << true << QStringLiteral("own");
+    QTest::newRow("own folder open to others")
+        << QByteArray() << true << false << QStringLiteral("next own");
 }
 
 void TestSingleInstance::socketIsPrivateToTheUser() {
     QFETCH(QByteArray, runtimeMode);
     QFETCH(bool, ownFolderOpenToOthers);
+    QFETCH(bool, socketNameTaken);
     QFETCH(QString, folder);
 
     const QByteArray savedTemp = qgetenv("TMPDIR");
@@ -255,17 +261,19 @@ void TestSingleInstance::socketIsPrivateToTheUser() {
                  0);
     if (ownFolderOpenToOthers)
         QCOMPARE(::mkdir(QFile::encodeName(own).constData(), 0755), 0);
+    const QString taken =
+        m_pRuntime->path() + QStringLiteral("/mealwise-") + uid + QStringLiteral(".socket");
+    if (socketNameTaken) {
+        QFile file(taken);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("someone's notes");
+    }
 
     const QString path = CSingleInstance::SocketPath();
     CSingleInstance first;
-    if (folder.isEmpty()) {
-        QCOMPARE(path, QString());
-        QVERIFY(!first.Listen());
-        QVERIFY(!CSingleInstance().HandOver({}));
-        return;
-    }
-
-    const QString expected = folder == QStringLiteral("runtime") ? m_pRuntime->path() : own;
+    const QString expected = folder == QStringLiteral("runtime") ? m_pRuntime->path()
+                             : folder == QStringLiteral("own") ? own
+                                                               : own + QStringLiteral(".1");
     QCOMPARE(path, expected + QStringLiteral("/mealwise-") + uid + QStringLiteral(".socket"));
     QVERIFY(first.Listen());
     struct stat info {};
@@ -275,6 +283,11 @@ void TestSingleInstance::socketIsPrivateToTheUser() {
     QVERIFY(S_ISSOCK(info.st_mode));
     QCOMPARE(info.st_mode & 0077, 0u);
     QVERIFY(CSingleInstance().HandOver({}));
+    if (socketNameTaken) {
+        QFile file(taken);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QCOMPARE(file.readAll(), QByteArrayLiteral("someone's notes"));
+    }
 }
 
 // Only root can speak as another user; the folder and socket are opened up so that the check
