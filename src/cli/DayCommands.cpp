@@ -120,6 +120,9 @@ void RunAddCommand(const std::vector<std::string>& args, std::ostream& out) {
     if (!IsListedFood(food))
         throw CInputError("food " + std::to_string(food) +
                           " is neither built in nor in the personal food list");
+    if (IsRemovedFood(food))
+        throw CInputError("food " + std::to_string(food) +
+                          " was removed from the personal food list");
     const int requested = line.Count() > 3 ? line.Number(3, "GRAMS", 1, MAX_ENTRY_GRAMS) : 0;
     const auto grams = static_cast<uint16_t>(
         requested != 0 ? requested : GetFoodNutrients(food, 0)[NUTRIENT_WEIGHT]);

@@ -141,7 +141,9 @@ bool CPersonalFoodFile::Open(const std::string& path) {
     m_pImpl->m_strPath = error ? path : absolute.string();
     const std::optional<CFileStamp> stamp = StampOf(m_pImpl->m_strPath);
     if (!stamp || !m_pImpl->Load(*stamp, PERSONAL_FOOD_MAX_COUNT)) {
+        std::string kept = std::move(m_pImpl->m_strPath);
         Close();
+        m_pImpl->m_strPath = std::move(kept);
         return false;
     }
     m_pImpl->m_bOpen = true;
@@ -155,6 +157,9 @@ void CPersonalFoodFile::Close() {
 
 bool CPersonalFoodFile::IsOpen() const {
     return m_pImpl->m_bOpen;
+}
+const std::string& CPersonalFoodFile::GetPath() const {
+    return m_pImpl->m_strPath;
 }
 uint16_t CPersonalFoodFile::GetCount() const {
     return m_pImpl->m_nCount;

@@ -848,6 +848,8 @@ void CPlnView::ShowPersonalList() {
         m_foodList->clear();
         for (uint16_t k = 0; k < count && !refused; ++k) {
             const auto food = static_cast<uint16_t>(BUILTIN_FOOD_COUNT + k);
+            if (IsRemovedFood(food))
+                continue;
             refused = !m_foodList->AddLine(FromUtf8(GetFoodName(food)), ListedFood(food));
         }
     }
