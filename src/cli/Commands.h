@@ -15,4 +15,5 @@ void RunMenuCommand(const std::vector<std::string>& args, std::ostream& out);
 void RunIntakeCommand(const std::vector<std::string>& args, std::ostream& out);
 void RunWeightCommand(const std::vector<std::string>& args, std::ostream& out);
 void RunPrintCommand(const std::vector<std::string>& args, std::ostream& out);
+void RunPersonalCommand(const std::vector<std::string>& args, std::ostream& out);
 void RunReportCommand(const std::vector<std::string>& args, std::ostream& out);
