@@ -73,6 +73,9 @@ private:
     void ArrangeIcons();
     void ShowCaloricEquivalence();
     void RedrawIntakeBars();
+    void EditPersonalFoods();
+    // Every open day follows a change the program made to the personal list.
+    void RefreshPersonalFoods();
     void ShowMenuGeneration();
     bool IsAcceleratorFor(QObject* watched, const QEvent* event) const;
 

@@ -43,7 +43,8 @@ constexpr auto COMMAND_TEXTS = std::to_array<CCommandText>({
     {ID_WINDOW_CASCADE, 21560},     {ID_WINDOW_TILE, 21561},
     {ID_WINDOW_ARRANGE, 21562},     {ID_HELP_INDEX, 21570},
     {ID_HELP_USING, 21571},         {ID_APP_ABOUT, 21572},
-    {ID_HIGH_CONTRAST_TEXT, 26726},
+    {ID_HIGH_CONTRAST_TEXT, 26726}, {ID_EDIT_PERSONAL_FOODS, 26920},
+    {ID_SAVE_MEAL_AS_RECIPE, 26921},
 });
 
 // The sort and find submenus' items name the nutrient: this string plus 0 (energy) to 3.
@@ -85,7 +86,8 @@ std::optional<uint16_t> NutrientItemText(int command) {
 constexpr int SEPARATOR = ID_NONE;
 
 const CMenuPopup TOOLS_MENU{IDS_MENU_TOOLS,
-                            {ID_DESIRABLE_WEIGHT, ID_CALORIC_NEED, ID_CALORIC_EXPENDITURE}};
+                            {ID_DESIRABLE_WEIGHT, ID_CALORIC_NEED, ID_CALORIC_EXPENDITURE,
+                             SEPARATOR, ID_EDIT_PERSONAL_FOODS}};
 const CMenuPopup HELP_MENU{IDS_MENU_HELP, {ID_HELP_INDEX, ID_HELP_USING, SEPARATOR, ID_APP_ABOUT}};
 
 constexpr auto ACCELERATORS = std::to_array<CAccelerator>({
@@ -128,7 +130,9 @@ const std::vector<CMenuPopup>& DayMenus() {
          {ID_FILE_NEW, ID_FILE_OPEN, ID_FILE_CLOSE, ID_FILE_SAVE, ID_FILE_SAVE_AS, SEPARATOR,
           ID_FILE_PRINT, ID_FILE_PRINT_SETUP, SEPARATOR, ID_FILE_MRU_FIRST, SEPARATOR,
           ID_APP_EXIT}},
-        {IDS_MENU_EDIT, {ID_EDIT_CUT, ID_EDIT_COPY, ID_EDIT_PASTE, ID_EDIT_CLEAR}},
+        {IDS_MENU_EDIT,
+         {ID_EDIT_CUT, ID_EDIT_COPY, ID_EDIT_PASTE, ID_EDIT_CLEAR, SEPARATOR,
+          ID_SAVE_MEAL_AS_RECIPE}},
         TOOLS_MENU,
         {IDS_MENU_OPTIONS, {ID_MEALWISE_OPTIONS, ID_PREPARE_MENU,   ID_FOOD_PYRAMID,
                             SEPARATOR,           ID_SEARCH_FOOD,    ID_SHOW_GROUPS,

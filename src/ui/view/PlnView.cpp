@@ -15,6 +15,7 @@
 #include "settings/ProgramState.h"
 #include "ui/app/CommandIds.h"
 #include "ui/dialogs/Dialogs.h"
+#include "ui/personal/RecipeDlg.h"
 #include "ui/qt/MessageBox.h"
 #include "ui/qt/QtStrings.h"
 #include "ui/qt/QtSurface.h"
@@ -231,6 +232,7 @@ bool CPlnView::HasCommand(int id) const {
     case ID_PRINTER_FONT:
     case ID_HIGH_CONTRAST_TEXT:
     case ID_FOCUS_SEARCH:
+    case ID_SAVE_MEAL_AS_RECIPE:
         return true;
     default:
         if (NutrientCommandOf(id))
@@ -249,6 +251,7 @@ bool CPlnView::IsCommandEnabled(int id) const {
     case ID_EDIT_COPY:
     case ID_EDIT_CUT:
     case ID_EDIT_CLEAR:
+    case ID_SAVE_MEAL_AS_RECIPE:
         return !m_doc.GetMeal(m_nCurMeal).IsEmpty();
     case ID_EDIT_PASTE:
         return !MealClipboard().IsEmpty();
@@ -295,6 +298,9 @@ void CPlnView::OnCommand(int id) {
         break;
     case ID_EDIT_CLEAR:
         ClearMeal();
+        break;
+    case ID_SAVE_MEAL_AS_RECIPE:
+        SaveMealAsRecipe(window(), GetMealForRecipe());
         break;
     case ID_DESIRABLE_WEIGHT:
         RunDesirableWeightDialog(window());
@@ -378,6 +384,34 @@ void CPlnView::RecomputeTotals() {
             m_dayTotals += m_curFood;
         }
     }
+}
+
+CMealForRecipe CPlnView::GetMealForRecipe() const {
+    const CPersonalFoodScope scope;
+    return {m_mealTotals[m_nCurMeal], m_doc.GetMeal(m_nCurMeal).GetServings()};
+}
+
+void CPlnView::RefreshPersonalFoods() {
+    {
+        const CPersonalFoodScope scope;
+        const QSignalBlocker blocker(m_foodList);
+        for (int line = m_foodList->count() - 1; line >= 0; --line) {
+            const std::optional<uint16_t> food = m_foodList->GetLineFood(line);
+            if (!food || *food < BUILTIN_FOOD_COUNT)
+                continue;
+            if (IsRemovedFood(*food))
+                m_foodList->RemoveLine(line);
+            else
+                m_foodList->item(line)->setText(FromUtf8(GetFoodName(*food)));
+        }
+    }
+    const int selected = m_mealList->GetSelectedLine();
+    RecomputeTotals();
+    OnMealChange();
+    if (selected >= 0 && selected < m_mealList->count())
+        m_mealList->SelectLine(selected);
+    RedrawTotals();
+    RedrawIntakeBars();
 }
 
 void CPlnView::Paint(CSurface& surface) {
@@ -874,7 +908,9 @@ void CPlnView::EatSelectedFood() {
     const int line = m_foodList->GetSelectedLine();
     if (line < 0)
         return;
-    if (const std::optional<uint16_t> food = m_foodList->GetLineFood(line))
+    const std::optional<uint16_t> food = m_foodList->GetLineFood(line);
+    // A line the list shows from before a food was removed outside the program.
+    if (food && !IsRemovedFood(*food))
         AddMealEntry(m_foodList->GetLineText(line), *food, 0, true);
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ui/personal/RecipeDlg.h"
 #include "core/Nutrients.h"
 #include "core/PlnDoc.h"
 #include "menugen/MenuHost.h"
@@ -48,6 +49,11 @@ public:
     int GetCurrentMeal() const { return m_nCurMeal; }
     const CNutrients& GetCurrentFood() const { return m_curFood; }
     const CNutrients& GetMealTotals(int meal) const { return m_mealTotals[meal]; }
+    // The current meal's totals and servings, for keeping it as a recipe.
+    CMealForRecipe GetMealForRecipe() const;
+    // After the program changed the personal list: the food list names personal foods as they
+    // are now and drops removed ones, and the meals and totals follow the new values.
+    void RefreshPersonalFoods();
     // The Food column shows the day's food pyramid.
     bool IsPyramidShown() const { return m_bPyramidShown; }
 

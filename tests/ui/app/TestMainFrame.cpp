@@ -25,7 +25,8 @@ using Menu = std::pair<QString, QStringList>;
 
 const QStringList TOOLS_MENU{QStringLiteral("&Desirable weight ..."),
                              QStringLiteral("Caloric &need ..."),
-                             QStringLiteral("Caloric &expenditure ...")};
+                             QStringLiteral("Caloric &expenditure ..."), QStringLiteral("-"),
+                             QStringLiteral("Edit Personal &Foods...")};
 const QStringList HELP_MENU{QStringLiteral("&Index"), QStringLiteral("&Using Help"),
                             QStringLiteral("-"), QStringLiteral("&About ...")};
 
@@ -106,7 +107,8 @@ void TestMainFrame::MenusWithDays() {
           QStringLiteral("-"), QStringLiteral("E&xit")}},
         {QStringLiteral("&Edit"),
          {QStringLiteral("Cu&t Meal\tCtrl+X"), QStringLiteral("&Copy Meal\tCtrl+C"),
-          QStringLiteral("&Paste Meal\tCtrl+V"), QStringLiteral("C&lear Meal")}},
+          QStringLiteral("&Paste Meal\tCtrl+V"), QStringLiteral("C&lear Meal"), QStringLiteral("-"),
+          QStringLiteral("Sa&ve Meal as Recipe...")}},
         {QStringLiteral("&Tools"), TOOLS_MENU},
         {QStringLiteral("&Options"),
          {QStringLiteral("Mealwise &Options ..."),
