@@ -42,6 +42,7 @@ CPersonalFoodDlg::CPersonalFoodDlg(const QString& title, const CPersonalFoodFiel
       m_shownDetails(fields.m_details), m_strShownDetails(m_pDetails->text()) {
     setWindowTitle(title);
     setObjectName(QStringLiteral("personalFoodDialog"));
+    setMinimumWidth(420);
     auto* form = new QFormLayout(this);
     m_pName->setObjectName(QStringLiteral("name"));
     m_pName->setMaxLength(static_cast<int>(PERSONAL_LINE_MAX_LENGTH));

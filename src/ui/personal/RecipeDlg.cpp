@@ -17,6 +17,7 @@ CRecipeDlg::CRecipeDlg(const CMealForRecipe& meal, QWidget* owner)
     : QDialog(owner), m_meal(meal), m_pName(new QLineEdit), m_pServings(new QSpinBox) {
     setWindowTitle(LoadString(IDS_RECIPE_TITLE));
     setObjectName(QStringLiteral("recipeDialog"));
+    setMinimumWidth(320);
     auto* form = new QFormLayout(this);
     m_pName->setObjectName(QStringLiteral("name"));
     m_pName->setMaxLength(static_cast<int>(PERSONAL_LINE_MAX_LENGTH));
