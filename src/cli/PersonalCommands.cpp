@@ -27,11 +27,8 @@ std::string ListPath() {
 
 CPersonalFoodText ReadList() {
     const CPersonalFoodRead read = ReadPersonalFoodBytes(ListPath());
-    if (!read.bOk) {
-        CPersonalFoodWriteResult failed;
-        failed.nReadErrno = read.nErrno;
-        throw CInputError(PersonalFoodWriteMessage(failed, ListPath()));
-    }
+    if (!read.bOk)
+        throw CInputError(PersonalFoodReadMessage(read, ListPath()));
     return CPersonalFoodText(read.strBytes);
 }
 

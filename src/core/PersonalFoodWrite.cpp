@@ -52,9 +52,14 @@ CPersonalFoodRead ReadPersonalFoodBytes(const std::string& path) {
         return result;
     }
     struct stat st {};
-    if (fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+    if (fstat(fd, &st) != 0) {
+        result.nErrno = errno;
         close(fd);
-        result.nErrno = S_ISDIR(st.st_mode) ? EISDIR : EINVAL;
+        return result;
+    }
+    if (!S_ISREG(st.st_mode)) {
+        close(fd);
+        result.bNotRegular = true;
         return result;
     }
     result.nErrno = ReadAll(fd, result.strBytes);
@@ -64,11 +69,24 @@ CPersonalFoodRead ReadPersonalFoodBytes(const std::string& path) {
     return result;
 }
 
+std::string PersonalFoodReadMessage(const CPersonalFoodRead& read, const std::string& path) {
+    CPersonalFoodWriteResult failed;
+    if (read.bNotRegular)
+        failed.write = CWriteResult::Failed(EWriteError::NotRegular);
+    else
+        failed.nReadErrno = read.nErrno;
+    return PersonalFoodWriteMessage(failed, path);
+}
+
 CPersonalFoodWriteResult WritePersonalFoodChange(const std::string& path,
                                                  const CPersonalFoodChange& change,
                                                  const std::optional<CFileStamp>& expected) {
     CPersonalFoodWriteResult result;
     const CPersonalFoodRead read = ReadPersonalFoodBytes(path);
+    if (read.bNotRegular) {
+        result.write = CWriteResult::Failed(EWriteError::NotRegular);
+        return result;
+    }
     if (!read.bOk) {
         result.nReadErrno = read.nErrno;
         return result;

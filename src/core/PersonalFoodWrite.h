@@ -10,12 +10,15 @@
 // reads as an empty list.
 struct CPersonalFoodRead {
     bool bOk = false;
-    int nErrno = 0; // why the file could not be read; EISDIR-like refusals give EINVAL
+    bool bNotRegular = false; // a folder, device or pipe has the list's name: left unread
+    int nErrno = 0;           // why the file could not be read
     std::string strBytes;
     CFileStamp stamp;
 };
 
 CPersonalFoodRead ReadPersonalFoodBytes(const std::string& path);
+// Why the read of the list at `path` failed.
+std::string PersonalFoodReadMessage(const CPersonalFoodRead& read, const std::string& path);
 
 struct CPersonalFoodWriteResult {
     EPersonalFoodError eError = EPersonalFoodError::None; // the change itself was refused

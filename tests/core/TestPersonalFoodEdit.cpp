@@ -291,6 +291,12 @@ TEST_F(PersonalFoodWriteTest, RefusalsLeaveTheFileAndSayWhy) {
     fs::remove(m_strList);
     fs::create_directory(m_strList);
     const CPersonalFoodWriteResult folder = WritePersonalFoodChange(m_strList, Add(SOUP), {});
-    EXPECT_FALSE(folder.Ok());
-    EXPECT_NE(folder.nReadErrno, 0);
+    EXPECT_EQ(folder.write.eError, EWriteError::NotRegular);
+    EXPECT_EQ(PersonalFoodWriteMessage(folder, m_strList),
+              m_strList + " is not a regular file; nothing was written to it.");
+
+    fs::remove(m_strList);
+    ASSERT_EQ(::mkfifo(m_strList.c_str(), 0600), 0);
+    EXPECT_EQ(WritePersonalFoodChange(m_strList, Add(SOUP), {}).write.eError,
+              EWriteError::NotRegular);
 }

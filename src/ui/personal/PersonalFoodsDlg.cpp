@@ -97,9 +97,7 @@ void CPersonalFoodsDlg::Reload() {
     const std::string path = PersonalFoods().GetPath();
     const CPersonalFoodRead read = ReadPersonalFoodBytes(path);
     if (!read.bOk) {
-        CPersonalFoodWriteResult failed;
-        failed.nReadErrno = read.nErrno;
-        CMessageBox::Show(this, FromUtf8(PersonalFoodWriteMessage(failed, path)));
+        CMessageBox::Show(this, FromUtf8(PersonalFoodReadMessage(read, path)));
     }
     m_text = CPersonalFoodText(read.strBytes);
     m_stamp = read.stamp;
