@@ -72,7 +72,8 @@ void TestPersonalFoodsDlg::init() {
 }
 
 void TestPersonalFoodsDlg::AddEditRemoveWriteTheirLinesAndOpenDaysFollow() {
-    UsePersonalFoods("\"Soup\",250,90,3,12,2,4\r\nnot a food\r\n");
+    // A detail this program does not read stays as it is when the user leaves it alone.
+    UsePersonalFoods("\"Soup\",250,90,3,12,2,4,fiber_g= 1.5\r\nnot a food\r\n");
     CPlnDoc holding;
     holding.GetMeal(0) = MealOf({CFood(643, 250)});
     CDayWindow first(holding);
@@ -86,6 +87,7 @@ void TestPersonalFoodsDlg::AddEditRemoveWriteTheirLinesAndOpenDaysFollow() {
     auto* table = Child<QTableWidget>(dialog, "foods");
     QCOMPARE(Column(table, 0), (QStringList{QStringLiteral("643"), QStringLiteral("644")}));
     QCOMPARE(table->item(0, 3)->text(), QStringLiteral("90"));
+    QCOMPARE(table->item(0, 8)->text(), QStringLiteral("fiber_g= 1.5"));
     QVERIFY(!Child<QAbstractButton>(dialog, "edit")->isEnabled());
     QVERIFY(!Child<QAbstractButton>(dialog, "recipe")->isEnabled());
     SaveShot(dialog, QStringLiteral("personal-foods"));
@@ -95,7 +97,7 @@ void TestPersonalFoodsDlg::AddEditRemoveWriteTheirLinesAndOpenDaysFollow() {
         Click(dialog, "add");
         QCOMPARE(driver.StepsTaken(), size_t{1});
     }
-    QCOMPARE(ListBytes(), QByteArray("\"Soup\",250,90,3,12,2,4\r\nnot a food\r\n"
+    QCOMPARE(ListBytes(), QByteArray("\"Soup\",250,90,3,12,2,4,fiber_g= 1.5\r\nnot a food\r\n"
                                      "\"Tea, green\",200,2,0,0,0,0\r\n"));
     QCOMPARE(Column(table, 1).last(), QStringLiteral("Tea, green"));
     // Eatable at once in another day.
@@ -111,7 +113,8 @@ void TestPersonalFoodsDlg::AddEditRemoveWriteTheirLinesAndOpenDaysFollow() {
         QCOMPARE(driver.StepsTaken(), size_t{1});
     }
     QVERIFY(dialog.isVisible());
-    QCOMPARE(ListBytes(), QByteArray("\"Soup, thick\",250,150,3,12,2,4\r\nnot a food\r\n"
+    QCOMPARE(ListBytes(), QByteArray("\"Soup, thick\",250,150,3,12,2,4,fiber_g= 1.5\r\n"
+                                     "not a food\r\n"
                                      "\"Tea, green\",200,2,0,0,0,0\r\n"));
     QCOMPARE(first.view.GetDayTotals()[NUTRIENT_ENERGY], 150);
     QCOMPARE(Lines(first.MealList()), QStringList{QStringLiteral("643;Soup, thick")});
