@@ -17,5 +17,6 @@ void RunMenuCommand(const CCommandLine& line, std::ostream& out);
 void RunIntakeCommand(const CCommandLine& line, std::ostream& out);
 void RunWeightCommand(const CCommandLine& line, std::ostream& out);
 void RunPrintCommand(const CCommandLine& line, std::ostream& out);
+void RunPersonalCommand(const CCommandLine& line, std::ostream& out);
 void RunRankCommand(const CCommandLine& line, std::ostream& out);
 void RunReportCommand(const CCommandLine& line, std::ostream& out);

@@ -111,6 +111,9 @@ void RunAddCommand(const CCommandLine& line, std::ostream& out) {
     if (!IsListedFood(food))
         throw CInputError("food " + std::to_string(food) +
                           " is neither built in nor in the personal food list");
+    if (IsRemovedFood(food))
+        throw CInputError("food " + std::to_string(food) +
+                          " was removed from the personal food list");
     std::optional<uint16_t> amount = 0;
     if (line.Count() > 3)
         amount = ParseAmount(line.At(3), GetFoodNutrients(food, 0)[NUTRIENT_WEIGHT]);

@@ -166,6 +166,25 @@ const CSubcommand SUBCOMMANDS[] = {
       JSON,
       CSV},
      RunReportCommand},
+    {"personal",
+     "list | add NAME ... | edit FOOD NAME ... | remove FOOD | recipe DAY MEAL NAME",
+     "The personal food list, userfood.txt; FOOD is a food number, 643 + line.\n"
+     "  personal list [--json]\n"
+     "  personal add NAME PORTION ENERGY PROTEIN CARB FAT [GROUP] [KEY=VALUE...]\n"
+     "  personal edit FOOD NAME PORTION ENERGY PROTEIN CARB FAT [GROUP] [KEY=VALUE...]\n"
+     "  personal remove FOOD\n"
+     "  personal recipe DAY MEAL NAME [--servings N]\n"
+     "list shows every food but the removed ones; JSON keys: foods [food, name,\n"
+     "nutrients, group, details]. add appends a line, edit rewrites the food's line in\n"
+     "place, keeping detail fields not given (KEY= drops one), and remove puts a line\n"
+     "\"(removed)\" in its place, so no other food changes its number. The numbers lie\n"
+     "between 0 and 32767, GROUP is the pyramid group 1 to 6 or 0 for none, and the\n"
+     "name holds no double quote, in a line of at most 197 characters. recipe appends\n"
+     "meal 0 to 5 of the day as the food NAME [recipe]: its totals divided by N\n"
+     "servings (1 without --servings), in the pyramid group with most of its servings.\n"
+     "Each prints the food number it wrote; other lines stay byte for byte.",
+     {{{"--servings"}, "N", "The servings a recipe makes; 1 without it."}, JSON},
+     RunPersonalCommand},
 };
 
 // "show FILE.mw4 [--json] [--csv]": the options as the table declares them.

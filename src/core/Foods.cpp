@@ -1,6 +1,7 @@
 #include "core/Foods.h"
 
 #include "core/FoodTableData.h"
+#include "core/PersonalFoodEdit.h"
 #include "core/PersonalFoodFile.h"
 #include "core/Strings.h"
 
@@ -37,6 +38,11 @@ CNutrients UnlistedNutrients() {
 }
 
 } // namespace
+
+bool IsRemovedFood(uint16_t food) {
+    return RangeOf(food) == FoodRange::Personal &&
+           IsRemovedPersonalFood(PersonalFoods().GetEntry(PersonalEntry(food)));
+}
 
 std::string GetFoodName(uint16_t food) {
     switch (RangeOf(food)) {

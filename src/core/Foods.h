@@ -31,6 +31,8 @@ std::string GetFoodName(uint16_t food);
 std::string_view DisplayName(std::string_view nameString);
 // Nutrients of that many grams, each truncated on its own; 0 grams means one portion.
 CNutrients GetFoodNutrients(uint16_t food, uint16_t grams);
+// A personal food whose line was removed: left out of lists and searches, and not eaten again.
+bool IsRemovedFood(uint16_t food);
 double GetFoodPortions(const CFood& entry);
 CPyramidServings GetFoodServings(uint16_t food, uint16_t grams);
 // Suggested grams for a generated menu, by menu calorie class 0 to 3; 0 for non-built-in foods.

@@ -259,7 +259,9 @@ bool CPersonalFoodFile::Open(const std::string& path) {
     const std::filesystem::path absolute = std::filesystem::absolute(path, error);
     m_pImpl->m_strPath = error ? path : absolute.string();
     if (!m_pImpl->Count()) {
+        std::string kept = std::move(m_pImpl->m_strPath);
         Close();
+        m_pImpl->m_strPath = std::move(kept);
         return false;
     }
     m_pImpl->m_bOpen = true;
@@ -272,6 +274,10 @@ void CPersonalFoodFile::Close() {
 
 bool CPersonalFoodFile::IsOpen() const {
     return m_pImpl->m_bOpen;
+}
+
+const std::string& CPersonalFoodFile::GetPath() const {
+    return m_pImpl->m_strPath;
 }
 uint16_t CPersonalFoodFile::GetCount() const {
     return m_pImpl->m_nCount;

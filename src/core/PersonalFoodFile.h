@@ -11,11 +11,12 @@
 constexpr uint16_t PERSONAL_FOOD_MAX_COUNT = 64892;
 
 // The user's own food list, "userfood.txt", read-only. The entry count is fixed when the list is
-// opened; later edits of the lines within that count show through at the next lookup. The file
-// is checked for a change once per lookup, or once per CPersonalFoodScope around many lookups.
-// Opening counts the lines and keeps nothing; the first lookup reads the file whole in one
-// sequential pass, and it is read again only when a check sees a change or after Invalidate.
-// Each entry is parsed from those bytes at its first lookup and kept.
+// opened, and the program opens it again only after changing it itself; later edits of the lines
+// within that count show through at the next lookup. The file is checked for a change once per
+// lookup, or once per CPersonalFoodScope around many lookups. Opening counts the lines and keeps
+// nothing; the first lookup reads the file whole in one sequential pass, and it is read again
+// only when a check sees a change or after Invalidate. Each entry is parsed from those bytes at
+// its first lookup and kept.
 class CPersonalFoodFile {
 public:
     CPersonalFoodFile();
@@ -32,6 +33,8 @@ public:
     void Invalidate();
 
     bool IsOpen() const;
+    // The list's absolute path, kept when the file could not be opened.
+    const std::string& GetPath() const;
     uint16_t GetCount() const;
     // Entry k below GetCount(). A line removed from the file since it was opened reads as an
     // empty line, and so does any k out of range.

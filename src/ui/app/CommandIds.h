@@ -61,6 +61,10 @@ enum CommandId : int {
     ID_FIND_HIGHEST_FIRST = 33751,
     NUTRIENT_COMMAND_COUNT = 4,
 
+    // Editing the personal food list, and a meal kept in it as a recipe.
+    ID_EDIT_PERSONAL_FOODS = 33900,
+    ID_SAVE_MEAL_AS_RECIPE = 33901,
+
     ID_FILE_NEW = 57600,
     ID_FILE_OPEN = 57601,
     ID_FILE_CLOSE = 57602,

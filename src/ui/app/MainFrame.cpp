@@ -16,6 +16,8 @@
 #include "ui/details/DetailsWindow.h"
 #include "ui/dialogs/Dialogs.h"
 #include "ui/help/HelpController.h"
+#include "ui/personal/PersonalFoodWriter.h"
+#include "ui/personal/PersonalFoodsDlg.h"
 #include "ui/qt/Images.h"
 #include "ui/qt/KeyboardLocks.h"
 #include "ui/qt/QtStrings.h"
@@ -67,7 +69,7 @@ bool IsWindowCommand(int id) {
 // The frame's dialogs serve with or without a day; a day view that answers one comes first.
 bool IsDialogCommand(int id) {
     return id == ID_DESIRABLE_WEIGHT || id == ID_CALORIC_NEED || id == ID_MOUSE_OPTION ||
-           id == ID_CALORIC_EXPENDITURE;
+           id == ID_CALORIC_EXPENDITURE || id == ID_EDIT_PERSONAL_FOODS;
 }
 
 QString NumberedEntry(int number, QString text) {
@@ -111,6 +113,8 @@ CMainFrame::CMainFrame(CPlnApp& app)
     });
     connect(m_pMdiArea, &QMdiArea::subWindowActivated, this, &CMainFrame::UpdateFrameState);
     connect(m_pMdiArea, &QMdiArea::subWindowActivated, this, &CMainFrame::FollowActiveDay);
+    connect(&CPersonalFoodNotifier::Instance(), &CPersonalFoodNotifier::listChanged, this,
+            &CMainFrame::RefreshPersonalFoods);
     CreateMenus();
     CreateToolBar();
     qApp->installEventFilter(this);
@@ -389,6 +393,9 @@ void CMainFrame::OnCommand(int id) {
     case ID_MOUSE_OPTION:
         RunMouseOptionDialog(this);
         break;
+    case ID_EDIT_PERSONAL_FOODS:
+        EditPersonalFoods();
+        break;
     case ID_CALORIC_EXPENDITURE:
         // The status bar tells the selected entry's minutes of the new exercise at once.
         if (RunCaloricExpenditureDialog(this))
@@ -424,6 +431,18 @@ void CMainFrame::FollowActiveDay() {
         return;
     CChildFrame* child = GetActiveDayWindow();
     m_pDetailsWindow->SetView(child ? &child->GetView() : nullptr);
+}
+
+// The current meal of the active day can be kept as a recipe from the window.
+void CMainFrame::EditPersonalFoods() {
+    const CChildFrame* active = GetActiveDayWindow();
+    RunPersonalFoodsDialog(this, active ? std::optional(active->GetView().GetMealForRecipe())
+                                        : std::nullopt);
+}
+
+void CMainFrame::RefreshPersonalFoods() {
+    for (CChildFrame* child : GetDayWindows())
+        child->GetView().RefreshPersonalFoods();
 }
 
 // The views recompute the reference intakes when they next paint the bars with the mark set.

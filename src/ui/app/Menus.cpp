@@ -70,6 +70,8 @@ constexpr auto COMMAND_TEXTS = std::to_array<CCommandText>({
     {ID_START_WITH_TODAY, 26324},
     {ID_TRENDS, 26325},
     {ID_NUTRIENT_DETAILS, 26650},
+    {ID_EDIT_PERSONAL_FOODS, 26920},
+    {ID_SAVE_MEAL_AS_RECIPE, 26921},
 });
 
 // The sort and find submenus' items name the nutrient: this string plus 0 (energy) to 3.
@@ -112,7 +114,8 @@ constexpr int SEPARATOR = ID_NONE;
 
 const CMenuPopup TOOLS_MENU{IDS_MENU_TOOLS,
                             {ID_DESIRABLE_WEIGHT, ID_CALORIC_NEED, ID_CALORIC_EXPENDITURE,
-                             SEPARATOR, ID_NUTRIENT_DETAILS, ID_TRENDS}};
+                             SEPARATOR, ID_NUTRIENT_DETAILS, ID_TRENDS, SEPARATOR,
+                             ID_EDIT_PERSONAL_FOODS}};
 const CMenuPopup HELP_MENU{IDS_MENU_HELP, {ID_HELP_INDEX, ID_HELP_USING, SEPARATOR, ID_APP_ABOUT}};
 
 constexpr auto ACCELERATORS = std::to_array<CAccelerator>({
@@ -166,7 +169,7 @@ const std::vector<CMenuPopup>& DayMenus() {
           ID_APP_EXIT}},
         {IDS_MENU_EDIT,
          {ID_EDIT_UNDO, ID_EDIT_REDO, SEPARATOR, ID_EDIT_CUT, ID_EDIT_COPY, ID_EDIT_PASTE,
-          ID_EDIT_CLEAR}},
+          ID_EDIT_CLEAR, SEPARATOR, ID_SAVE_MEAL_AS_RECIPE}},
         TOOLS_MENU,
         {IDS_MENU_OPTIONS, {ID_MEALWISE_OPTIONS, ID_PREPARE_MENU,   ID_FOOD_PYRAMID,
                             SEPARATOR,           ID_SEARCH_FOOD,    ID_SHOW_GROUPS,

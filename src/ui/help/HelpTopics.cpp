@@ -89,6 +89,8 @@ constexpr auto TOPICS = std::to_array<CHelpTopic>({
     {Command, ID_FIND_LOWEST, "finding-foods.html#extremes"},
     {Command, ID_FIND_HIGHEST, "finding-foods.html#extremes"},
     {Command, ID_HIGH_CONTRAST_TEXT, "day-view.html#contrast"},
+    {Command, ID_EDIT_PERSONAL_FOODS, "personal-foods.html#editing"},
+    {Command, ID_SAVE_MEAL_AS_RECIPE, "personal-foods.html#recipes"},
     {Command, ID_FOCUS_SEARCH, "day-view.html#keyboard"},
     {Command, ID_SORT_ASCENDING_FIRST, "finding-foods.html#sorting"},
     {Command, ID_SORT_ASCENDING_FIRST + 1, "finding-foods.html#sorting"},

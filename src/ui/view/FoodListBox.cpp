@@ -51,6 +51,16 @@ bool CFoodListBox::AddLine(const QString& nameString, std::optional<uint16_t> fo
     return true;
 }
 
+void CFoodListBox::SetLineText(int line, const QString& nameString) {
+    QListWidgetItem* shown = item(line);
+    if (!shown)
+        return;
+    shown->setText(nameString);
+    shown->setData(Qt::AccessibleTextRole, FoodListLineName(nameString));
+    const int width = GetTextWidth();
+    shown->setSizeHint(QSize(width, LineHeight(nameString, width)));
+}
+
 bool CFoodListBox::ReplaceLines(const std::vector<CFoodLine>& lines) {
     clear();
     const int taken =

@@ -37,6 +37,8 @@ public:
     // from it, because personal food 9999 and the lines that stand for no food share "9999;".
     std::optional<uint16_t> GetLineFood(int line) const;
     void RemoveLine(int line);
+    // Shows `nameString` in the line instead, measured as a new line would be.
+    void SetLineText(int line, const QString& nameString);
     void SetCapacity(int lines) { m_nCapacity = lines; }
     int GetCapacity() const { return m_nCapacity; }
     // The selected line, or -1.

@@ -4,6 +4,7 @@
 #include "analysis/Pyramid.h"
 #include "analysis/ReadableTextSurface.h"
 #include "core/Amounts.h"
+#include "core/FoodDetails.h"
 #include "core/FoodSearch.h"
 #include "core/FoodSort.h"
 #include "core/Foods.h"
@@ -17,6 +18,7 @@
 #include "settings/ProgramState.h"
 #include "ui/app/CommandIds.h"
 #include "ui/dialogs/Dialogs.h"
+#include "ui/personal/RecipeDlg.h"
 #include "ui/qt/MessageBox.h"
 #include "ui/qt/QtStrings.h"
 #include "ui/qt/QtSurface.h"
@@ -252,6 +254,7 @@ bool CPlnView::HasCommand(int id) const {
     case ID_PRINTER_FONT:
     case ID_HIGH_CONTRAST_TEXT:
     case ID_FOCUS_SEARCH:
+    case ID_SAVE_MEAL_AS_RECIPE:
         return true;
     default:
         if (NutrientCommandOf(id))
@@ -270,6 +273,7 @@ bool CPlnView::IsCommandEnabled(int id) const {
     case ID_EDIT_COPY:
     case ID_EDIT_CUT:
     case ID_EDIT_CLEAR:
+    case ID_SAVE_MEAL_AS_RECIPE:
         return !m_editor.GetMeal(m_editor.GetCurrentMeal()).IsEmpty();
     case ID_EDIT_PASTE:
         return !MealClipboard().IsEmpty();
@@ -337,6 +341,9 @@ void CPlnView::OnCommand(int id) {
         break;
     case ID_EDIT_REDO:
         Redo();
+        break;
+    case ID_SAVE_MEAL_AS_RECIPE:
+        SaveMealAsRecipe(window(), GetMealForRecipe());
         break;
     case ID_DESIRABLE_WEIGHT:
         RunDesirableWeightDialog(window());
@@ -406,6 +413,33 @@ void CPlnView::SetFindMode(int mode) {
     if (m_nFindMode != mode)
         m_nLastFoundMeal = -1;
     m_nFindMode = mode;
+}
+
+CMealForRecipe CPlnView::GetMealForRecipe() const {
+    const CPersonalFoodScope scope;
+    const CMeal& meal = m_editor.GetMeal(m_editor.GetCurrentMeal());
+    return {m_editor.GetCurrentMealTotals(), meal.GetServings(), GetMealDetails(meal)};
+}
+
+// The totals are the entries' sums as they read now, so only the lists need showing again.
+void CPlnView::RefreshPersonalFoods() {
+    {
+        const CPersonalFoodScope scope;
+        const QSignalBlocker blocker(m_foodList);
+        for (int line = m_foodList->count() - 1; line >= 0; --line) {
+            const std::optional<uint16_t> food = m_foodList->GetLineFood(line);
+            if (!food || *food < BUILTIN_FOOD_COUNT)
+                continue;
+            if (IsRemovedFood(*food))
+                m_foodList->RemoveLine(line);
+            else
+                m_foodList->SetLineText(line, FromUtf8(GetFoodName(*food)));
+        }
+    }
+    ShowMealEntries();
+    ShowSelectedEntry();
+    RedrawTotals();
+    RedrawIntakeBars();
 }
 
 void CPlnView::Paint(CSurface& surface) {
@@ -869,6 +903,8 @@ void CPlnView::ShowPersonalList() {
         std::vector<CFoodLine> lines;
         for (uint16_t k = 0; k < count && lines.size() < wanted; ++k) {
             const auto food = static_cast<uint16_t>(BUILTIN_FOOD_COUNT + k);
+            if (IsRemovedFood(food))
+                continue;
             lines.push_back({FromUtf8(GetFoodName(food)), ListedFood(food)});
         }
         refused = !m_foodList->ReplaceLines(lines);
@@ -941,7 +977,9 @@ void CPlnView::EatSelectedFood() {
     const int line = m_foodList->GetSelectedLine();
     if (line < 0)
         return;
-    if (const std::optional<uint16_t> food = m_foodList->GetLineFood(line))
+    const std::optional<uint16_t> food = m_foodList->GetLineFood(line);
+    // A line the list shows from before a food was removed outside the program.
+    if (food && !IsRemovedFood(*food))
         EatFood(*food);
 }
 

@@ -3,6 +3,7 @@
 #include "core/DayEditor.h"
 #include "core/PlnDoc.h"
 #include "ui/app/CommandTarget.h"
+#include "ui/personal/RecipeDlg.h"
 
 #include <QWidget>
 
@@ -49,6 +50,11 @@ public:
     std::string GetCommandText(int id) const override;
     void OnCommand(int id) override;
 
+    // The current meal's totals and servings, for keeping it as a recipe.
+    CMealForRecipe GetMealForRecipe() const;
+    // After the program changed the personal list: the food list names personal foods as they
+    // are now and drops removed ones, and the meals and totals follow the new values.
+    void RefreshPersonalFoods();
     // The Food column shows the day's food pyramid.
     bool IsPyramidShown() const { return m_bPyramidShown; }
 

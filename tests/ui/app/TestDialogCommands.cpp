@@ -13,6 +13,8 @@
 #include "ui/dialogs/MouseOptionDlg.h"
 #include "ui/dialogs/SpinButton.h"
 #include "ui/dialogs/TemplateDialog.h"
+#include "core/PersonalFoodFile.h"
+#include "ui/view/FoodListBox.h"
 #include "ui/view/PlnView.h"
 #include "ui/view/ViewState.h"
 
@@ -29,6 +31,7 @@ private slots:
     void CaloricNeedRedrawsTheIntakeBarsOnlyAfterOk();
     void CaloricExpenditureSetsTheEquivalenceOfTheEatenFood_data();
     void CaloricExpenditureSetsTheEquivalenceOfTheEatenFood();
+    void PersonalFoodAddedInTheWindowIsEatableInTheOpenDay();
 };
 
 namespace {
@@ -160,6 +163,36 @@ void TestDialogCommands::CaloricExpenditureSetsTheEquivalenceOfTheEatenFood() {
     Frame().GetStatusBar().SetPaneText(CMainStatusBar::PANE_MESSAGE, QString());
     Click(ActiveView(), "eatButton");
     QCOMPARE(MessagePane(), message);
+}
+
+// The window works without a day too; with one its recipe button takes the day's meal.
+void TestDialogCommands::PersonalFoodAddedInTheWindowIsEatableInTheOpenDay() {
+    const QString list = ShellTestPath(QStringLiteral("userfood.txt"));
+    QFile::remove(list);
+    App().InitInstance({});
+    bool recipeEnabled = false;
+    // The food dialog opens in a loop of its own, after the driver's step has returned.
+    CModalDriver driver({[&recipeEnabled](QDialog& window) {
+                             recipeEnabled = Child<QAbstractButton>(window, "recipe")->isEnabled();
+                             QTimer::singleShot(0, &window, [&window] {
+                                 Click(window, "add");
+                                 window.reject();
+                             });
+                         },
+                         [](QDialog& food) {
+                             Type(food, "name", QStringLiteral("Tea"));
+                             QTest::keyClick(Child<QLineEdit>(food, "name"), Qt::Key_Return);
+                         }});
+    Trigger(ID_EDIT_PERSONAL_FOODS);
+    QCOMPARE(driver.StepsTaken(), size_t{2});
+    QVERIFY(recipeEnabled);
+    QCOMPARE(ReadTestFile(list), QByteArray("\"Tea\",100,0,0,0,0,0\n"));
+    QCOMPARE(PersonalFoods().GetCount(), 1);
+    ActiveView().OnCommand(ID_PERSONAL_FOODS);
+    const auto* foods = ActiveView().findChild<CFoodListBox*>(QStringLiteral("foodList"));
+    QCOMPARE(foods->GetLineText(0), QStringLiteral("643;Tea"));
+    QFile::remove(list);
+    PersonalFoods().Close();
 }
 
 MEALWISE_SHELL_TEST_MAIN(TestDialogCommands)

@@ -27,7 +27,8 @@ const QStringList TOOLS_MENU{QStringLiteral("&Desirable weight ..."),
                              QStringLiteral("Caloric &need ..."),
                              QStringLiteral("Caloric &expenditure ..."), QStringLiteral("-"),
                              QStringLiteral("N&utrient Details...\tCtrl+D"),
-                             QStringLiteral("&Trends...")};
+                             QStringLiteral("&Trends..."), QStringLiteral("-"),
+                             QStringLiteral("Edit Personal &Foods...")};
 const QStringList HELP_MENU{QStringLiteral("&Index"), QStringLiteral("&Using Help"),
                             QStringLiteral("-"), QStringLiteral("&About ...")};
 
@@ -114,7 +115,8 @@ void TestMainFrame::MenusWithDays() {
         {QStringLiteral("&Edit"),
          {QStringLiteral("&Undo\tCtrl+Z"), QStringLiteral("&Redo\tCtrl+Y"), QStringLiteral("-"),
           QStringLiteral("Cu&t Meal\tCtrl+X"), QStringLiteral("&Copy Meal\tCtrl+C"),
-          QStringLiteral("&Paste Meal\tCtrl+V"), QStringLiteral("C&lear Meal")}},
+          QStringLiteral("&Paste Meal\tCtrl+V"), QStringLiteral("C&lear Meal"), QStringLiteral("-"),
+          QStringLiteral("Sa&ve Meal as Recipe...")}},
         {QStringLiteral("&Tools"), TOOLS_MENU},
         {QStringLiteral("&Options"),
          {QStringLiteral("Mealwise &Options ..."),

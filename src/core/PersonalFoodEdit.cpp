@@ -1,0 +1,244 @@
+#include "core/PersonalFoodEdit.h"
+
+#include "core/PersonalFoodFile.h"
+
+#include <algorithm>
+#include <cstdio>
+
+namespace {
+
+// Portion, energy, protein, carbohydrate, fat and group come before the details.
+constexpr size_t NUMBER_FIELD_COUNT = 6;
+
+bool HasControl(std::string_view text) {
+    return std::any_of(text.begin(), text.end(), [](char c) {
+        const auto byte = static_cast<unsigned char>(c);
+        return byte < 0x20 || byte == 0x7f;
+    });
+}
+
+EPersonalFoodError CheckName(std::string_view name) {
+    if (name.empty())
+        return EPersonalFoodError::NameEmpty;
+    if (name.find('"') != std::string_view::npos)
+        return EPersonalFoodError::NameQuote;
+    if (HasControl(name))
+        return EPersonalFoodError::NameControl;
+    if (name == REMOVED_PERSONAL_FOOD_NAME)
+        return EPersonalFoodError::NameReserved;
+    return EPersonalFoodError::None;
+}
+
+bool IsValidDetail(std::string_view detail) {
+    return !detail.empty() && detail.find_first_of(",\"") == std::string_view::npos &&
+           !HasControl(detail);
+}
+
+std::string_view DetailKey(std::string_view detail) {
+    return detail.substr(0, detail.find('='));
+}
+
+// The comma-separated tokens after the name's closing quote, empty ones skipped as the reader
+// skips them.
+std::vector<std::string_view> Tokens(std::string_view line) {
+    std::vector<std::string_view> tokens;
+    if (line.empty())
+        return tokens;
+    line.remove_prefix(1);
+    const size_t quote = line.find('"');
+    if (quote == std::string_view::npos)
+        return tokens;
+    std::string_view rest = line.substr(quote + 1);
+    while (!rest.empty()) {
+        const size_t comma = std::min(rest.find(','), rest.size());
+        if (comma > 0)
+            tokens.push_back(rest.substr(0, comma));
+        rest.remove_prefix(std::min(comma + 1, rest.size()));
+    }
+    return tokens;
+}
+
+} // namespace
+
+EPersonalFoodError ValidatePersonalFood(const CPersonalFoodFields& fields) {
+    if (const EPersonalFoodError name = CheckName(fields.m_strName);
+        name != EPersonalFoodError::None)
+        return name;
+    for (int i = 0; i < NUTRIENT_COUNT; ++i) {
+        if (fields.m_values[i] < 0 || fields.m_values[i] > PERSONAL_VALUE_MAX)
+            return EPersonalFoodError::ValueRange;
+    }
+    if (fields.m_nGroup < 0 || fields.m_nGroup > PYRAMID_GROUP_COUNT)
+        return EPersonalFoodError::GroupRange;
+    if (!std::all_of(fields.m_details.begin(), fields.m_details.end(),
+                     [](const std::string& d) { return IsValidDetail(d); }))
+        return EPersonalFoodError::DetailFormat;
+    // The limit holds for the name and its numbers; detail fields may lengthen the line.
+    CPersonalFoodFields counted = fields;
+    counted.m_details.clear();
+    if (FormatPersonalFoodLine(counted).size() > PERSONAL_LINE_MAX_LENGTH)
+        return EPersonalFoodError::LineTooLong;
+    return EPersonalFoodError::None;
+}
+
+std::string FormatPersonalFoodLine(const CPersonalFoodFields& fields) {
+    std::string line = "\"" + fields.m_strName + "\"";
+    for (int i = 0; i < NUTRIENT_COUNT; ++i)
+        line += "," + std::to_string(fields.m_values[i]);
+    line += "," + std::to_string(fields.m_nGroup);
+    for (const std::string& detail : fields.m_details)
+        line += "," + detail;
+    return line;
+}
+
+bool IsRemovedPersonalFood(const CPersonalFoodEntry& entry) {
+    return entry.m_strName == REMOVED_PERSONAL_FOOD_NAME;
+}
+
+std::vector<std::string> PersonalFoodDetails(std::string_view line) {
+    const std::vector<std::string_view> tokens = Tokens(line);
+    if (tokens.size() <= NUMBER_FIELD_COUNT)
+        return {};
+    return {tokens.begin() + NUMBER_FIELD_COUNT, tokens.end()};
+}
+
+std::vector<std::string> MergePersonalFoodDetails(const std::vector<std::string>& old,
+                                                  const std::vector<std::string>& given) {
+    std::vector<std::string> merged = old;
+    for (const std::string& detail : given) {
+        const std::string_view key = DetailKey(detail);
+        const bool drop = detail.size() == key.size() + 1;
+        const auto same = [key](const std::string& d) { return DetailKey(d) == key; };
+        const auto found = std::find_if(merged.begin(), merged.end(), same);
+        if (drop)
+            std::erase_if(merged, same);
+        else if (found != merged.end())
+            *found = detail;
+        else
+            merged.push_back(detail);
+    }
+    return merged;
+}
+
+CPersonalFoodText::CPersonalFoodText(std::string_view bytes) {
+    while (!bytes.empty()) {
+        const size_t end = std::min(bytes.find('\n'), bytes.size() - 1) + 1;
+        m_lines.emplace_back(bytes.substr(0, end));
+        bytes.remove_prefix(end);
+    }
+}
+
+std::string_view CPersonalFoodText::GetLine(size_t line) const {
+    std::string_view text = m_lines[line];
+    if (text.ends_with('\n'))
+        text.remove_suffix(text.ends_with("\r\n") ? 2 : 1);
+    return text;
+}
+
+std::string CPersonalFoodText::GetBytes() const {
+    std::string bytes;
+    for (const std::string& line : m_lines)
+        bytes += line;
+    return bytes;
+}
+
+std::string_view CPersonalFoodText::LineEnd() const {
+    return !m_lines.empty() && m_lines.front().ends_with("\r\n") ? "\r\n" : "\n";
+}
+
+EPersonalFoodError CPersonalFoodText::Append(std::string_view line, uint16_t& index) {
+    if (m_lines.size() >= PERSONAL_FOOD_MAX_COUNT)
+        return EPersonalFoodError::ListFull;
+    const std::string_view end = LineEnd();
+    if (!m_lines.empty() && !m_lines.back().ends_with('\n'))
+        m_lines.back() += end;
+    m_lines.push_back(std::string(line) + std::string(end));
+    index = static_cast<uint16_t>(m_lines.size() - 1);
+    return EPersonalFoodError::None;
+}
+
+void CPersonalFoodText::Replace(size_t line, std::string_view text) {
+    std::string& old = m_lines[line];
+    const size_t endLength = old.size() - GetLine(line).size();
+    old = std::string(text) + old.substr(old.size() - endLength);
+}
+
+EPersonalFoodError ApplyPersonalFoodChange(CPersonalFoodText& text,
+                                           const CPersonalFoodChange& change, uint16_t& entry) {
+    using EKind = CPersonalFoodChange::EKind;
+    if (change.eKind == EKind::Add) {
+        const EPersonalFoodError error = ValidatePersonalFood(change.fields);
+        return error != EPersonalFoodError::None
+                   ? error
+                   : text.Append(FormatPersonalFoodLine(change.fields), entry);
+    }
+    if (change.nEntry >= text.GetLineCount())
+        return EPersonalFoodError::NoSuchFood;
+    if (IsRemovedPersonalFood(ParsePersonalFoodLine(text.GetLine(change.nEntry))))
+        return EPersonalFoodError::AlreadyRemoved;
+    std::string line = "\"" + std::string(REMOVED_PERSONAL_FOOD_NAME) + "\"";
+    if (change.eKind == EKind::Edit) {
+        if (const EPersonalFoodError error = ValidatePersonalFood(change.fields);
+            error != EPersonalFoodError::None)
+            return error;
+        line = FormatPersonalFoodLine(change.fields);
+    }
+    text.Replace(change.nEntry, line);
+    entry = change.nEntry;
+    return EPersonalFoodError::None;
+}
+
+int RecipeGroup(const CPyramidServings& servings) {
+    int best = 0;
+    for (int group = 0; group < PYRAMID_GROUP_COUNT; ++group) {
+        if (servings[group] > 0 && (best == 0 || servings[group] > servings[best - 1]))
+            best = group + 1;
+    }
+    return best;
+}
+
+namespace {
+
+// Six significant digits, as the values are written everywhere else.
+std::vector<std::string> RecipeDetailFields(const CDetailTotals& details, int32_t servings) {
+    std::vector<std::string> fields;
+    if (details.GetEntryCount() == 0)
+        return fields;
+    for (int d = 0; d < DETAIL_COUNT; ++d) {
+        if (!details.IsComplete(d))
+            continue;
+        char amount[32];
+        std::snprintf(amount, sizeof amount, "%.6g", details.Get(d) / servings);
+        fields.push_back(std::string(GetDetailInfo(d).pszKey) + "=" + amount);
+    }
+    return fields;
+}
+
+} // namespace
+
+CRecipe MakeRecipe(std::string_view name, const CNutrients& totals,
+                   const CPyramidServings& mealServings, int32_t servings,
+                   const CDetailTotals* details) {
+    CRecipe recipe;
+    if (totals[NUTRIENT_WEIGHT] <= 0) {
+        recipe.eError = EPersonalFoodError::EmptyMeal;
+        return recipe;
+    }
+    if (servings < 1 || servings > totals[NUTRIENT_WEIGHT]) {
+        recipe.eError = EPersonalFoodError::ServingsRange;
+        return recipe;
+    }
+    recipe.fields.m_strName = std::string(name) + std::string(RECIPE_NAME_SUFFIX);
+    for (int i = 0; i < NUTRIENT_COUNT; ++i)
+        recipe.fields.m_values[i] = totals[i] / servings;
+    recipe.fields.m_nGroup = RecipeGroup(mealServings);
+    if (details)
+        recipe.fields.m_details = RecipeDetailFields(*details, servings);
+    for (int i = 0; i < NUTRIENT_COUNT; ++i) {
+        if (recipe.fields.m_values[i] > PERSONAL_VALUE_MAX)
+            recipe.eError = EPersonalFoodError::RecipeTooLarge;
+    }
+    if (recipe.eError == EPersonalFoodError::None)
+        recipe.eError = ValidatePersonalFood(recipe.fields);
+    return recipe;
+}

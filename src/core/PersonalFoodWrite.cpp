@@ -1,0 +1,132 @@
+#include "core/PersonalFoodWrite.h"
+
+#include "core/DayFile.h"
+#include "core/PersonalFoodFile.h"
+#include "core/PersonalFoodStrings.h"
+#include "core/Strings.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+#include <filesystem>
+
+namespace {
+
+constexpr size_t READ_CHUNK = 64 * 1024;
+
+int ReadAll(int fd, std::string& out) {
+    char chunk[READ_CHUNK];
+    for (;;) {
+        const ssize_t got = read(fd, chunk, sizeof chunk);
+        if (got < 0 && errno == EINTR)
+            continue;
+        if (got < 0)
+            return errno;
+        if (got == 0)
+            return 0;
+        out.append(chunk, static_cast<size_t>(got));
+    }
+}
+
+// The list's folder is made on the first write, as a fresh profile has none.
+int MakeParentFolder(const std::string& path) {
+    const std::filesystem::path parent = std::filesystem::path(path).parent_path();
+    std::error_code error;
+    if (!parent.empty())
+        std::filesystem::create_directories(parent, error);
+    return error.value();
+}
+
+} // namespace
+
+// Without O_NONBLOCK a named pipe of that name would wait for a writer for ever.
+CPersonalFoodRead ReadPersonalFoodBytes(const std::string& path) {
+    CPersonalFoodRead result;
+    const int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
+    if (fd < 0) {
+        result.bOk = errno == ENOENT;
+        result.nErrno = result.bOk ? 0 : errno;
+        return result;
+    }
+    struct stat st {};
+    if (fstat(fd, &st) != 0) {
+        result.nErrno = errno;
+        close(fd);
+        return result;
+    }
+    if (!S_ISREG(st.st_mode)) {
+        close(fd);
+        result.bNotRegular = true;
+        return result;
+    }
+    result.nErrno = ReadAll(fd, result.strBytes);
+    close(fd);
+    result.bOk = result.nErrno == 0;
+    result.stamp = {true, st.st_dev, st.st_ino, st.st_size, st.st_mtim};
+    return result;
+}
+
+std::string PersonalFoodReadMessage(const CPersonalFoodRead& read, const std::string& path) {
+    CPersonalFoodWriteResult failed;
+    if (read.bNotRegular)
+        failed.write = CWriteResult::Failed(EWriteError::NotRegular);
+    else
+        failed.nReadErrno = read.nErrno;
+    return PersonalFoodWriteMessage(failed, path);
+}
+
+CPersonalFoodWriteResult WritePersonalFoodChange(const std::string& path,
+                                                 const CPersonalFoodChange& change,
+                                                 const std::optional<CFileStamp>& expected) {
+    CPersonalFoodWriteResult result;
+    const CPersonalFoodRead read = ReadPersonalFoodBytes(path);
+    if (read.bNotRegular) {
+        result.write = CWriteResult::Failed(EWriteError::NotRegular);
+        return result;
+    }
+    if (!read.bOk) {
+        result.nReadErrno = read.nErrno;
+        return result;
+    }
+    if (expected && !(read.stamp == *expected)) {
+        result.write = CWriteResult::Failed(EWriteError::Changed);
+        return result;
+    }
+    CPersonalFoodText text(read.strBytes);
+    result.eError = ApplyPersonalFoodChange(text, change, result.nEntry);
+    if (result.eError != EPersonalFoodError::None)
+        return result;
+    if (const int err = MakeParentFolder(path); err != 0) {
+        result.write = CWriteResult::Failed(EWriteError::System, err);
+        return result;
+    }
+    const std::string bytes = text.GetBytes();
+    const auto* data = reinterpret_cast<const uint8_t*>(bytes.data());
+    result.write = ReplaceFileChecked(path, {data, bytes.size()}, read.stamp);
+    return result;
+}
+
+std::string PersonalFoodErrorMessage(EPersonalFoodError error) {
+    return std::string(
+        GetString(static_cast<uint16_t>(IDS_PERSONAL_ERROR_FIRST + static_cast<int>(error) - 1)));
+}
+
+std::string PersonalFoodWriteMessage(const CPersonalFoodWriteResult& result,
+                                     const std::string& path) {
+    if (result.nReadErrno != 0)
+        return FormatString(IDS_PERSONAL_READ_FAILED, {path, std::strerror(result.nReadErrno)});
+    if (result.eError != EPersonalFoodError::None)
+        return PersonalFoodErrorMessage(result.eError);
+    if (result.write.eError == EWriteError::Changed)
+        return FormatString(IDS_PERSONAL_ASK_CHANGED, {path});
+    return WriteFailureMessage(result.write, path);
+}
+
+void ReloadPersonalFoods() {
+    // A copy: opening clears the path the list holds.
+    const std::string path = PersonalFoods().GetPath();
+    PersonalFoods().Open(path);
+}
