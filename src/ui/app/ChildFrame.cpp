@@ -12,6 +12,7 @@
 #include "ui/qt/LongDate.h"
 #include "ui/qt/MessageBox.h"
 #include "ui/qt/QtStrings.h"
+#include "ui/qt/WaitCursor.h"
 #include "ui/view/PlnView.h"
 
 #include <QApplication>
@@ -103,11 +104,12 @@ bool CChildFrame::SaveTo(const QString& path, std::optional<CFileStamp> expected
     CWriteOptions options;
     CDayFileResult result;
     for (;;) {
-        // Another writer may hold the day for up to FILE_LOCK_WAIT.
-        QApplication::setOverrideCursor(Qt::WaitCursor);
-        result =
-            SaveDayFileChecked(QFile::encodeName(path).toStdString(), *m_pDoc, expected, options);
-        QApplication::restoreOverrideCursor();
+        {
+            // Another writer may hold the day for up to FILE_LOCK_WAIT.
+            const CWaitCursor waiting;
+            result = SaveDayFileChecked(QFile::encodeName(path).toStdString(), *m_pDoc, expected,
+                                        options);
+        }
         if (result.bOk)
             break;
         if (!AskAgain(result.strMessage, result.eWrite, options, expected))

@@ -8,6 +8,7 @@
 #include "ui/details/DetailsChartWidget.h"
 #include "ui/help/HelpContext.h"
 #include "ui/qt/QtStrings.h"
+#include "ui/qt/WaitCursor.h"
 #include "ui/view/PlnView.h"
 
 #include <QApplication>
@@ -49,14 +50,6 @@ constexpr int RANK_TOP = 50;
 constexpr int FOOD_ROLE = Qt::UserRole;
 const ERankBasis RANK_BASES[] = {ERankBasis::Per100g, ERankBasis::Per100kcal,
                                  ERankBasis::PerPortion};
-
-class CWaitCursor {
-public:
-    CWaitCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
-    ~CWaitCursor() { QApplication::restoreOverrideCursor(); }
-    CWaitCursor(const CWaitCursor&) = delete;
-    CWaitCursor& operator=(const CWaitCursor&) = delete;
-};
 
 CDetailTotals EntryTotals(const std::optional<CFood>& entry) {
     CDetailTotals totals;

@@ -22,6 +22,7 @@
 #include "ui/qt/MessageBox.h"
 #include "ui/qt/QtStrings.h"
 #include "ui/qt/QtSurface.h"
+#include "ui/qt/WaitCursor.h"
 #include "ui/view/BitmapButton.h"
 #include "ui/view/ButtonFaces.h"
 #include "ui/view/FieldWidthValidator.h"
@@ -74,14 +75,6 @@ constexpr uint16_t IDS_REDO_STEP = 26203; // "&Redo %1"
 constexpr int AMOUNT_TEXT_LENGTH = 16;
 // Sorting and the sorted-value popup compare foods by their content in this many grams.
 constexpr uint16_t SORT_GRAMS = 100;
-
-class CWaitCursor {
-public:
-    CWaitCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
-    ~CWaitCursor() { QApplication::restoreOverrideCursor(); }
-    CWaitCursor(const CWaitCursor&) = delete;
-    CWaitCursor& operator=(const CWaitCursor&) = delete;
-};
 
 // Redrawing suspended for the life of the object, then one repaint.
 class CRedrawSuspended {

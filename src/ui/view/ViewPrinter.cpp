@@ -5,6 +5,7 @@
 #include "ui/qt/MessageBox.h"
 #include "ui/qt/PrintSurface.h"
 #include "ui/qt/QtStrings.h"
+#include "ui/qt/WaitCursor.h"
 
 #include <QCheckBox>
 #include <QCoreApplication>
@@ -23,15 +24,6 @@
 namespace {
 
 constexpr double POINTS_PER_INCH = 72.0;
-
-// Shown while the printer is being asked for its resolution, not over the font dialog.
-class CWaitCursor {
-public:
-    CWaitCursor() { QGuiApplication::setOverrideCursor(Qt::WaitCursor); }
-    ~CWaitCursor() { QGuiApplication::restoreOverrideCursor(); }
-    CWaitCursor(const CWaitCursor&) = delete;
-    CWaitCursor& operator=(const CWaitCursor&) = delete;
-};
 
 // What a chosen font is scaled by, in pixels per inch; 0 where the device gives none.
 struct CResolutions {

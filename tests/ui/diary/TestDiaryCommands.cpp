@@ -1,4 +1,5 @@
 #include "app/ShellTest.h"
+#include "support/ExampleDay.h"
 
 #include "core/DiaryDate.h"
 #include "core/Food.h"
@@ -23,23 +24,8 @@
 
 namespace {
 
-// Breakfast: milk 244 g and food 46 100 g; lunch: food 300 as one portion (0 g).
-const QByteArray EXAMPLE_DAY =
-    QByteArray::fromHex("0200ffff0000050043466f6f640000f40001802e0064000000"
-                        "010001802c010000000000000000");
-
 CChildFrame& ActiveDay() {
     return *Frame().GetActiveDayWindow();
-}
-
-// What the view does when the user eats: the entries change, the mark is set, the view says so.
-void EatExampleDay(CChildFrame& child) {
-    CPlnDoc& doc = child.GetDocument();
-    doc.GetMeal(0).Add(CFood{0, 244});
-    doc.GetMeal(0).Add(CFood{46, 100});
-    doc.GetMeal(2).Add(CFood{300, 0});
-    doc.SetModifiedFlag();
-    emit child.GetView().documentModified();
 }
 
 QString DiaryFolder() {
