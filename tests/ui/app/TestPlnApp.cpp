@@ -1,4 +1,5 @@
 #include "app/ShellTest.h"
+#include "support/ExampleDay.h"
 
 #include "core/Food.h"
 #include "core/PersonalFoodFile.h"
@@ -14,11 +15,6 @@
 #include <QMdiArea>
 
 namespace {
-
-// Breakfast: milk 244 g and food 46 100 g; lunch: food 300 as one portion (0 g).
-const QByteArray EXAMPLE_DAY =
-    QByteArray::fromHex("0200ffff0000050043466f6f640000f40001802e0064000000"
-                        "010001802c010000000000000000");
 
 QString DayFile(const QString& name, const QByteArray& bytes = EXAMPLE_DAY) {
     const QString path = ShellTestPath(name);
