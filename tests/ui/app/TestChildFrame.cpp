@@ -58,7 +58,8 @@ private slots:
     void CloseAsksToSaveAModifiedDay_data();
     void CloseAsksToSaveAModifiedDay();
     void OutsideChangeIsOverwrittenOnlyOnTheUsersWord();
-    void PipeIsNotSavedOver();
+    void NonFileIsNotSavedOver_data();
+    void NonFileIsNotSavedOver();
     void UnsafeFolderIsWrittenInPlaceOnlyOnTheUsersWord();
 };
 
@@ -200,7 +201,8 @@ void TestChildFrame::OutsideChangeIsOverwrittenOnlyOnTheUsersWord() {
     ActiveDay().GetDocument().GetMeal(5).Add(CFood{7, 50});
     ActiveDay().GetDocument().SetModifiedFlag();
     const QString question =
-        path + QStringLiteral(" was changed by another program. Overwrite it with this window's day?");
+        path +
+        QStringLiteral(" was changed by another program. Overwrite it with this window's day?");
     CMessageBox::SetNextAnswer(QMessageBox::No);
     Trigger(ID_FILE_SAVE);
     QCOMPARE(CMessageBox::TakeShownTexts(), QStringList{question});
@@ -219,19 +221,27 @@ void TestChildFrame::OutsideChangeIsOverwrittenOnlyOnTheUsersWord() {
     QVERIFY(!ActiveDay().GetDocument().IsModified());
 }
 
-void TestChildFrame::PipeIsNotSavedOver() {
-    const QString pipe = ShellTestPath(QStringLiteral("pipe.mw4"));
-    QFile::remove(pipe);
-    QCOMPARE(mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
+void TestChildFrame::NonFileIsNotSavedOver_data() {
+    QTest::addColumn<bool>("device");
+    QTest::newRow("pipe") << false;
+    QTest::newRow("device") << true;
+}
+
+void TestChildFrame::NonFileIsNotSavedOver() {
+    QFETCH(bool, device);
+    const QString target =
+        device ? MakeDevice(QStringLiteral("device.mw4")) : MakePipe(QStringLiteral("pipe.mw4"));
     EatExampleDay(ActiveDay());
-    CFileDialog::SetNextFileName(pipe);
+    CFileDialog::SetNextFileName(target);
     CMessageBox::SetNextAnswer(QMessageBox::Ok);
     Trigger(ID_FILE_SAVE_AS);
-    QCOMPARE(CMessageBox::TakeShownTexts(),
-             QStringList{pipe + QStringLiteral(" is not a regular file; nothing was written to it.")});
+    QCOMPARE(
+        CMessageBox::TakeShownTexts(),
+        QStringList{target + QStringLiteral(" is not a regular file; nothing was written to it.")});
     QVERIFY(ActiveDay().isWindowModified());
-    QVERIFY(QFileInfo(pipe).isFile() == false && QFileInfo(pipe).exists());
-    QFile::remove(pipe);
+    QCOMPARE(FileTypeOf(target), device ? mode_t{S_IFCHR} : mode_t{S_IFIFO});
+    if (target.startsWith(ShellTestFolder().path()))
+        QFile::remove(target);
 }
 
 void TestChildFrame::UnsafeFolderIsWrittenInPlaceOnlyOnTheUsersWord() {

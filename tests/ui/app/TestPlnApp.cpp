@@ -62,6 +62,7 @@ private slots:
     void OpenShowsTheFilesDay();
     void UnreadableFileOpensNoWindow_data();
     void UnreadableFileOpensNoWindow();
+    void HandedOverDeviceOrPipeIsRefusedUnread();
     void OpenFileComesForwardInsteadOfOpeningTwice();
     void RecentFilesKeepTheLastFourInTheProfile();
     void RecentFileThatNoLongerOpensLeavesTheList();
@@ -202,6 +203,23 @@ void TestPlnApp::UnreadableFileOpensNoWindow() {
     QCOMPARE(CMessageBox::TakeShownTexts(), QStringList{QStringLiteral("Unexpected file format.")});
     QCOMPARE(Titles(), QStringList{QStringLiteral("MW1")});
     QCOMPARE(App().GetRecentFiles().GetCount(), 0);
+}
+
+// Neither is read (a pipe would wait for a writer, a device never ends) nor given a window
+// that could save over it.
+void TestPlnApp::HandedOverDeviceOrPipeIsRefusedUnread() {
+    const QString pipe = MakePipe(QStringLiteral("handed-pipe.mw4"));
+    const QString device = MakeDevice(QStringLiteral("handed-device.mw4"));
+    App().InitInstance({QStringLiteral("-e")});
+    for (const QString& target : {pipe, QStringLiteral("/dev/zero"), device}) {
+        CMessageBox::SetNextAnswer(QMessageBox::Ok);
+        App().OpenHandedOverFiles({target});
+        QCOMPARE(CMessageBox::TakeShownTexts(),
+                 QStringList{QStringLiteral("Unexpected file format.")});
+    }
+    QCOMPARE(Titles(), QStringList());
+    QCOMPARE(FileTypeOf(pipe), mode_t{S_IFIFO});
+    QCOMPARE(FileTypeOf(device), mode_t{S_IFCHR});
 }
 
 // The same file by any path that names it: another spelling, a symbolic link, a hard link; by
