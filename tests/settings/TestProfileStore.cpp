@@ -9,6 +9,7 @@
 #include <optional>
 #include <random>
 #include <sys/stat.h>
+#include <sys/sysmacros.h>
 #include <unistd.h>
 
 namespace fs = std::filesystem;
@@ -283,6 +284,19 @@ TEST_F(ProfileStoreTest, PipeStaysAndDanglingLinkIsWrittenThrough) {
     EXPECT_TRUE(m_store.WriteProfileInt("Options", "Wiz calories", 1500));
     EXPECT_TRUE(fs::is_symlink(m_strPath));
     EXPECT_EQ(ReadBytes(m_folder.File("dotfiles/PLN.INI")), "[Options]\nWiz calories=1500\n");
+}
+
+// Root makes a null device of its own; an ordinary user tries the system's, which they could
+// not replace anyway.
+TEST_F(ProfileStoreTest, DeviceStays) {
+    std::string device = "/dev/null";
+    if (geteuid() == 0) {
+        device = m_strPath;
+        ASSERT_EQ(mknod(device.c_str(), S_IFCHR | 0666, makedev(1, 3)), 0);
+    }
+    CProfileStore store(device);
+    EXPECT_FALSE(store.WriteProfileInt("Options", "Wiz calories", 1500));
+    EXPECT_TRUE(fs::is_character_file(device));
 }
 
 TEST(ProfileLocation, FollowsTheEnvironment) {

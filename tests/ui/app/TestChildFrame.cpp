@@ -11,6 +11,7 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QProcess>
 
 #include <sys/stat.h>
 #include <unistd.h>
@@ -244,9 +245,24 @@ void TestChildFrame::NonFileIsNotSavedOver() {
         QFile::remove(target);
 }
 
+// Root adds files to any folder, so under root the case runs again in this program as an
+// ordinary user.
 void TestChildFrame::UnsafeFolderIsWrittenInPlaceOnlyOnTheUsersWord() {
-    if (geteuid() == 0)
-        QSKIP("root adds files to any folder; the core tests cover the in-place write");
+    if (geteuid() == 0) {
+        QProcess asUser;
+        asUser.setProcessChannelMode(QProcess::MergedChannels);
+        asUser.start(QStringLiteral("setpriv"),
+                     {QStringLiteral("--reuid=65534"), QStringLiteral("--regid=65534"),
+                      QStringLiteral("--clear-groups"), QStringLiteral("env"), QStringLiteral("-u"),
+                      QStringLiteral("XDG_RUNTIME_DIR"), QCoreApplication::applicationFilePath(),
+                      QString::fromLatin1(QTest::currentTestFunction())});
+        QVERIFY(asUser.waitForFinished(60000));
+        const QByteArray output = asUser.readAll();
+        QVERIFY2(asUser.exitStatus() == QProcess::NormalExit && asUser.exitCode() == 0,
+                 output.constData());
+        QVERIFY2(output.contains("PASS   : TestChildFrame::UnsafeFolder"), output.constData());
+        return;
+    }
     const QString folder = ShellTestPath(QStringLiteral("closed"));
     QDir().mkpath(folder);
     const QString path = folder + QStringLiteral("/day.mw4");
