@@ -81,9 +81,9 @@ TEST_F(CliWrites, OutputOverAnInputDayIsMisuse) {
     fs::create_symlink("other.mw4", m_dir / "link.mw4");
     const std::string day = Slurp("day.mw4");
     const std::string other = Slurp("other.mw4");
-    for (const char* command : {"print day.mw4 -o day.mw4", "print day.mw4 -o ./day.mw4",
-                                "report day.mw4 other.mw4 -o other.mw4",
-                                "report day.mw4 other.mw4 -o link.mw4"}) {
+    for (const char* command :
+         {"print day.mw4 -o day.mw4", "print day.mw4 -o ./day.mw4",
+          "report day.mw4 other.mw4 -o other.mw4", "report day.mw4 other.mw4 -o link.mw4"}) {
         const CCliRun run = Run(command);
         EXPECT_EQ(run.nStatus, 2) << command;
         EXPECT_NE(run.strErr.find("is the input day"), std::string::npos) << run.strErr;
@@ -93,11 +93,28 @@ TEST_F(CliWrites, OutputOverAnInputDayIsMisuse) {
 }
 
 TEST_F(CliWrites, TwoWritersAtOnceLoseNoEntry) {
-    const std::string loop = "for i in $(seq 200); do env -u DISPLAY MEALWISE_PROFILE=PLN.INI '" MEALWISE_CLI
-                             "' add day.mw4 0 0 >/dev/null || echo failed; done";
+    const std::string loop =
+        "for i in $(seq 200); do env -u DISPLAY MEALWISE_PROFILE=PLN.INI '" MEALWISE_CLI
+        "' add day.mw4 0 0 >/dev/null || echo failed; done";
     const CCliRun run = Shell("{ (" + loop + ") & (" + loop + ") & wait; }");
     EXPECT_EQ(run.strOut, "");
     EXPECT_EQ(EntryCount("day.mw4"), 400);
+}
+
+// An ordinary user may not add files to /dev, so writing in place is what a save of a device
+// would fall back to: the device is refused before a byte of it is read.
+TEST_F(CliWrites, DeviceAsTheDayIsRefusedUnreadAsAnOrdinaryUser) {
+    for (const char* command :
+         {"add /dev/zero 0 0 --in-place", "menu /dev/zero --seed 1 --in-place"}) {
+        const CCliRun run = RunAsUser(command);
+        EXPECT_EQ(run.nStatus, 1) << command;
+        EXPECT_NE(run.strErr.find(": /dev/zero is not a regular file; nothing was written to it."),
+                  std::string::npos)
+            << run.strErr;
+    }
+    const CCliRun shown = RunAsUser("show /dev/zero");
+    EXPECT_EQ(shown.nStatus, 1);
+    EXPECT_EQ(shown.strErr, "mealwise-cli show: Unexpected file format.\n");
 }
 
 // In a folder that takes no new file the day is written over only when asked for.
