@@ -1,4 +1,5 @@
 #include "core/DayFile.h"
+#include "core/FileLock.h"
 
 #include "CliTest.h"
 
@@ -115,6 +116,19 @@ TEST_F(CliWrites, DeviceAsTheDayIsRefusedUnreadAsAnOrdinaryUser) {
     const CCliRun shown = RunAsUser("show /dev/zero");
     EXPECT_EQ(shown.nStatus, 1);
     EXPECT_EQ(shown.strErr, "mealwise-cli show: Unexpected file format.\n");
+}
+
+// add waits for the other writer's lock as long as FILE_LOCK_WAIT and then gives up.
+TEST_F(CliWrites, DayHeldByAnotherWriterIsBusy) {
+    ASSERT_EQ(Run("add day.mw4 0 0").nStatus, 0);
+    const std::string day = Slurp("day.mw4");
+    CFileLock otherWriter;
+    ASSERT_TRUE(otherWriter.Acquire((m_dir / "day.mw4").string()).Ok());
+    const CCliRun run = Run("add day.mw4 0 46");
+    EXPECT_EQ(run.nStatus, 1);
+    EXPECT_EQ(run.strErr, "mealwise-cli add: day.mw4 is busy: another program is saving it. Try "
+                          "again in a moment.\n");
+    EXPECT_EQ(Slurp("day.mw4"), day);
 }
 
 // In a folder that takes no new file the day is written over only when asked for.

@@ -1,5 +1,6 @@
 #include "app/ShellTest.h"
 
+#include "core/FileLock.h"
 #include "core/Food.h"
 #include "core/PlnDoc.h"
 #include "ui/app/ChildFrame.h"
@@ -62,6 +63,7 @@ private slots:
     void NonFileIsNotSavedOver_data();
     void NonFileIsNotSavedOver();
     void UnsafeFolderIsWrittenInPlaceOnlyOnTheUsersWord();
+    void DayHeldByAnotherWriterIsBusy();
 };
 
 void TestChildFrame::init() {
@@ -287,6 +289,33 @@ void TestChildFrame::UnsafeFolderIsWrittenInPlaceOnlyOnTheUsersWord() {
     QCOMPARE(CMessageBox::TakeShownTexts(), QStringList{question});
     QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     QVERIFY(ReadTestFile(path) != before);
+    QVERIFY(!ActiveDay().GetDocument().IsModified());
+}
+
+// Save waits for the other writer's lock as long as FILE_LOCK_WAIT and then gives up.
+void TestChildFrame::DayHeldByAnotherWriterIsBusy() {
+    const QString path = ShellTestPath(QStringLiteral("held.mw4"));
+    QFile::remove(path);
+    EatExampleDay(ActiveDay());
+    CFileDialog::SetNextFileName(path);
+    Trigger(ID_FILE_SAVE);
+    const QByteArray saved = ReadTestFile(path);
+    ActiveDay().GetDocument().GetMeal(5).Add(CFood{7, 50});
+    ActiveDay().GetDocument().SetModifiedFlag();
+
+    CFileLock otherWriter;
+    QVERIFY(otherWriter.Acquire(QFile::encodeName(path).toStdString()).Ok());
+    CMessageBox::SetNextAnswer(QMessageBox::Ok);
+    Trigger(ID_FILE_SAVE);
+    QCOMPARE(CMessageBox::TakeShownTexts(),
+             QStringList{path + QStringLiteral(" is busy: another program is saving it. Try "
+                                               "again in a moment.")});
+    QCOMPARE(ReadTestFile(path), saved);
+    QVERIFY(ActiveDay().GetDocument().IsModified());
+
+    otherWriter.Release();
+    Trigger(ID_FILE_SAVE);
+    QVERIFY(ReadTestFile(path) != saved);
     QVERIFY(!ActiveDay().GetDocument().IsModified());
 }
 
