@@ -198,7 +198,8 @@ EHandOver SendOnce(const QString& path, const QByteArray& message, bool& toldBus
         loop.quit();
     };
     const auto hungUp = [&] {
-        reply += socket.readAll();
+        if (socket.isOpen())
+            reply += socket.readAll();
         finish(reply.startsWith(ACK) ? EHandOver::Taken : EHandOver::HungUp);
     };
     QObject::connect(&socket, &QLocalSocket::connected, &loop, [&] {

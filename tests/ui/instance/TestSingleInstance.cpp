@@ -5,6 +5,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QLocalSocket>
+#include <QLockFile>
 #include <QProcess>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -87,6 +88,11 @@ public:
         return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
     }
 
+    // True once the start has ended by itself, within a generous time.
+    bool Ends() {
+        return m_process.state() == QProcess::NotRunning || m_process.waitForFinished(30000);
+    }
+
     QProcess& Process() { return m_process; }
 
 private:
@@ -118,6 +124,7 @@ private slots:
     void otherUsersAreTurnedAway();
     void aLaterStartWaitsForABusyProgram();
     void aLaterStartListensWhenTheBusyProgramEnds();
+    void startsAtOnceTakeTurnsToListen();
 
 private:
     QTemporaryDir m_profileFolder;
@@ -406,7 +413,7 @@ void TestSingleInstance::aLaterStartWaitsForABusyProgram() {
 
     QTRY_COMPARE_WITH_TIMEOUT(spy.count(), 1, 30000);
     QCOMPARE(spy.at(0).at(0).toStringList(), QStringList{day});
-    QVERIFY(later.Process().waitForFinished(30000));
+    QVERIFY(later.Ends());
     QCOMPARE(later.Process().exitStatus(), QProcess::NormalExit);
     QCOMPARE(later.Process().exitCode(), 0);
     QTest::qWait(50);
@@ -431,6 +438,28 @@ void TestSingleInstance::aLaterStartListensWhenTheBusyProgramEnds() {
     }
     QVERIFY2(answered, later.ReadErrors().constData());
     QCOMPARE(later.Process().state(), QProcess::Running);
+}
+
+// Two starts that both found nobody: this process, the first to take the turn, listens; the
+// other waits for the turn meanwhile and then hands its file over instead of listening too.
+void TestSingleInstance::startsAtOnceTakeTurnsToListen() {
+    QLockFile turn(CSingleInstance::SocketPath() + QStringLiteral(".lock"));
+    QVERIFY(turn.lock());
+    CLaterStart other(m_pRuntime->filePath(QStringLiteral("errors.txt")));
+    const QString day = m_profileFolder.filePath(QStringLiteral("Tuesday.mw4"));
+    QVERIFY(other.Start({day}));
+    // Time for the other start to find nobody and wait for the turn; one that is slower hands
+    // its file over without waiting, which passes the test too.
+    QTest::qWait(2000);
+
+    CSingleInstance first;
+    QVERIFY(first.Listen());
+    QSignalSpy spy(&first, &CSingleInstance::filesReceived);
+    turn.unlock();
+    QTRY_COMPARE_WITH_TIMEOUT(spy.count(), 1, 30000);
+    QCOMPARE(spy.at(0).at(0).toStringList(), QStringList{day});
+    QVERIFY(other.Ends());
+    QCOMPARE(other.Process().exitCode(), 0);
 }
 
 QTEST_GUILESS_MAIN(TestSingleInstance)
