@@ -192,13 +192,21 @@ TEST_F(DayFile, NamedPipeIsRefusedWithoutWaiting) {
     EXPECT_EQ(LoadDayFile(m_strDay, doc).strMessage, "Unexpected file format.");
 }
 
+// Root reads any file, so it runs the load as nobody, owner of the day and its folder.
 TEST_F(DayFile, LoadOfAnUnreadableFileIsDenied) {
-    if (IsRoot())
-        GTEST_SKIP() << "root reads any file";
     WriteBytes(m_strDay, BytesOf(NewDay()));
+    if (IsRoot()) {
+        ASSERT_EQ(chown(m_strFolder.c_str(), NOBODY, NOBODY), 0);
+        ASSERT_EQ(chown(m_strDay.c_str(), NOBODY, NOBODY), 0);
+    }
     chmod(m_strDay.c_str(), 0200);
-    CPlnDoc doc;
-    EXPECT_EQ(LoadDayFile(m_strDay, doc).strMessage, "Access to " + m_strDay + " was denied.");
+    const auto load = [this] {
+        CPlnDoc doc;
+        return LoadDayFile(m_strDay, doc).strMessage == "Access to " + m_strDay + " was denied."
+                   ? 0
+                   : 1;
+    };
+    EXPECT_EQ(IsRoot() ? AsNobody(load) : load(), 0);
 }
 
 TEST_F(DayFile, LoadIgnoresAnyLengthAfterTheDay) {
@@ -266,13 +274,19 @@ TEST_F(DayFile, SaveRefusesAFileTheUserMayNotWrite) {
     ExpectOnlyDay(old);
 }
 
+// Root may write any file, so it runs the save as nobody, owner of the day and its folder.
 TEST_F(DayFile, SaveRefusesAFileWritableOnlyByOthers) {
-    if (IsRoot())
-        GTEST_SKIP() << "root may write any file; the injected access() covers it";
     const Bytes old = ReadBytes(EXAMPLE_FIXTURE);
     WriteBytes(m_strDay, old);
+    if (IsRoot()) {
+        ASSERT_EQ(chown(m_strFolder.c_str(), NOBODY, NOBODY), 0);
+        ASSERT_EQ(chown(m_strDay.c_str(), NOBODY, NOBODY), 0);
+    }
     chmod(m_strDay.c_str(), 0466);
-    EXPECT_EQ(SaveDayFile(m_strDay, NewDay()).strMessage, ReadOnlyMessage());
+    const auto save = [this] {
+        return SaveDayFile(m_strDay, NewDay()).strMessage == ReadOnlyMessage() ? 0 : 1;
+    };
+    EXPECT_EQ(IsRoot() ? AsNobody(save) : save(), 0);
     ExpectOnlyDay(old);
 }
 
