@@ -167,20 +167,21 @@ void ReportInTheWay(const QString& path) {
     std::fprintf(stderr, "%s\n", FormatString(IDS_SOCKET_PATH_TAKEN, {ToUtf8(path)}).c_str());
 }
 
-// A socket file that nobody answers was left behind by a program that ended without cleaning up.
-bool SomeoneAnswers(const QString& path) {
-    QLocalSocket probe;
-    probe.connectToServer(path);
-    return probe.waitForConnected(PROBE_TIMEOUT_MS);
-}
-
-// Nobody listens where the socket file is missing or refuses connections (left behind by a
-// program that was killed). Any other failure to connect, such as a queue of waiting starts that
-// is full, comes from a program that runs.
+// Nobody this start can reach listens where the socket file is missing, refuses connections
+// (left behind by a program that was killed) or may not be opened. Any other failure to connect,
+// such as a queue of waiting starts that is full, comes from a program that runs.
 bool MeansNobodyListens(QLocalSocket::LocalSocketError error) {
     return error == QLocalSocket::ServerNotFoundError ||
            error == QLocalSocket::ConnectionRefusedError ||
            error == QLocalSocket::SocketAccessError;
+}
+
+// A socket file that nobody answers was left behind by a program that ended without cleaning up;
+// one that does not answer in time belongs to a busy program and stays.
+bool SomeoneAnswers(const QString& path) {
+    QLocalSocket probe;
+    probe.connectToServer(path);
+    return probe.waitForConnected(PROBE_TIMEOUT_MS) || !MeansNobodyListens(probe.error());
 }
 
 // Sends the message and waits for the answer for as long as the program keeps the connection:
