@@ -118,6 +118,26 @@ TEST_F(CliWrites, DeviceAsTheDayIsRefusedUnreadAsAnOrdinaryUser) {
     EXPECT_EQ(shown.strErr, "mealwise-cli show: Unexpected file format.\n");
 }
 
+// A day kept as a link stays a link, also while the file it names does not exist yet; a day
+// root adds to stays its owner's.
+TEST_F(CliWrites, AddKeepsLinksAndTheOwner) {
+    fs::create_directory(m_dir / "real");
+    fs::create_symlink("real/day.mw4", m_dir / "link.mw4");
+    ASSERT_EQ(Run("add link.mw4 0 0").nStatus, 0);
+    ASSERT_EQ(Run("add link.mw4 0 46").nStatus, 0);
+    EXPECT_TRUE(fs::is_symlink(m_dir / "link.mw4"));
+    EXPECT_EQ(EntryCount("real/day.mw4"), 2);
+    if (geteuid() != 0)
+        return;
+    ASSERT_EQ(chown((m_dir / "real/day.mw4").c_str(), NOBODY, NOBODY), 0);
+    ASSERT_EQ(Run("add link.mw4 2 46").nStatus, 0);
+    struct stat st {};
+    ASSERT_EQ(stat((m_dir / "real/day.mw4").c_str(), &st), 0);
+    EXPECT_EQ(st.st_uid, NOBODY);
+    EXPECT_EQ(st.st_gid, NOBODY);
+    EXPECT_EQ(EntryCount("real/day.mw4"), 3);
+}
+
 // add waits for the other writer's lock as long as FILE_LOCK_WAIT and then gives up.
 TEST_F(CliWrites, DayHeldByAnotherWriterIsBusy) {
     ASSERT_EQ(Run("add day.mw4 0 0").nStatus, 0);
