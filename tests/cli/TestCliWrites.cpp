@@ -1,4 +1,5 @@
 #include "core/DayFile.h"
+#include "core/FileLock.h"
 
 #include "CliTest.h"
 
@@ -81,9 +82,9 @@ TEST_F(CliWrites, OutputOverAnInputDayIsMisuse) {
     fs::create_symlink("other.mw4", m_dir / "link.mw4");
     const std::string day = Slurp("day.mw4");
     const std::string other = Slurp("other.mw4");
-    for (const char* command : {"print day.mw4 -o day.mw4", "print day.mw4 -o ./day.mw4",
-                                "report day.mw4 other.mw4 -o other.mw4",
-                                "report day.mw4 other.mw4 -o link.mw4"}) {
+    for (const char* command :
+         {"print day.mw4 -o day.mw4", "print day.mw4 -o ./day.mw4",
+          "report day.mw4 other.mw4 -o other.mw4", "report day.mw4 other.mw4 -o link.mw4"}) {
         const CCliRun run = Run(command);
         EXPECT_EQ(run.nStatus, 2) << command;
         EXPECT_NE(run.strErr.find("is the input day"), std::string::npos) << run.strErr;
@@ -93,11 +94,61 @@ TEST_F(CliWrites, OutputOverAnInputDayIsMisuse) {
 }
 
 TEST_F(CliWrites, TwoWritersAtOnceLoseNoEntry) {
-    const std::string loop = "for i in $(seq 200); do env -u DISPLAY MEALWISE_PROFILE=PLN.INI '" MEALWISE_CLI
-                             "' add day.mw4 0 0 >/dev/null || echo failed; done";
+    const std::string loop =
+        "for i in $(seq 200); do env -u DISPLAY MEALWISE_PROFILE=PLN.INI '" MEALWISE_CLI
+        "' add day.mw4 0 0 >/dev/null || echo failed; done";
     const CCliRun run = Shell("{ (" + loop + ") & (" + loop + ") & wait; }");
     EXPECT_EQ(run.strOut, "");
     EXPECT_EQ(EntryCount("day.mw4"), 400);
+}
+
+// An ordinary user may not add files to /dev, so writing in place is what a save of a device
+// would fall back to: the device is refused before a byte of it is read.
+TEST_F(CliWrites, DeviceAsTheDayIsRefusedUnreadAsAnOrdinaryUser) {
+    for (const char* command :
+         {"add /dev/zero 0 0 --in-place", "menu /dev/zero --seed 1 --in-place"}) {
+        const CCliRun run = RunAsUser(command);
+        EXPECT_EQ(run.nStatus, 1) << command;
+        EXPECT_NE(run.strErr.find(": /dev/zero is not a regular file; nothing was written to it."),
+                  std::string::npos)
+            << run.strErr;
+    }
+    const CCliRun shown = RunAsUser("show /dev/zero");
+    EXPECT_EQ(shown.nStatus, 1);
+    EXPECT_EQ(shown.strErr, "mealwise-cli show: Unexpected file format.\n");
+}
+
+// A day kept as a link stays a link, also while the file it names does not exist yet; a day
+// root adds to stays its owner's.
+TEST_F(CliWrites, AddKeepsLinksAndTheOwner) {
+    fs::create_directory(m_dir / "real");
+    fs::create_symlink("real/day.mw4", m_dir / "link.mw4");
+    ASSERT_EQ(Run("add link.mw4 0 0").nStatus, 0);
+    ASSERT_EQ(Run("add link.mw4 0 46").nStatus, 0);
+    EXPECT_TRUE(fs::is_symlink(m_dir / "link.mw4"));
+    EXPECT_EQ(EntryCount("real/day.mw4"), 2);
+    if (geteuid() != 0)
+        return;
+    ASSERT_EQ(chown((m_dir / "real/day.mw4").c_str(), NOBODY, NOBODY), 0);
+    ASSERT_EQ(Run("add link.mw4 2 46").nStatus, 0);
+    struct stat st {};
+    ASSERT_EQ(stat((m_dir / "real/day.mw4").c_str(), &st), 0);
+    EXPECT_EQ(st.st_uid, NOBODY);
+    EXPECT_EQ(st.st_gid, NOBODY);
+    EXPECT_EQ(EntryCount("real/day.mw4"), 3);
+}
+
+// add waits for the other writer's lock as long as FILE_LOCK_WAIT and then gives up.
+TEST_F(CliWrites, DayHeldByAnotherWriterIsBusy) {
+    ASSERT_EQ(Run("add day.mw4 0 0").nStatus, 0);
+    const std::string day = Slurp("day.mw4");
+    CFileLock otherWriter;
+    ASSERT_TRUE(otherWriter.Acquire((m_dir / "day.mw4").string()).Ok());
+    const CCliRun run = Run("add day.mw4 0 46");
+    EXPECT_EQ(run.nStatus, 1);
+    EXPECT_EQ(run.strErr, "mealwise-cli add: day.mw4 is busy: another program is saving it. Try "
+                          "again in a moment.\n");
+    EXPECT_EQ(Slurp("day.mw4"), day);
 }
 
 // In a folder that takes no new file the day is written over only when asked for.

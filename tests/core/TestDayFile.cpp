@@ -11,6 +11,7 @@
 #include <functional>
 #include <iterator>
 #include <memory>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -45,6 +46,12 @@ int AsNobody(const std::function<int()>& body) {
     int status = -1;
     waitpid(child, &status, 0);
     return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+long PeakResidentKilobytes() {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return usage.ru_maxrss;
 }
 
 Bytes ReadBytes(const std::string& path) {
@@ -185,13 +192,21 @@ TEST_F(DayFile, NamedPipeIsRefusedWithoutWaiting) {
     EXPECT_EQ(LoadDayFile(m_strDay, doc).strMessage, "Unexpected file format.");
 }
 
+// Root reads any file, so it runs the load as nobody, owner of the day and its folder.
 TEST_F(DayFile, LoadOfAnUnreadableFileIsDenied) {
-    if (IsRoot())
-        GTEST_SKIP() << "root reads any file";
     WriteBytes(m_strDay, BytesOf(NewDay()));
+    if (IsRoot()) {
+        ASSERT_EQ(chown(m_strFolder.c_str(), NOBODY, NOBODY), 0);
+        ASSERT_EQ(chown(m_strDay.c_str(), NOBODY, NOBODY), 0);
+    }
     chmod(m_strDay.c_str(), 0200);
-    CPlnDoc doc;
-    EXPECT_EQ(LoadDayFile(m_strDay, doc).strMessage, "Access to " + m_strDay + " was denied.");
+    const auto load = [this] {
+        CPlnDoc doc;
+        return LoadDayFile(m_strDay, doc).strMessage == "Access to " + m_strDay + " was denied."
+                   ? 0
+                   : 1;
+    };
+    EXPECT_EQ(IsRoot() ? AsNobody(load) : load(), 0);
 }
 
 TEST_F(DayFile, LoadIgnoresAnyLengthAfterTheDay) {
@@ -259,13 +274,19 @@ TEST_F(DayFile, SaveRefusesAFileTheUserMayNotWrite) {
     ExpectOnlyDay(old);
 }
 
+// Root may write any file, so it runs the save as nobody, owner of the day and its folder.
 TEST_F(DayFile, SaveRefusesAFileWritableOnlyByOthers) {
-    if (IsRoot())
-        GTEST_SKIP() << "root may write any file; the injected access() covers it";
     const Bytes old = ReadBytes(EXAMPLE_FIXTURE);
     WriteBytes(m_strDay, old);
+    if (IsRoot()) {
+        ASSERT_EQ(chown(m_strFolder.c_str(), NOBODY, NOBODY), 0);
+        ASSERT_EQ(chown(m_strDay.c_str(), NOBODY, NOBODY), 0);
+    }
     chmod(m_strDay.c_str(), 0466);
-    EXPECT_EQ(SaveDayFile(m_strDay, NewDay()).strMessage, ReadOnlyMessage());
+    const auto save = [this] {
+        return SaveDayFile(m_strDay, NewDay()).strMessage == ReadOnlyMessage() ? 0 : 1;
+    };
+    EXPECT_EQ(IsRoot() ? AsNobody(save) : save(), 0);
     ExpectOnlyDay(old);
 }
 
@@ -329,7 +350,8 @@ TEST_F(DayFile, FolderWithoutNewFilesIsWrittenInPlace) {
     EXPECT_EQ(InodeOf(m_strDay), inode);
 
     const std::string other = m_strFolder + "/other.mw4";
-    EXPECT_EQ(SaveDayFile(other, NewDay(), WithOps(ops, true)).strMessage, "Access to " + other + " was denied.");
+    EXPECT_EQ(SaveDayFile(other, NewDay(), WithOps(ops, true)).strMessage,
+              "Access to " + other + " was denied.");
     ExpectOnlyDay(BytesOf(NewDay()));
 }
 
@@ -401,18 +423,22 @@ INSTANTIATE_TEST_SUITE_P(
                                 "An unexpected error occurred while writing %s."}),
     [](const testing::TestParamInfo<CWriteFault>& info) { return info.param.pszName; });
 
-// The device is refused before a byte of it is read, so memory stays flat; an ordinary user
-// reaches the in-place fallback there (no new file in /dev), root would not.
+// The device is refused before a byte of it is read, so memory stays flat (the peak resident
+// size grows by less than a few megabytes); an ordinary user reaches the in-place fallback
+// there (no new file in /dev), root would not.
 TEST_F(DayFile, DeviceIsNeitherReadNorWritten) {
     const auto check = [] {
+        constexpr long MAX_GROWTH_KB = 4096;
+        const long before = PeakResidentKilobytes();
         CPlnDoc doc = NewDay();
         const CDayFileResult loaded = LoadDayFile("/dev/zero", doc);
         const CDayFileResult saved = SaveDayFile("/dev/zero", doc, IN_PLACE);
-        const bool ok = loaded.strMessage == "Unexpected file format." &&
-                        doc.GetEntryCount() == NewDay().GetEntryCount() &&
-                        saved.eWrite == EWriteError::NotRegular &&
-                        saved.strMessage ==
-                            "/dev/zero is not a regular file; nothing was written to it.";
+        const bool ok =
+            PeakResidentKilobytes() - before < MAX_GROWTH_KB &&
+            loaded.strMessage == "Unexpected file format." &&
+            doc.GetEntryCount() == NewDay().GetEntryCount() &&
+            saved.eWrite == EWriteError::NotRegular &&
+            saved.strMessage == "/dev/zero is not a regular file; nothing was written to it.";
         return ok ? 0 : 1;
     };
     EXPECT_EQ(check(), 0);

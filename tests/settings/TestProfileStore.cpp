@@ -6,15 +6,30 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <functional>
 #include <optional>
 #include <random>
 #include <sys/stat.h>
+#include <sys/sysmacros.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 namespace fs = std::filesystem;
 using namespace std::string_literals;
 
 namespace {
+
+constexpr uid_t NOBODY = 65534;
+
+// The result of `body` run in a child process as nobody.
+bool AsNobody(const std::function<bool()>& body) {
+    const pid_t child = fork();
+    if (child == 0)
+        _exit(setgid(NOBODY) == 0 && setuid(NOBODY) == 0 && body() ? 0 : 1);
+    int status = -1;
+    waitpid(child, &status, 0);
+    return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+}
 
 class ProfileStoreTest : public testing::Test {
 protected:
@@ -246,14 +261,19 @@ TEST_F(ProfileStoreTest, UnwritableProfileLosesTheSettingQuietly) {
     EXPECT_EQ(ReadBytes(m_folder.File("plain")), "not a folder");
 }
 
+// Root writes into read-only folders, so it runs the write as nobody, owner of the folder.
 TEST_F(ProfileStoreTest, FailedWriteLeavesTheOldFileIntact) {
-    if (geteuid() == 0)
-        GTEST_SKIP() << "root writes into read-only folders";
     const std::string original = "[Options]\nWiz calories=1500\n";
     WriteBytes(m_strPath, original);
+    const bool root = geteuid() == 0;
+    if (root) {
+        ASSERT_EQ(chown(m_folder.Path().c_str(), NOBODY, NOBODY), 0);
+        ASSERT_EQ(chown(m_strPath.c_str(), NOBODY, NOBODY), 0);
+    }
     fs::permissions(m_folder.Path(), fs::perms::owner_read | fs::perms::owner_exec);
 
-    EXPECT_FALSE(m_store.WriteProfileInt("Options", "Wiz calories", 2000));
+    const auto write = [this] { return m_store.WriteProfileInt("Options", "Wiz calories", 2000); };
+    EXPECT_FALSE(root ? AsNobody(write) : write());
 
     fs::permissions(m_folder.Path(), fs::perms::owner_all);
     EXPECT_EQ(ReadBytes(m_strPath), original);
@@ -283,6 +303,19 @@ TEST_F(ProfileStoreTest, PipeStaysAndDanglingLinkIsWrittenThrough) {
     EXPECT_TRUE(m_store.WriteProfileInt("Options", "Wiz calories", 1500));
     EXPECT_TRUE(fs::is_symlink(m_strPath));
     EXPECT_EQ(ReadBytes(m_folder.File("dotfiles/PLN.INI")), "[Options]\nWiz calories=1500\n");
+}
+
+// Root makes a null device of its own; an ordinary user tries the system's, which they could
+// not replace anyway.
+TEST_F(ProfileStoreTest, DeviceStays) {
+    std::string device = "/dev/null";
+    if (geteuid() == 0) {
+        device = m_strPath;
+        ASSERT_EQ(mknod(device.c_str(), S_IFCHR | 0666, makedev(1, 3)), 0);
+    }
+    CProfileStore store(device);
+    EXPECT_FALSE(store.WriteProfileInt("Options", "Wiz calories", 1500));
+    EXPECT_TRUE(fs::is_character_file(device));
 }
 
 TEST(ProfileLocation, FollowsTheEnvironment) {

@@ -4,6 +4,7 @@
 #include "core/PersonalFoodFile.h"
 #include "core/PlnDoc.h"
 #include "core/Random.h"
+#include "core/SafeWrite.h"
 #include "core/Strings.h"
 #include "settings/DiaryFolder.h"
 #include "settings/PersonalFoodPath.h"
@@ -92,6 +93,17 @@ QString CanonicalOrAbsolute(const QString& path) {
     return canonical.isEmpty() ? info.absoluteFilePath() : canonical;
 }
 
+// One file may have many paths (links, hard links, another spelling): where both exist it is
+// the same file when device and inode are; a day without its file yet goes by its path.
+bool IsSameDayFile(const QString& one, const QString& other) {
+    const CFileStamp first = ReadFileStamp(FileSystemPath(one));
+    const CFileStamp second = ReadFileStamp(FileSystemPath(other));
+    if (first.bExists && second.bExists)
+        return first.nDevice == second.nDevice && first.nInode == second.nInode;
+    return !first.bExists && !second.bExists &&
+           CanonicalOrAbsolute(one) == CanonicalOrAbsolute(other);
+}
+
 } // namespace
 
 CPlnApp::CPlnApp(int& argc, char** argv)
@@ -107,12 +119,9 @@ bool CPlnApp::HandOverToRunningProgram(const QStringList& arguments) {
     for (const QString& file : FilesOf(arguments))
         files.append(QFileInfo(file).absoluteFilePath());
     m_pSingleInstance = std::make_unique<CSingleInstance>();
-    if (m_pSingleInstance->HandOver(files))
-        return true;
     connect(m_pSingleInstance.get(), &CSingleInstance::filesReceived, this,
             &CPlnApp::OpenHandedOverFiles);
-    m_pSingleInstance->Listen();
-    return false;
+    return m_pSingleInstance->HandOverOrListen(files);
 }
 
 void CPlnApp::InitInstance(const QStringList& arguments) {
@@ -278,9 +287,8 @@ void CPlnApp::OpenHandedOverFiles(const QStringList& files) {
 }
 
 CChildFrame* CPlnApp::FindDayWindow(const QString& path) const {
-    const QString wanted = CanonicalOrAbsolute(path);
     for (CChildFrame* child : m_pMainFrame->GetDayWindows()) {
-        if (!child->GetPathName().isEmpty() && CanonicalOrAbsolute(child->GetPathName()) == wanted)
+        if (!child->GetPathName().isEmpty() && IsSameDayFile(child->GetPathName(), path))
             return child;
     }
     return nullptr;

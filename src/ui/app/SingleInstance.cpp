@@ -6,6 +6,7 @@
 #include <QFileInfo>
 #include <QLocalServer>
 #include <QLocalSocket>
+#include <QLockFile>
 #include <QSet>
 #include <QStringDecoder>
 #include <QTimer>
@@ -35,16 +36,27 @@ constexpr quint32 MAX_FILES = 4096;
 constexpr quint32 MAX_PATH_BYTES = 4096;
 constexpr qsizetype MAX_MESSAGE_BYTES = 1 << 20;
 
-// A sender gets this long to deliver its whole message, and waits this long for the answer. A
-// program that accepted the connection runs, and a busy one answers once it is free again: a
-// start that gave up early would open a second window on the same days.
+// A sender gets this long to deliver its whole message once the program reads it.
 constexpr int RECEIVE_TIMEOUT_MS = 2000;
-constexpr int HAND_OVER_TIMEOUT_MS = 30000;
 constexpr int PROBE_TIMEOUT_MS = 1000;
+// A start that waits this long for a busy program says so on standard error.
+constexpr int BUSY_NOTICE_MS = 2000;
+// A program that hangs up without an answer is tried again this often (it may have been
+// dropping a sender it found stalled after a busy spell, or be ending).
+constexpr int HANG_UP_TRIES = 3;
+// Starts that find nobody take turns deciding who listens; one that cannot get the turn in this
+// time listens on its own. One that finds another listening once it has the turn hands over
+// to it, this often at most.
+constexpr int LISTEN_TURN_WAIT_MS = 10000;
+constexpr int LISTEN_ROUNDS = 3;
 constexpr int OWN_FOLDER_TRIES = 8;
 constexpr uint16_t IDS_SOCKET_PATH_TAKEN = 26404;
+constexpr uint16_t IDS_WAITING_FOR_BUSY_PROGRAM = 26405;
 
 enum class EMessage { Incomplete, Complete, Malformed };
+
+// How one attempt to hand the files over ended.
+enum class EHandOver { Taken, NobodyListens, HungUp };
 
 void AppendNumber(QByteArray& bytes, quint32 value) {
     char buffer[NUMBER_BYTES];
@@ -155,11 +167,82 @@ void ReportInTheWay(const QString& path) {
     std::fprintf(stderr, "%s\n", FormatString(IDS_SOCKET_PATH_TAKEN, {ToUtf8(path)}).c_str());
 }
 
-// A socket file that nobody answers was left behind by a program that ended without cleaning up.
+// Nobody this start can reach listens where the socket file is missing, refuses connections
+// (left behind by a program that was killed) or may not be opened. Any other failure to connect,
+// such as a queue of waiting starts that is full, comes from a program that runs.
+bool MeansNobodyListens(QLocalSocket::LocalSocketError error) {
+    return error == QLocalSocket::ServerNotFoundError ||
+           error == QLocalSocket::ConnectionRefusedError ||
+           error == QLocalSocket::SocketAccessError;
+}
+
+// A socket file that nobody answers was left behind by a program that ended without cleaning up;
+// one that does not answer in time belongs to a busy program and stays.
 bool SomeoneAnswers(const QString& path) {
     QLocalSocket probe;
     probe.connectToServer(path);
-    return probe.waitForConnected(PROBE_TIMEOUT_MS);
+    return probe.waitForConnected(PROBE_TIMEOUT_MS) || !MeansNobodyListens(probe.error());
+}
+
+// Sends the message and waits for the answer for as long as the program keeps the connection:
+// a busy program still runs and answers once it is free, and one that ends closes the
+// connection. A start that gave up earlier would open a second window on the same days.
+EHandOver SendOnce(const QString& path, const QByteArray& message, bool& toldBusy) {
+    QLocalSocket socket;
+    QEventLoop loop;
+    QByteArray reply;
+    bool connected = false;
+    std::optional<EHandOver> outcome;
+    const auto finish = [&](EHandOver result) {
+        if (!outcome)
+            outcome = result;
+        loop.quit();
+    };
+    const auto hungUp = [&] {
+        if (socket.isOpen())
+            reply += socket.readAll();
+        finish(reply.startsWith(ACK) ? EHandOver::Taken : EHandOver::HungUp);
+    };
+    QObject::connect(&socket, &QLocalSocket::connected, &loop, [&] {
+        connected = true;
+        if (!PeerIsSameUser(socket)) {
+            finish(EHandOver::NobodyListens);
+            return;
+        }
+        socket.write(message);
+    });
+    QObject::connect(&socket, &QLocalSocket::readyRead, &loop, [&] {
+        reply += socket.readAll();
+        if (reply.size() >= ACK.size())
+            finish(reply.startsWith(ACK) ? EHandOver::Taken : EHandOver::HungUp);
+    });
+    QObject::connect(&socket, &QLocalSocket::errorOccurred, &loop,
+                     [&](QLocalSocket::LocalSocketError error) {
+                         if (!connected && MeansNobodyListens(error))
+                             finish(EHandOver::NobodyListens);
+                         else
+                             hungUp();
+                     });
+    QObject::connect(&socket, &QLocalSocket::stateChanged, &loop,
+                     [&](QLocalSocket::LocalSocketState state) {
+                         if (state == QLocalSocket::UnconnectedState)
+                             hungUp();
+                     });
+    QTimer notice;
+    notice.setSingleShot(true);
+    QObject::connect(&notice, &QTimer::timeout, &loop, [&toldBusy] {
+        if (!toldBusy)
+            std::fprintf(stderr, "%s\n",
+                         std::string(GetString(IDS_WAITING_FOR_BUSY_PROGRAM)).c_str());
+        toldBusy = true;
+    });
+    notice.start(BUSY_NOTICE_MS);
+
+    // A local connection is made or refused at once, so the outcome may already be known.
+    socket.connectToServer(path);
+    if (!outcome)
+        loop.exec();
+    return *outcome;
 }
 
 } // namespace
@@ -196,27 +279,35 @@ bool CSingleInstance::HandOver(const QStringList& files) {
     const std::optional<QByteArray> message = EncodeMessage(files);
     if (path.isEmpty() || !message)
         return false;
+    bool toldBusy = false;
+    for (int tries = 0; tries < HANG_UP_TRIES; ++tries) {
+        switch (SendOnce(path, *message, toldBusy)) {
+        case EHandOver::Taken:
+            return true;
+        case EHandOver::NobodyListens:
+            return false;
+        case EHandOver::HungUp:
+            break;
+        }
+    }
+    return false;
+}
 
-    QLocalSocket socket;
-    QEventLoop loop;
-    QByteArray reply;
-    const auto readReply = [&] {
-        reply += socket.readAll();
-        if (reply.size() >= ACK.size() || socket.state() != QLocalSocket::ConnectedState)
-            loop.quit();
-    };
-    connect(&socket, &QLocalSocket::readyRead, &loop, readReply);
-    connect(&socket, &QLocalSocket::disconnected, &loop, readReply);
-    connect(&socket, &QLocalSocket::errorOccurred, &loop, &QEventLoop::quit);
-    QTimer::singleShot(HAND_OVER_TIMEOUT_MS, &loop, &QEventLoop::quit);
-
-    socket.connectToServer(path);
-    if (!socket.waitForConnected(PROBE_TIMEOUT_MS) || !PeerIsSameUser(socket))
-        return false;
-    socket.write(*message);
-    loop.exec();
-    reply += socket.readAll();
-    return reply.startsWith(ACK);
+// Two starts at the same moment would both find nobody and both listen; with the turn taken,
+// the second finds the first listening and hands its files over.
+bool CSingleInstance::HandOverOrListen(const QStringList& files) {
+    const QString path = SocketPath();
+    for (int round = 0; round < LISTEN_ROUNDS; ++round) {
+        if (HandOver(files))
+            return true;
+        if (path.isEmpty())
+            return false;
+        QLockFile turn(path + QStringLiteral(".lock"));
+        turn.tryLock(LISTEN_TURN_WAIT_MS);
+        if (Listen())
+            return false;
+    }
+    return false;
 }
 
 bool CSingleInstance::Listen() {

@@ -18,10 +18,14 @@ public:
     ~CSingleInstance() override;
 
     // True when a running program took the files (absolute paths; may be empty, which only
-    // brings that program forward): this start should then end. Runs a local event loop while it
-    // waits for the answer, up to half a minute when the running program is busy, so call it
-    // before any window exists.
+    // brings that program forward): this start should then end. Runs a local event loop and
+    // waits for the answer as long as the running program keeps the connection open, also when
+    // it is busy (said on standard error after a moment), so call it before any window exists.
+    // False at once when nobody listens.
     bool HandOver(const QStringList& files);
+    // HandOver, and when nobody took the files, Listen; starts at the same moment take turns,
+    // so that only one of them listens and the others hand their files to it.
+    bool HandOverOrListen(const QStringList& files);
     // Starts answering later starts; a socket left behind by a program that was killed is
     // removed first. False when the channel cannot be opened (the program runs on alone).
     bool Listen();

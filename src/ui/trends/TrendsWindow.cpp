@@ -1,7 +1,9 @@
 #include "ui/trends/TrendsWindow.h"
 
 #include "analysis/DiaryDays.h"
+#include "core/DayFile.h"
 #include "core/DiaryDate.h"
+#include "core/SafeWrite.h"
 #include "core/Strings.h"
 #include "settings/PreferredIntakes.h"
 #include "settings/ProfileStore.h"
@@ -13,16 +15,21 @@
 #include "ui/trends/TrendChartWidget.h"
 
 #include <QApplication>
+#include <QBuffer>
 #include <QComboBox>
 #include <QDateEdit>
+#include <QFile>
 #include <QFileInfo>
 #include <QHBoxLayout>
 #include <QImageWriter>
 #include <QLabel>
 #include <QPushButton>
-#include <QSaveFile>
 #include <QTabBar>
 #include <QVBoxLayout>
+
+#include <cerrno>
+#include <cstring>
+#include <span>
 
 namespace {
 
@@ -42,6 +49,35 @@ constexpr uint16_t IDS_TRENDS_IMAGE_FAILED = 26354; // "The image %1 cannot be w
 constexpr int RANGE_DAYS[] = {7, 30, 90};
 constexpr int CHOSEN_RANGE = 3;
 constexpr int MAX_CHOSEN_DAYS = 3660;
+
+// An image is written through the program's one write path, so a device or pipe is never
+// replaced. In a folder that takes no new file it is not written over in place: unlike a day,
+// it can simply be saved elsewhere.
+std::string ImageWriteFailure(const CWriteResult& result, const std::string& path) {
+    switch (result.eError) {
+    case EWriteError::System:
+        return FormatString(IDS_TRENDS_IMAGE_FAILED, {path, std::strerror(result.nErrno)});
+    case EWriteError::NeedsInPlace:
+        return FormatString(IDS_TRENDS_IMAGE_FAILED, {path, std::strerror(EACCES)});
+    default:
+        return WriteFailureMessage(result, path);
+    }
+}
+
+// The message of the failure, or nothing when the image is in its file.
+std::string WriteImage(const QImage& image, const QString& path) {
+    QByteArray png;
+    QBuffer buffer(&png);
+    buffer.open(QIODevice::WriteOnly);
+    QImageWriter writer(&buffer, "png");
+    if (!writer.write(image))
+        return FormatString(IDS_TRENDS_IMAGE_FAILED, {ToUtf8(path), ToUtf8(writer.errorString())});
+    const std::span<const uint8_t> bytes(reinterpret_cast<const uint8_t*>(png.constData()),
+                                         static_cast<size_t>(png.size()));
+    const CWriteResult written =
+        ReplaceFileChecked(QFile::encodeName(path).toStdString(), bytes, std::nullopt);
+    return written.Ok() ? std::string() : ImageWriteFailure(written, ToUtf8(path));
+}
 
 } // namespace
 
@@ -167,16 +203,9 @@ bool CTrendsWindow::SaveImage() {
         return false;
     if (QFileInfo(path).suffix().isEmpty())
         path += QStringLiteral(".png");
-    const QImage image =
-        RenderTrendChart(m_series, CurrentView(), m_pChart->size(), m_pChart->font());
-    QSaveFile file(path);
-    QImageWriter writer(&file, "png");
-    const bool written = file.open(QIODevice::WriteOnly) && writer.write(image) && file.commit();
-    if (!written) {
-        const QString reason =
-            file.error() != QFileDevice::NoError ? file.errorString() : writer.errorString();
-        CMessageBox::Show(
-            this, FromUtf8(FormatString(IDS_TRENDS_IMAGE_FAILED, {ToUtf8(path), ToUtf8(reason)})));
-    }
-    return written;
+    const std::string failure = WriteImage(
+        RenderTrendChart(m_series, CurrentView(), m_pChart->size(), m_pChart->font()), path);
+    if (!failure.empty())
+        CMessageBox::Show(this, FromUtf8(failure));
+    return failure.empty();
 }

@@ -13,6 +13,9 @@
 #include <QTest>
 
 #include <cstdlib>
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
+#include <unistd.h>
 
 // The shell's Qt tests run the program objects as main() does, without the event loop, in a
 // folder of their own with a profile in which the first-use dialogs are already answered and
@@ -43,6 +46,32 @@ inline void WriteTestFile(const QString& path, const QByteArray& bytes) {
 inline QByteArray ReadTestFile(const QString& path) {
     QFile file(path);
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// Targets that are not files, to save to: a named pipe, and a null device made in the test
+// folder where root may make one, else the system's own, which an ordinary user cannot replace.
+inline QString MakePipe(const QString& name) {
+    const QString path = ShellTestPath(name);
+    QFile::remove(path);
+    if (::mkfifo(QFile::encodeName(path).constData(), 0600) != 0)
+        qFatal("cannot make the pipe %s", qPrintable(path));
+    return path;
+}
+
+inline QString MakeDevice(const QString& name) {
+    if (::geteuid() != 0)
+        return QStringLiteral("/dev/null");
+    const QString path = ShellTestPath(name);
+    QFile::remove(path);
+    if (::mknod(QFile::encodeName(path).constData(), S_IFCHR | 0666, makedev(1, 3)) != 0)
+        qFatal("cannot make the device %s", qPrintable(path));
+    return path;
+}
+
+// The file type of what the path names itself, such as S_IFIFO; 0 when nothing is there.
+inline mode_t FileTypeOf(const QString& path) {
+    struct stat st {};
+    return ::lstat(QFile::encodeName(path).constData(), &st) == 0 ? st.st_mode & S_IFMT : 0;
 }
 
 // The profile as a test starts it: first-use answers and nothing else.

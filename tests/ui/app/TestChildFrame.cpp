@@ -1,6 +1,7 @@
 #include "app/ShellTest.h"
 #include "support/ExampleDay.h"
 
+#include "core/FileLock.h"
 #include "core/Food.h"
 #include "core/PlnDoc.h"
 #include "ui/app/ChildFrame.h"
@@ -12,6 +13,7 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QProcess>
 
 #include <sys/stat.h>
 #include <unistd.h>
@@ -44,8 +46,10 @@ private slots:
     void CloseAsksToSaveAModifiedDay_data();
     void CloseAsksToSaveAModifiedDay();
     void OutsideChangeIsOverwrittenOnlyOnTheUsersWord();
-    void PipeIsNotSavedOver();
+    void NonFileIsNotSavedOver_data();
+    void NonFileIsNotSavedOver();
     void UnsafeFolderIsWrittenInPlaceOnlyOnTheUsersWord();
+    void DayHeldByAnotherWriterIsBusy();
 };
 
 void TestChildFrame::init() {
@@ -186,7 +190,8 @@ void TestChildFrame::OutsideChangeIsOverwrittenOnlyOnTheUsersWord() {
     ActiveDay().GetDocument().GetMeal(5).Add(CFood{7, 50});
     ActiveDay().GetDocument().SetModifiedFlag();
     const QString question =
-        path + QStringLiteral(" was changed by another program. Overwrite it with this window's day?");
+        path +
+        QStringLiteral(" was changed by another program. Overwrite it with this window's day?");
     CMessageBox::SetNextAnswer(QMessageBox::No);
     Trigger(ID_FILE_SAVE);
     QCOMPARE(CMessageBox::TakeShownTexts(), QStringList{question});
@@ -205,24 +210,47 @@ void TestChildFrame::OutsideChangeIsOverwrittenOnlyOnTheUsersWord() {
     QVERIFY(!ActiveDay().GetDocument().IsModified());
 }
 
-void TestChildFrame::PipeIsNotSavedOver() {
-    const QString pipe = ShellTestPath(QStringLiteral("pipe.mw4"));
-    QFile::remove(pipe);
-    QCOMPARE(mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
-    EatExampleDay(ActiveDay());
-    CFileDialog::SetNextFileName(pipe);
-    CMessageBox::SetNextAnswer(QMessageBox::Ok);
-    Trigger(ID_FILE_SAVE_AS);
-    QCOMPARE(CMessageBox::TakeShownTexts(),
-             QStringList{pipe + QStringLiteral(" is not a regular file; nothing was written to it.")});
-    QVERIFY(ActiveDay().isWindowModified());
-    QVERIFY(QFileInfo(pipe).isFile() == false && QFileInfo(pipe).exists());
-    QFile::remove(pipe);
+void TestChildFrame::NonFileIsNotSavedOver_data() {
+    QTest::addColumn<bool>("device");
+    QTest::newRow("pipe") << false;
+    QTest::newRow("device") << true;
 }
 
+void TestChildFrame::NonFileIsNotSavedOver() {
+    QFETCH(bool, device);
+    const QString target =
+        device ? MakeDevice(QStringLiteral("device.mw4")) : MakePipe(QStringLiteral("pipe.mw4"));
+    EatExampleDay(ActiveDay());
+    CFileDialog::SetNextFileName(target);
+    CMessageBox::SetNextAnswer(QMessageBox::Ok);
+    Trigger(ID_FILE_SAVE_AS);
+    QCOMPARE(
+        CMessageBox::TakeShownTexts(),
+        QStringList{target + QStringLiteral(" is not a regular file; nothing was written to it.")});
+    QVERIFY(ActiveDay().isWindowModified());
+    QCOMPARE(FileTypeOf(target), device ? mode_t{S_IFCHR} : mode_t{S_IFIFO});
+    if (target.startsWith(ShellTestFolder().path()))
+        QFile::remove(target);
+}
+
+// Root adds files to any folder, so under root the case runs again in this program as an
+// ordinary user.
 void TestChildFrame::UnsafeFolderIsWrittenInPlaceOnlyOnTheUsersWord() {
-    if (geteuid() == 0)
-        QSKIP("root adds files to any folder; the core tests cover the in-place write");
+    if (geteuid() == 0) {
+        QProcess asUser;
+        asUser.setProcessChannelMode(QProcess::MergedChannels);
+        asUser.start(QStringLiteral("setpriv"),
+                     {QStringLiteral("--reuid=65534"), QStringLiteral("--regid=65534"),
+                      QStringLiteral("--clear-groups"), QStringLiteral("env"), QStringLiteral("-u"),
+                      QStringLiteral("XDG_RUNTIME_DIR"), QCoreApplication::applicationFilePath(),
+                      QString::fromLatin1(QTest::currentTestFunction())});
+        QVERIFY(asUser.waitForFinished(60000));
+        const QByteArray output = asUser.readAll();
+        QVERIFY2(asUser.exitStatus() == QProcess::NormalExit && asUser.exitCode() == 0,
+                 output.constData());
+        QVERIFY2(output.contains("PASS   : TestChildFrame::UnsafeFolder"), output.constData());
+        return;
+    }
     const QString folder = ShellTestPath(QStringLiteral("closed"));
     QDir().mkpath(folder);
     const QString path = folder + QStringLiteral("/day.mw4");
@@ -247,6 +275,33 @@ void TestChildFrame::UnsafeFolderIsWrittenInPlaceOnlyOnTheUsersWord() {
     QCOMPARE(CMessageBox::TakeShownTexts(), QStringList{question});
     QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     QVERIFY(ReadTestFile(path) != before);
+    QVERIFY(!ActiveDay().GetDocument().IsModified());
+}
+
+// Save waits for the other writer's lock as long as FILE_LOCK_WAIT and then gives up.
+void TestChildFrame::DayHeldByAnotherWriterIsBusy() {
+    const QString path = ShellTestPath(QStringLiteral("held.mw4"));
+    QFile::remove(path);
+    EatExampleDay(ActiveDay());
+    CFileDialog::SetNextFileName(path);
+    Trigger(ID_FILE_SAVE);
+    const QByteArray saved = ReadTestFile(path);
+    ActiveDay().GetDocument().GetMeal(5).Add(CFood{7, 50});
+    ActiveDay().GetDocument().SetModifiedFlag();
+
+    CFileLock otherWriter;
+    QVERIFY(otherWriter.Acquire(QFile::encodeName(path).toStdString()).Ok());
+    CMessageBox::SetNextAnswer(QMessageBox::Ok);
+    Trigger(ID_FILE_SAVE);
+    QCOMPARE(CMessageBox::TakeShownTexts(),
+             QStringList{path + QStringLiteral(" is busy: another program is saving it. Try "
+                                               "again in a moment.")});
+    QCOMPARE(ReadTestFile(path), saved);
+    QVERIFY(ActiveDay().GetDocument().IsModified());
+
+    otherWriter.Release();
+    Trigger(ID_FILE_SAVE);
+    QVERIFY(ReadTestFile(path) != saved);
     QVERIFY(!ActiveDay().GetDocument().IsModified());
 }
 

@@ -14,6 +14,8 @@
 
 #include <QMdiArea>
 
+#include <unistd.h>
+
 namespace {
 
 QString DayFile(const QString& name, const QByteArray& bytes = EXAMPLE_DAY) {
@@ -56,6 +58,7 @@ private slots:
     void OpenShowsTheFilesDay();
     void UnreadableFileOpensNoWindow_data();
     void UnreadableFileOpensNoWindow();
+    void HandedOverDeviceOrPipeIsRefusedUnread();
     void OpenFileComesForwardInsteadOfOpeningTwice();
     void RecentFilesKeepTheLastFourInTheProfile();
     void RecentFileThatNoLongerOpensLeavesTheList();
@@ -198,16 +201,54 @@ void TestPlnApp::UnreadableFileOpensNoWindow() {
     QCOMPARE(App().GetRecentFiles().GetCount(), 0);
 }
 
+// Neither is read (a pipe would wait for a writer, a device never ends) nor given a window
+// that could save over it.
+void TestPlnApp::HandedOverDeviceOrPipeIsRefusedUnread() {
+    const QString pipe = MakePipe(QStringLiteral("handed-pipe.mw4"));
+    const QString device = MakeDevice(QStringLiteral("handed-device.mw4"));
+    App().InitInstance({QStringLiteral("-e")});
+    for (const QString& target : {pipe, QStringLiteral("/dev/zero"), device}) {
+        CMessageBox::SetNextAnswer(QMessageBox::Ok);
+        App().OpenHandedOverFiles({target});
+        QCOMPARE(CMessageBox::TakeShownTexts(),
+                 QStringList{QStringLiteral("Unexpected file format.")});
+    }
+    QCOMPARE(Titles(), QStringList());
+    QCOMPARE(FileTypeOf(pipe), mode_t{S_IFIFO});
+    QCOMPARE(FileTypeOf(device), mode_t{S_IFCHR});
+}
+
+// The same file by any path that names it: another spelling, a symbolic link, a hard link; by
+// Open and by a later start's hand-over alike.
 void TestPlnApp::OpenFileComesForwardInsteadOfOpeningTwice() {
     const QString first = DayFile(QStringLiteral("first.mw4"));
     const QString second = DayFile(QStringLiteral("second.mw4"));
+    const QString symbolic = ShellTestPath(QStringLiteral("symbolic.mw4"));
+    const QString hard = ShellTestPath(QStringLiteral("hard.mw4"));
+    QFile::remove(symbolic);
+    QFile::remove(hard);
+    QVERIFY(QFile::link(first, symbolic));
+    QCOMPARE(::link(QFile::encodeName(second).constData(), QFile::encodeName(hard).constData()), 0);
     App().InitInstance({first, second});
     QCOMPARE(ActiveTitle(), QStringLiteral("second.mw4"));
-    // The same file by another spelling of its path.
+
     CFileDialog::SetNextFileName(ShellTestPath(QStringLiteral("./first.mw4")));
     Trigger(ID_FILE_OPEN);
-    QCOMPARE(Titles().size(), 2);
     QCOMPARE(ActiveTitle(), QStringLiteral("first.mw4"));
+    CFileDialog::SetNextFileName(hard);
+    Trigger(ID_FILE_OPEN);
+    QCOMPARE(ActiveTitle(), QStringLiteral("second.mw4"));
+    App().OpenHandedOverFiles({symbolic});
+    QCOMPARE(ActiveTitle(), QStringLiteral("first.mw4"));
+    App().OpenHandedOverFiles({hard});
+    QCOMPARE(ActiveTitle(), QStringLiteral("second.mw4"));
+    QCOMPARE(Titles().size(), 2);
+
+    // A copy is another file, though its bytes are the same.
+    const QString copy = DayFile(QStringLiteral("copy.mw4"));
+    App().OpenHandedOverFiles({copy});
+    QCOMPARE(Titles().size(), 3);
+    QCOMPARE(ActiveTitle(), QStringLiteral("copy.mw4"));
 }
 
 void TestPlnApp::RecentFilesKeepTheLastFourInTheProfile() {
@@ -274,7 +315,6 @@ void TestPlnApp::ExitAsksAboutEveryModifiedDay() {
     QVERIFY(!Frame().isVisible());
     QVERIFY(Titles().isEmpty());
 }
-
 
 // Without MEALWISE_FOODS the list belongs in the data home; one left in the start folder is read
 // for the run, and the status bar says where it belongs.

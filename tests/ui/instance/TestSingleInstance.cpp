@@ -5,9 +5,12 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QLocalSocket>
+#include <QLockFile>
+#include <QProcess>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QThread>
 #include <QtEndian>
 
 #include <sys/socket.h>
@@ -47,6 +50,56 @@ void LeaveStaleSocket(const QString& path) {
     QVERIFY(QFileInfo::exists(path));
 }
 
+// The program itself as a later start. Its standard error goes to a file, which this process
+// can read while it keeps its own event loop blocked, as a busy running program does.
+class CLaterStart {
+public:
+    explicit CLaterStart(const QString& errorFile) : m_strErrorFile(errorFile) {
+        m_process.setStandardErrorFile(errorFile);
+        m_process.setStandardOutputFile(QProcess::nullDevice());
+    }
+    ~CLaterStart() {
+        if (m_process.state() != QProcess::NotRunning) {
+            m_process.kill();
+            m_process.waitForFinished();
+        }
+    }
+    CLaterStart(const CLaterStart&) = delete;
+    CLaterStart& operator=(const CLaterStart&) = delete;
+
+    bool Start(const QStringList& files) {
+        m_process.start(QStringLiteral(MEALWISE_GUI), files);
+        return m_process.waitForStarted();
+    }
+
+    // Waits without running the event loop until the start has said that it waits for the busy
+    // program.
+    bool SaysItWaits() const {
+        for (int i = 0; i < 3000; ++i) {
+            if (ReadErrors().contains("is busy"))
+                return true;
+            QThread::msleep(20);
+        }
+        return false;
+    }
+
+    QByteArray ReadErrors() const {
+        QFile file(m_strErrorFile);
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    }
+
+    // True once the start has ended by itself, within a generous time.
+    bool Ends() {
+        return m_process.state() == QProcess::NotRunning || m_process.waitForFinished(30000);
+    }
+
+    QProcess& Process() { return m_process; }
+
+private:
+    QString m_strErrorFile;
+    QProcess m_process;
+};
+
 } // namespace
 
 class TestSingleInstance : public QObject {
@@ -69,16 +122,25 @@ private slots:
     void socketIsPrivateToTheUser_data();
     void socketIsPrivateToTheUser();
     void otherUsersAreTurnedAway();
+    void aLaterStartWaitsForABusyProgram();
+    void aLaterStartListensWhenTheBusyProgramEnds();
+    void startsAtOnceTakeTurnsToListen();
 
 private:
     QTemporaryDir m_profileFolder;
     std::unique_ptr<QTemporaryDir> m_pRuntime;
 };
 
+// The profile has the first-use questions answered, for the starts of the program itself.
 void TestSingleInstance::initTestCase() {
     QVERIFY(m_profileFolder.isValid());
-    qputenv("MEALWISE_PROFILE",
-            QFile::encodeName(m_profileFolder.filePath(QStringLiteral("PLN.INI"))));
+    const QString profile = m_profileFolder.filePath(QStringLiteral("PLN.INI"));
+    QFile file(profile);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write("[Caloric Need]\nAge=40\nIdeal Weight=180\nActivity=5\n"
+               "[NIP]\nF1=1800\nF2=50\nF3=200\nF4=40\nT1=2200\nT2=80\nT3=300\nT4=70\n");
+    file.close();
+    qputenv("MEALWISE_PROFILE", QFile::encodeName(profile));
 }
 
 // Each case gets a runtime folder of its own, so no socket outlives it and no other test
@@ -272,8 +334,8 @@ void TestSingleInstance::socketIsPrivateToTheUser() {
     const QString path = CSingleInstance::SocketPath();
     CSingleInstance first;
     const QString expected = folder == QStringLiteral("runtime") ? m_pRuntime->path()
-                             : folder == QStringLiteral("own") ? own
-                                                               : own + QStringLiteral(".1");
+                             : folder == QStringLiteral("own")   ? own
+                                                                 : own + QStringLiteral(".1");
     QCOMPARE(path, expected + QStringLiteral("/mealwise-") + uid + QStringLiteral(".socket"));
     QVERIFY(first.Listen());
     struct stat info {};
@@ -331,6 +393,73 @@ void TestSingleInstance::otherUsersAreTurnedAway() {
     QCOMPARE(WEXITSTATUS(status), 0);
     QTest::qWait(50);
     QCOMPARE(spy.count(), 0);
+}
+
+// While this process stands for a running program whose event loop is blocked, the later start
+// sends its file and waits; once the loop runs again the file arrives once and that start ends
+// without a window of its own.
+void TestSingleInstance::aLaterStartWaitsForABusyProgram() {
+    CSingleInstance first;
+    QVERIFY(first.Listen());
+    QSignalSpy spy(&first, &CSingleInstance::filesReceived);
+
+    CLaterStart later(m_pRuntime->filePath(QStringLiteral("errors.txt")));
+    const QString day = m_profileFolder.filePath(QStringLiteral("Monday.mw4"));
+    QVERIFY(later.Start({day}));
+    QVERIFY2(later.SaysItWaits(), later.ReadErrors().constData());
+    // Busy a while longer than a start that gave up after a few seconds would have waited.
+    QThread::sleep(4);
+    QCOMPARE(spy.count(), 0);
+
+    QTRY_COMPARE_WITH_TIMEOUT(spy.count(), 1, 30000);
+    QCOMPARE(spy.at(0).at(0).toStringList(), QStringList{day});
+    QVERIFY(later.Ends());
+    QCOMPARE(later.Process().exitStatus(), QProcess::NormalExit);
+    QCOMPARE(later.Process().exitCode(), 0);
+    QTest::qWait(50);
+    QCOMPARE(spy.count(), 1);
+}
+
+// A running program that ends before it answered leaves no one to take the days: the waiting
+// start then runs on its own and answers the starts after it.
+void TestSingleInstance::aLaterStartListensWhenTheBusyProgramEnds() {
+    auto first = std::make_unique<CSingleInstance>();
+    QVERIFY(first->Listen());
+    CLaterStart later(m_pRuntime->filePath(QStringLiteral("errors.txt")));
+    QVERIFY(later.Start({}));
+    QVERIFY2(later.SaysItWaits(), later.ReadErrors().constData());
+    first.reset();
+
+    bool answered = false;
+    for (int i = 0; i < 300 && !answered && later.Process().state() == QProcess::Running; ++i) {
+        answered = CSingleInstance().HandOver({});
+        if (!answered)
+            QTest::qWait(100);
+    }
+    QVERIFY2(answered, later.ReadErrors().constData());
+    QCOMPARE(later.Process().state(), QProcess::Running);
+}
+
+// Two starts that both found nobody: this process, the first to take the turn, listens; the
+// other waits for the turn meanwhile and then hands its file over instead of listening too.
+void TestSingleInstance::startsAtOnceTakeTurnsToListen() {
+    QLockFile turn(CSingleInstance::SocketPath() + QStringLiteral(".lock"));
+    QVERIFY(turn.lock());
+    CLaterStart other(m_pRuntime->filePath(QStringLiteral("errors.txt")));
+    const QString day = m_profileFolder.filePath(QStringLiteral("Tuesday.mw4"));
+    QVERIFY(other.Start({day}));
+    // Time for the other start to find nobody and wait for the turn; one that is slower hands
+    // its file over without waiting, which passes the test too.
+    QTest::qWait(2000);
+
+    CSingleInstance first;
+    QVERIFY(first.Listen());
+    QSignalSpy spy(&first, &CSingleInstance::filesReceived);
+    turn.unlock();
+    QTRY_COMPARE_WITH_TIMEOUT(spy.count(), 1, 30000);
+    QCOMPARE(spy.at(0).at(0).toStringList(), QStringList{day});
+    QVERIFY(other.Ends());
+    QCOMPARE(other.Process().exitCode(), 0);
 }
 
 QTEST_GUILESS_MAIN(TestSingleInstance)

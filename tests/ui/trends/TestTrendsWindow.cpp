@@ -54,6 +54,7 @@ private slots:
     void ChosenRangeAndTabsChangeTheChart();
     void ClickOnADayOpensIt();
     void SaveImageWritesThePng();
+    void SaveImageLeavesDevicesAndPipesAlone();
 
 private:
     QString m_strDiary;
@@ -160,6 +161,21 @@ void TestTrendsWindow::SaveImageWritesThePng() {
     const QStringList shown = CMessageBox::TakeShownTexts();
     QCOMPARE(shown.size(), 1);
     QVERIFY2(shown[0].startsWith(QStringLiteral("The image ")), qPrintable(shown[0]));
+}
+
+void TestTrendsWindow::SaveImageLeavesDevicesAndPipesAlone() {
+    const QString pipe = MakePipe(QStringLiteral("trends-pipe.png"));
+    const QString device = MakeDevice(QStringLiteral("trends-device.png"));
+    for (const QString& target : {pipe, device}) {
+        CFileDialog::SetNextFileName(target);
+        CMessageBox::SetNextAnswer(QMessageBox::Ok);
+        QVERIFY(!Trends().SaveImage());
+        QCOMPARE(CMessageBox::TakeShownTexts(),
+                 QStringList{target +
+                             QStringLiteral(" is not a regular file; nothing was written to it.")});
+    }
+    QCOMPARE(FileTypeOf(pipe), mode_t{S_IFIFO});
+    QCOMPARE(FileTypeOf(device), mode_t{S_IFCHR});
 }
 
 MEALWISE_SHELL_TEST_MAIN(TestTrendsWindow)
