@@ -528,8 +528,8 @@ bool CPlnView::KeyboardWayKey(QObject* watched, const QKeyEvent& event) {
     const QRect rect = control->geometry();
     const int button = rect.center().x() < width() / 2 ? MOUSE_BUTTON_LEFT : MOUSE_BUTTON_RIGHT;
     QPoint where = rect.center();
-    if (auto* list = qobject_cast<CFoodListBox*>(control); list && list->currentItem())
-        where = list->viewport()->mapTo(this, list->visualItemRect(list->currentItem()).center());
+    if (auto* list = qobject_cast<CFoodListBox*>(control); list && list->currentIndex().isValid())
+        where = list->viewport()->mapTo(this, list->visualRect(list->currentIndex()).center());
     ShowAmountMenu(button, mapToGlobal(where));
     return true;
 }
@@ -695,9 +695,9 @@ void CPlnView::FillSelectors() {
 void CPlnView::ConnectControls() {
     connect(m_mealCombo, &QComboBox::currentIndexChanged, this, &CPlnView::OnMealChange);
     connect(m_groupCombo, &QComboBox::currentIndexChanged, this, &CPlnView::OnGroupChange);
-    connect(m_mealList, &QListWidget::itemSelectionChanged, this, &CPlnView::OnMealFoodSelect);
-    connect(m_foodList, &QListWidget::itemSelectionChanged, this, &CPlnView::ShowSortedValue);
-    connect(m_foodList, &QListWidget::itemDoubleClicked, this, &CPlnView::EatSelectedFood);
+    connect(m_mealList, &CFoodListBox::LineSelectionChanged, this, &CPlnView::OnMealFoodSelect);
+    connect(m_foodList, &CFoodListBox::LineSelectionChanged, this, &CPlnView::ShowSortedValue);
+    connect(m_foodList, &QAbstractItemView::doubleClicked, this, &CPlnView::EatSelectedFood);
     connect(m_eatButton, &QAbstractButton::clicked, this, &CPlnView::EatSelectedFood);
     connect(m_deleteButton, &QAbstractButton::clicked, this, &CPlnView::DeleteMealFood);
     connect(m_amountOkButton, &QAbstractButton::clicked, this, &CPlnView::ApplyAmount);
@@ -829,7 +829,7 @@ void CPlnView::SearchGlobal() {
 
 // Removes the lines that do not match; the rest keep their order, and a sorted list stays so.
 void CPlnView::SearchLocal() {
-    if (m_foodList->count() == 0)
+    if (m_foodList->GetLineCount() == 0)
         return;
     const std::optional<CSearchPattern> pattern =
         CSearchPattern::Parse(ToUtf8(m_searchEdit->text()));
@@ -839,14 +839,14 @@ void CPlnView::SearchLocal() {
         const CWaitCursor wait;
         const QSignalBlocker blocker(m_foodList);
         const CRedrawSuspended suspended(m_foodList);
-        for (int line = 0; line < m_foodList->count();) {
+        for (int line = 0; line < m_foodList->GetLineCount();) {
             if (pattern->Matches(LocalSearchCandidate(ToUtf8(m_foodList->GetLineText(line)))))
                 ++line;
             else
                 m_foodList->RemoveLine(line);
         }
     }
-    if (m_foodList->count() > 0)
+    if (m_foodList->GetLineCount() > 0)
         SelectFirstFood();
     FocusSearchText();
 }
@@ -997,7 +997,7 @@ void CPlnView::ShowSortMenu(bool ascending) {
 // selected afterwards.
 void CPlnView::SortFoodList(int nutrient) {
     const CWaitCursor wait;
-    const int count = m_foodList->count();
+    const int count = m_foodList->GetLineCount();
     if (count <= 1)
         return;
     m_nSortNutrient = nutrient;
