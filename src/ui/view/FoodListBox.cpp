@@ -66,6 +66,7 @@ int CFoodListBox::GetLineHeight(const QString& nameString) const {
 void CFoodListBox::changeEvent(QEvent* event) {
     if (event->type() == QEvent::FontChange || event->type() == QEvent::StyleChange) {
         m_lineHeights.clear();
+        m_nTextWidthFor = -1;
         scheduleDelayedItemsLayout();
     }
     QListView::changeEvent(event);
@@ -126,6 +127,10 @@ void CFoodListBox::mousePressEvent(QMouseEvent* event) {
 }
 
 int CFoodListBox::GetTextWidth() const {
-    const int inside = width() - 2 * frameWidth() - verticalScrollBar()->sizeHint().width();
-    return std::max(1, inside - FOOD_LINE_INDENT);
+    if (width() != m_nTextWidthFor) {
+        const int inside = width() - 2 * frameWidth() - verticalScrollBar()->sizeHint().width();
+        m_nTextWidth = std::max(1, inside - FOOD_LINE_INDENT);
+        m_nTextWidthFor = width();
+    }
+    return m_nTextWidth;
 }

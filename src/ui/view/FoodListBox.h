@@ -69,6 +69,10 @@ private:
     // Wrapped heights by name string, measured at m_nHeightsWidth in the list's font.
     mutable QHash<QString, int> m_lineHeights;
     mutable int m_nHeightsWidth = 0;
+    // The text width for the list's width m_nTextWidthFor: the scroll bar's size hint it needs
+    // is far dearer than a line's height found in m_lineHeights.
+    mutable int m_nTextWidth = 0;
+    mutable int m_nTextWidthFor = -1;
 };
 
 // The text a line shows: a dash, a space and what follows the first semicolon.
