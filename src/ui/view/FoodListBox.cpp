@@ -41,10 +41,12 @@ bool CFoodListBox::AddLine(const QString& nameString, std::optional<uint16_t> fo
     return true;
 }
 
-bool CFoodListBox::ReplaceLines(const std::vector<CFoodLine>& lines) {
-    const size_t taken = std::min<size_t>(lines.size(), static_cast<size_t>(m_nCapacity));
-    m_pLines->ReplaceLines(std::vector<CFoodLine>(lines.begin(), lines.begin() + taken));
-    return taken == lines.size();
+bool CFoodListBox::ReplaceLines(std::vector<CFoodLine> lines) {
+    const bool fits = lines.size() <= static_cast<size_t>(m_nCapacity);
+    if (!fits)
+        lines.resize(static_cast<size_t>(m_nCapacity));
+    m_pLines->ReplaceLines(std::move(lines));
+    return fits;
 }
 
 int CFoodListBox::GetLineHeight(const QString& nameString) const {

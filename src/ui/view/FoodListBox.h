@@ -26,7 +26,7 @@ public:
     bool AddLine(const QString& nameString, std::optional<uint16_t> food = std::nullopt);
     // Replaces every line with `lines`, in one insertion, as far as the list holds them; false
     // when some did not fit.
-    bool ReplaceLines(const std::vector<CFoodLine>& lines);
+    bool ReplaceLines(std::vector<CFoodLine> lines);
     int GetLineCount() const { return m_pLines->rowCount(); }
     QString GetLineText(int line) const;
     // The food a line was added for. The number is kept beside the text rather than read back

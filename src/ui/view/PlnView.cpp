@@ -38,6 +38,7 @@
 #include <QColorDialog>
 #include <QComboBox>
 #include <QContextMenuEvent>
+#include <QHash>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMouseEvent>
@@ -728,7 +729,7 @@ void CPlnView::OnGroupChange() {
             const auto food = static_cast<uint16_t>(n);
             lines.push_back({FromUtf8(GetFoodName(food)), food});
         }
-        m_foodList->ReplaceLines(lines);
+        m_foodList->ReplaceLines(std::move(lines));
     }
     SelectFirstFood();
     SetSortedState(false);
@@ -815,7 +816,7 @@ void CPlnView::SearchGlobal() {
         std::vector<CFoodLine> lines;
         for (const std::string& line : matches)
             lines.push_back({FromUtf8(line), FoodOfNameString(line)});
-        refused = !m_foodList->ReplaceLines(lines);
+        refused = !m_foodList->ReplaceLines(std::move(lines));
     }
     if (refused)
         CMessageBox::Show(this, LoadString(IDS_NOT_ENOUGH_MEMORY_LIST));
@@ -871,7 +872,7 @@ void CPlnView::ShowPersonalList() {
             const auto food = static_cast<uint16_t>(BUILTIN_FOOD_COUNT + k);
             lines.push_back({FromUtf8(GetFoodName(food)), ListedFood(food)});
         }
-        refused = !m_foodList->ReplaceLines(lines);
+        refused = !m_foodList->ReplaceLines(std::move(lines));
     }
     if (refused)
         CMessageBox::Show(this, LoadString(IDS_NOT_ENOUGH_MEMORY_LIST));
@@ -897,10 +898,19 @@ void CPlnView::ShowMealEntries() {
     const QSignalBlocker blocker(m_mealList);
     const CRedrawSuspended suspended(m_mealList);
     const CPersonalFoodScope scope;
+    // A large meal holds each food many times: its name is looked up and converted once, and
+    // the lines share the one string.
+    QHash<uint16_t, QString> names;
     std::vector<CFoodLine> lines;
-    for (const CFood& entry : m_editor.GetMeal(m_editor.GetCurrentMeal()).GetEntries())
-        lines.push_back({FromUtf8(GetFoodName(entry.m_nFood)), std::nullopt});
-    m_mealList->ReplaceLines(lines);
+    const std::vector<CFood>& entries = m_editor.GetMeal(m_editor.GetCurrentMeal()).GetEntries();
+    lines.reserve(entries.size());
+    for (const CFood& entry : entries) {
+        auto name = names.find(entry.m_nFood);
+        if (name == names.end())
+            name = names.insert(entry.m_nFood, FromUtf8(GetFoodName(entry.m_nFood)));
+        lines.push_back({*name, std::nullopt});
+    }
+    m_mealList->ReplaceLines(std::move(lines));
     if (m_editor.GetSelectedFood())
         m_mealList->SelectLine(m_editor.GetSelectedEntry());
 }
@@ -1020,7 +1030,7 @@ void CPlnView::SortFoodList(int nutrient) {
         std::vector<CFoodLine> lines;
         for (const uint16_t food : sorted)
             lines.push_back({FromUtf8(GetFoodName(food)), ListedFood(food)});
-        m_foodList->ReplaceLines(lines);
+        m_foodList->ReplaceLines(std::move(lines));
     }
     SetSortedState(true);
 }
