@@ -267,7 +267,7 @@ bool CPlnView::IsCommandEnabled(int id) const {
     case ID_FIND_LOWEST:
     case ID_FIND_HIGHEST:
     case ID_FOOD_PYRAMID:
-        return m_editor.GetDayTotals()[NUTRIENT_WEIGHT] != 0;
+        return m_editor.HasDayWeight();
     case ID_EDIT_COPY:
     case ID_EDIT_CUT:
     case ID_EDIT_CLEAR:
@@ -280,7 +280,7 @@ bool CPlnView::IsCommandEnabled(int id) const {
         return m_editor.CanRedo();
     default:
         if (const std::optional<CNutrientCommand> command = NutrientCommandOf(id))
-            return command->bSort || m_editor.GetDayTotals()[NUTRIENT_WEIGHT] != 0;
+            return command->bSort || m_editor.HasDayWeight();
         return HasCommand(id);
     }
 }
