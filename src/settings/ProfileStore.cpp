@@ -264,8 +264,8 @@ bool CProfileStore::WriteProfileStrings(std::string_view section,
     // Values already stored cost no synced rewrite.
     if (updated == content)
         return true;
-    return WriteWholeFile(target, std::span(reinterpret_cast<const uint8_t*>(updated.data()),
-                                            updated.size()))
+    return WriteWholeFile(
+               target, std::span(reinterpret_cast<const uint8_t*>(updated.data()), updated.size()))
         .Ok();
 }
 

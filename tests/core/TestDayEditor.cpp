@@ -60,16 +60,20 @@ TEST(DayEditorWeight, TheDayWeighsSomethingExactlyWhenItsWeightTotalIsAboveZero)
     } cases[] = {
         {"empty", CPlnDoc(), false},
         {"grams", BreakfastAndLunch(), true},
-        {"a portion, kept as 0 grams", [] {
+        {"a portion, kept as 0 grams",
+         [] {
              CPlnDoc day;
              day.GetMeal(5) = MealOf({CFood(7, 0)});
              return day;
-         }(), true},
-        {"a food no longer listed", [] {
+         }(),
+         true},
+        {"a food no longer listed",
+         [] {
              CPlnDoc day;
              day.GetMeal(3) = MealOf({CFood(BUILTIN_FOOD_COUNT + 4000, 0)});
              return day;
-         }(), true},
+         }(),
+         true},
     };
     for (const auto& test : cases) {
         CPlnDoc day = test.day;
