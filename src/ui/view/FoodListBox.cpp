@@ -74,8 +74,7 @@ void CFoodListBox::changeEvent(QEvent* event) {
     QListView::changeEvent(event);
 }
 
-// The view lays its lines out again only when their flow direction grows; a wider or narrower
-// list wraps them anew.
+// The view keeps its layout when resized; a new width wraps the lines anew.
 void CFoodListBox::resizeEvent(QResizeEvent* event) {
     QListView::resizeEvent(event);
     if (GetTextWidth() != m_nHeightsWidth)

@@ -24,7 +24,7 @@ public:
     // Adds a line standing for `food`, or for no food; false, adding nothing, when the list
     // already holds as many lines as it can.
     bool AddLine(const QString& nameString, std::optional<uint16_t> food = std::nullopt);
-    // Replaces every line with `lines`, in one insertion, as far as the list holds them; false
+    // Replaces every line with `lines`, in one step, as far as the list holds them; false
     // when some did not fit.
     bool ReplaceLines(std::vector<CFoodLine> lines);
     int GetLineCount() const { return m_pLines->rowCount(); }
