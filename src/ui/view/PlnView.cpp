@@ -713,11 +713,12 @@ void CPlnView::ConnectControls() {
     connect(m_amountEdit, &QLineEdit::returnPressed, this, &CPlnView::ApplyAmount);
 }
 
+// A group holds at most a few dozen built-in foods: too quick for a wait cursor, whose first
+// showing loads the cursor theme.
 void CPlnView::OnGroupChange() {
     const int selected = m_groupCombo->currentIndex();
     if (selected < 0)
         return;
-    const CWaitCursor wait;
     const int group = m_bGroupsReversed ? FOOD_GROUP_COUNT - 1 - selected : selected;
     const CFoodGroupRange range = GetFoodGroupRange(group);
     {
