@@ -7,6 +7,7 @@
 #include "core/PersonalFoodFile.h"
 #include "ui/app/CommandIds.h"
 #include "ui/qt/MessageBox.h"
+#include "ui/view/FoodListBox.h"
 #include "ui/view/PlnView.h"
 
 #include <QAbstractButton>
@@ -76,9 +77,9 @@ int main(int argc, char** argv) {
     const double warm = MedianMilliseconds(fill);
 
     QStringList lines;
-    auto* shown = window.View().findChild<QListWidget*>(QStringLiteral("foodList"));
-    for (int line = 0; line < shown->count(); ++line)
-        lines.append(shown->item(line)->text());
+    auto* shown = window.View().findChild<CFoodListBox*>(QStringLiteral("foodList"));
+    for (int line = 0; line < shown->GetLineCount(); ++line)
+        lines.append(shown->GetLineText(line));
     QListWidget plain;
     plain.resize(shown->size());
     plain.show();

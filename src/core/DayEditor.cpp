@@ -48,6 +48,18 @@ CNutrients CDayEditor::GetDayTotals() const {
     return m_doc.GetDayNutrients();
 }
 
+// Totals add only what is above 0, so the total is above 0 as soon as one entry is.
+bool CDayEditor::HasDayWeight() const {
+    const CPersonalFoodScope scope;
+    for (const CMeal& meal : m_doc.GetMeals()) {
+        for (const CFood& entry : meal.GetEntries()) {
+            if (entry.m_nGrams != 0 || GetFoodNutrients(entry.m_nFood, 0)[NUTRIENT_WEIGHT] > 0)
+                return true;
+        }
+    }
+    return false;
+}
+
 CPyramidServings CDayEditor::GetDayServings() const {
     const CPersonalFoodScope scope;
     return m_doc.GetDayServings();

@@ -54,6 +54,9 @@ public:
     CNutrients GetMealTotals(int meal) const;
     CNutrients GetCurrentMealTotals() const override { return GetMealTotals(m_nCurMeal); }
     CNutrients GetDayTotals() const override;
+    // Whether the day's weight total is above 0, found from the first entry that weighs
+    // anything rather than by summing the day.
+    bool HasDayWeight() const;
     // The servings of the six pyramid groups the day's entries give.
     CPyramidServings GetDayServings() const;
 

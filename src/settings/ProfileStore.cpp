@@ -237,8 +237,15 @@ std::string CProfileStore::GetProfileString(std::string_view section, std::strin
 
 bool CProfileStore::WriteProfileString(std::string_view section, std::string_view key,
                                        std::string_view value) {
-    if (!IsStorable(section, key, value))
-        return false;
+    return WriteProfileStrings(section, {{std::string(key), std::string(value)}});
+}
+
+bool CProfileStore::WriteProfileStrings(std::string_view section,
+                                        const std::vector<CProfileEntry>& entries) {
+    for (const CProfileEntry& entry : entries) {
+        if (!IsStorable(section, entry.strKey, entry.strValue))
+            return false;
+    }
     // A profile kept as a link (to a dotfiles folder, say) stays a link.
     const fs::path target = ResolveWriteTarget(m_strPath);
     std::error_code ec;
@@ -251,9 +258,14 @@ bool CProfileStore::WriteProfileString(std::string_view section, std::string_vie
     std::string content;
     if (!ReadWholeFile(target, content))
         return false;
-    const std::string updated = SetEntry(content, section, key, value);
-    return WriteWholeFile(target, std::span(reinterpret_cast<const uint8_t*>(updated.data()),
-                                            updated.size()))
+    std::string updated = content;
+    for (const CProfileEntry& entry : entries)
+        updated = SetEntry(updated, section, entry.strKey, entry.strValue);
+    // Values already stored cost no synced rewrite.
+    if (updated == content)
+        return true;
+    return WriteWholeFile(
+               target, std::span(reinterpret_cast<const uint8_t*>(updated.data()), updated.size()))
         .Ok();
 }
 

@@ -3,9 +3,15 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
 
 // Longest string a profile read returns, in bytes: the platform's 260-byte buffer less its NUL.
 constexpr size_t PROFILE_STRING_MAX = 259;
+
+struct CProfileEntry {
+    std::string strKey;
+    std::string strValue;
+};
 
 // One profile file of "[Section]" and "key=value" lines. Section and key names match without
 // regard to ASCII case and surrounding blanks; the first matching section, and the first matching
@@ -30,6 +36,9 @@ public:
     // untouched, when it cannot be written or when the names or value would not read back
     // (line breaks, NUL, '=' in a key, ']' in a section).
     bool WriteProfileString(std::string_view section, std::string_view key, std::string_view value);
+    // The same for several keys of one section in a single replacement of the file, all or
+    // none. A write that changes no byte leaves the file as it is.
+    bool WriteProfileStrings(std::string_view section, const std::vector<CProfileEntry>& entries);
 
 private:
     std::string m_strPath;

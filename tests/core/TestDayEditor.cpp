@@ -51,6 +51,38 @@ TEST_F(DayEditorTest, TotalsAreTheSumsOfTheEntries) {
     EXPECT_EQ(*m_editor.GetSelectedFood(), CFood(46, 50));
 }
 
+// What enables the finds and the pyramid: the same answer as the day's weight total.
+TEST(DayEditorWeight, TheDayWeighsSomethingExactlyWhenItsWeightTotalIsAboveZero) {
+    const struct {
+        const char* what;
+        CPlnDoc day;
+        bool weighs;
+    } cases[] = {
+        {"empty", CPlnDoc(), false},
+        {"grams", BreakfastAndLunch(), true},
+        {"a portion, kept as 0 grams",
+         [] {
+             CPlnDoc day;
+             day.GetMeal(5) = MealOf({CFood(7, 0)});
+             return day;
+         }(),
+         true},
+        {"a food no longer listed",
+         [] {
+             CPlnDoc day;
+             day.GetMeal(3) = MealOf({CFood(BUILTIN_FOOD_COUNT + 4000, 0)});
+             return day;
+         }(),
+         true},
+    };
+    for (const auto& test : cases) {
+        CPlnDoc day = test.day;
+        const CDayEditor editor(day);
+        EXPECT_EQ(editor.HasDayWeight(), test.weighs) << test.what;
+        EXPECT_EQ(editor.HasDayWeight(), editor.GetDayTotals()[NUTRIENT_WEIGHT] > 0) << test.what;
+    }
+}
+
 TEST_F(DayEditorTest, ChoosingAMealOrAnEntryIsNoEdit) {
     m_editor.SelectEntry(1);
     m_editor.SelectMeal(2);

@@ -190,6 +190,32 @@ TEST_F(ProfileStoreTest, WritingCreatesTheFolderAndLeavesNoTemporaryFile) {
     EXPECT_EQ(names, std::vector<std::string>{"PLN.INI"});
 }
 
+// Several keys go in one replacement of the file; storing what is already there replaces
+// nothing, so the file keeps its inode and no synced write is spent on it.
+TEST_F(ProfileStoreTest, SeveralKeysInOneWriteAndUnchangedValuesLeaveTheFile) {
+    WriteBytes(m_strPath, "[Recent File List]\nFile1=a.mw4\n[Options]\nWiz calories=1500\n");
+    EXPECT_TRUE(m_store.WriteProfileStrings(
+        "Recent File List", {{"File1", "b.mw4"}, {"File2", "a.mw4"}, {"File3", ""}}));
+    EXPECT_EQ(ReadBytes(m_strPath), "[Recent File List]\nFile1=b.mw4\nFile2=a.mw4\nFile3=\n"
+                                    "[Options]\nWiz calories=1500\n");
+
+    const fs::file_time_type written = fs::last_write_time(m_strPath);
+    struct stat before {};
+    ASSERT_EQ(stat(m_strPath.c_str(), &before), 0);
+    EXPECT_TRUE(
+        m_store.WriteProfileStrings("Recent File List", {{"File1", "b.mw4"}, {"File2", "a.mw4"}}));
+    EXPECT_TRUE(m_store.WriteProfileInt("Options", "Wiz calories", 1500));
+    struct stat after {};
+    ASSERT_EQ(stat(m_strPath.c_str(), &after), 0);
+    EXPECT_EQ(after.st_ino, before.st_ino);
+    EXPECT_EQ(fs::last_write_time(m_strPath), written);
+
+    // One entry that would not read back refuses them all.
+    EXPECT_FALSE(
+        m_store.WriteProfileStrings("Recent File List", {{"File1", "c.mw4"}, {"File2", "x\ny"}}));
+    EXPECT_EQ(m_store.GetProfileString("Recent File List", "File1", ""), "b.mw4");
+}
+
 TEST_F(ProfileStoreTest, EveryCallSeesTheFileAsItIsNow) {
     CProfileStore other(m_strPath);
     EXPECT_EQ(m_store.GetProfileInt("Options", "Wiz calories", 0), 0);

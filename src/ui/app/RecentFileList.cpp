@@ -39,6 +39,8 @@ void CRecentFileList::Remove(int index) {
 // Keys past the end are written empty, so that an entry removed here does not come back at the
 // next start.
 void CRecentFileList::WriteList() {
+    std::vector<CProfileEntry> entries;
     for (int i = 0; i < RECENT_FILE_COUNT; ++i)
-        m_store.WriteProfileString(SECTION, KeyOf(i), i < GetCount() ? m_files[i] : "");
+        entries.push_back({KeyOf(i), i < GetCount() ? m_files[i] : ""});
+    m_store.WriteProfileStrings(SECTION, entries);
 }

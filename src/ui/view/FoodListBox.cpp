@@ -21,13 +21,9 @@ QString FoodListLineName(const QString& nameString) {
     return nameString.mid(nameString.indexOf(QLatin1Char(';')) + 1);
 }
 
-namespace {
-
-constexpr int FOOD_ROLE = Qt::UserRole;
-
-} // namespace
-
-CFoodListBox::CFoodListBox(QWidget* parent) : QListWidget(parent), m_nCapacity(FOOD_LIST_CAPACITY) {
+CFoodListBox::CFoodListBox(QWidget* parent)
+    : QListView(parent), m_pLines(new CFoodListModel(this)), m_nCapacity(FOOD_LIST_CAPACITY) {
+    setModel(m_pLines);
     setSelectionMode(QAbstractItemView::SingleSelection);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
@@ -39,55 +35,30 @@ CFoodListBox::CFoodListBox(QWidget* parent) : QListWidget(parent), m_nCapacity(F
 }
 
 bool CFoodListBox::AddLine(const QString& nameString, std::optional<uint16_t> food) {
-    if (count() >= m_nCapacity)
+    if (GetLineCount() >= m_nCapacity)
         return false;
-    auto* item = new QListWidgetItem(nameString);
-    item->setData(Qt::AccessibleTextRole, FoodListLineName(nameString));
-    if (food)
-        item->setData(FOOD_ROLE, static_cast<int>(*food));
-    const int width = GetTextWidth();
-    item->setSizeHint(QSize(width, LineHeight(nameString, width)));
-    addItem(item);
+    m_pLines->AppendLine({nameString, food});
     return true;
 }
 
 void CFoodListBox::SetLineText(int line, const QString& nameString) {
-    QListWidgetItem* shown = item(line);
-    if (!shown)
+    if (line < 0 || line >= GetLineCount())
         return;
-    shown->setText(nameString);
-    shown->setData(Qt::AccessibleTextRole, FoodListLineName(nameString));
+    m_pLines->SetLineText(line, nameString);
+    // Its height may change with its text.
+    scheduleDelayedItemsLayout();
+}
+
+bool CFoodListBox::ReplaceLines(std::vector<CFoodLine> lines) {
+    const bool fits = lines.size() <= static_cast<size_t>(m_nCapacity);
+    if (!fits)
+        lines.resize(static_cast<size_t>(m_nCapacity));
+    m_pLines->ReplaceLines(std::move(lines));
+    return fits;
+}
+
+int CFoodListBox::GetLineHeight(const QString& nameString) const {
     const int width = GetTextWidth();
-    shown->setSizeHint(QSize(width, LineHeight(nameString, width)));
-}
-
-bool CFoodListBox::ReplaceLines(const std::vector<CFoodLine>& lines) {
-    clear();
-    const int taken =
-        static_cast<int>(std::min<size_t>(lines.size(), static_cast<size_t>(m_nCapacity)));
-    QStringList texts;
-    texts.reserve(taken);
-    for (int line = 0; line < taken; ++line)
-        texts.append(lines[static_cast<size_t>(line)].strNameString);
-    insertItems(0, texts);
-    {
-        // The view lays the new lines out only after this, reading their data then; told of
-        // each line's change it would lay the list out once per line.
-        const QSignalBlocker blocker(model());
-        const int width = GetTextWidth();
-        for (int line = 0; line < taken; ++line) {
-            const CFoodLine& shown = lines[static_cast<size_t>(line)];
-            QListWidgetItem* added = item(line);
-            added->setData(Qt::AccessibleTextRole, FoodListLineName(shown.strNameString));
-            if (shown.food)
-                added->setData(FOOD_ROLE, static_cast<int>(*shown.food));
-            added->setSizeHint(QSize(width, LineHeight(shown.strNameString, width)));
-        }
-    }
-    return taken == static_cast<int>(lines.size());
-}
-
-int CFoodListBox::LineHeight(const QString& nameString, int width) {
     if (width != m_nHeightsWidth) {
         m_lineHeights.clear();
         m_nHeightsWidth = width;
@@ -101,37 +72,59 @@ int CFoodListBox::LineHeight(const QString& nameString, int width) {
     return *found;
 }
 
-// Another font or style wraps differently; lines added before keep the heights they have.
+// Another font or style wraps differently: the lines are measured and laid out again.
 void CFoodListBox::changeEvent(QEvent* event) {
-    if (event->type() == QEvent::FontChange || event->type() == QEvent::StyleChange)
+    if (event->type() == QEvent::FontChange || event->type() == QEvent::StyleChange) {
         m_lineHeights.clear();
-    QListWidget::changeEvent(event);
+        m_nTextWidthFor = -1;
+        scheduleDelayedItemsLayout();
+    }
+    QListView::changeEvent(event);
+}
+
+// The view keeps its layout when resized; a new width wraps the lines anew.
+void CFoodListBox::resizeEvent(QResizeEvent* event) {
+    QListView::resizeEvent(event);
+    if (GetTextWidth() != m_nHeightsWidth)
+        scheduleDelayedItemsLayout();
+}
+
+void CFoodListBox::selectionChanged(const QItemSelection& selected,
+                                    const QItemSelection& deselected) {
+    QListView::selectionChanged(selected, deselected);
+    emit LineSelectionChanged();
 }
 
 QString CFoodListBox::GetLineText(int line) const {
-    const QListWidgetItem* found = item(line);
-    return found ? found->text() : QString();
+    return line >= 0 && line < GetLineCount() ? m_pLines->GetLine(line).strNameString : QString();
 }
 
 std::optional<uint16_t> CFoodListBox::GetLineFood(int line) const {
-    const QListWidgetItem* found = item(line);
-    const QVariant food = found ? found->data(FOOD_ROLE) : QVariant();
-    if (!food.isValid())
+    if (line < 0 || line >= GetLineCount())
         return std::nullopt;
-    return static_cast<uint16_t>(food.toUInt());
+    return m_pLines->GetLine(line).food;
 }
 
 void CFoodListBox::RemoveLine(int line) {
-    delete takeItem(line);
+    if (line >= 0 && line < GetLineCount())
+        m_pLines->RemoveLine(line);
 }
 
 int CFoodListBox::GetSelectedLine() const {
-    const QList<QListWidgetItem*> selected = selectedItems();
-    return selected.isEmpty() ? -1 : row(selected.first());
+    const QModelIndexList selected = selectionModel()->selectedIndexes();
+    return selected.isEmpty() ? -1 : selected.first().row();
 }
 
 void CFoodListBox::SelectLine(int line) {
-    setCurrentRow(line);
+    selectionModel()->setCurrentIndex(LineIndex(line), QItemSelectionModel::ClearAndSelect);
+}
+
+QRect CFoodListBox::GetLineRect(int line) const {
+    return visualRect(LineIndex(line));
+}
+
+void CFoodListBox::ScrollToLine(int line) {
+    scrollTo(LineIndex(line));
 }
 
 void CFoodListBox::mousePressEvent(QMouseEvent* event) {
@@ -139,10 +132,14 @@ void CFoodListBox::mousePressEvent(QMouseEvent* event) {
         event->accept();
         return;
     }
-    QListWidget::mousePressEvent(event);
+    QListView::mousePressEvent(event);
 }
 
 int CFoodListBox::GetTextWidth() const {
-    const int inside = width() - 2 * frameWidth() - verticalScrollBar()->sizeHint().width();
-    return std::max(1, inside - FOOD_LINE_INDENT);
+    if (width() != m_nTextWidthFor) {
+        const int inside = width() - 2 * frameWidth() - verticalScrollBar()->sizeHint().width();
+        m_nTextWidth = std::max(1, inside - FOOD_LINE_INDENT);
+        m_nTextWidthFor = width();
+    }
+    return m_nTextWidth;
 }

@@ -1,26 +1,21 @@
 #pragma once
 
 #include "analysis/Surface.h"
+#include "ui/view/FoodListModel.h"
 
 #include <QHash>
-#include <QListWidget>
+#include <QListView>
 
 #include <cstdint>
 #include <optional>
 #include <vector>
 
-// A line to show: its food name string, "number;name", and the food it stands for, if any.
-struct CFoodLine {
-    QString strNameString;
-    std::optional<uint16_t> food;
-};
-
 // Both lists of the day view. Every line holds a food name string, "number;name"; it is shown
 // as a dash, a space and the name, word-wrapped, in blue, and in red while selected, with no
-// highlight behind it. A line's height is fixed when it is added, from the wrapped name.
-// Heights are kept per name string for the list's current wrap width and font, so a list of
+// highlight behind it. A line is as tall as its wrapped name at the list's width and font,
+// measured when the view lays the line out. Heights are kept per name string, so a list of
 // thousands of lines of a few hundred foods wraps each food once.
-class CFoodListBox : public QListWidget {
+class CFoodListBox : public QListView {
     Q_OBJECT
 
 public:
@@ -29,9 +24,10 @@ public:
     // Adds a line standing for `food`, or for no food; false, adding nothing, when the list
     // already holds as many lines as it can.
     bool AddLine(const QString& nameString, std::optional<uint16_t> food = std::nullopt);
-    // Replaces every line with `lines`, in one insertion, as far as the list holds them; false
+    // Replaces every line with `lines`, in one step, as far as the list holds them; false
     // when some did not fit.
-    bool ReplaceLines(const std::vector<CFoodLine>& lines);
+    bool ReplaceLines(std::vector<CFoodLine> lines);
+    int GetLineCount() const { return m_pLines->rowCount(); }
     QString GetLineText(int line) const;
     // The food a line was added for. The number is kept beside the text rather than read back
     // from it, because personal food 9999 and the lines that stand for no food share "9999;".
@@ -48,21 +44,37 @@ public:
     // Lines wrap to this width: the list's inside with room for its scroll bar, less the
     // indent, so a line keeps its height whether the scroll bar shows or not.
     int GetTextWidth() const;
+    // The wrapped height of the text a line of `nameString` shows at the list's text width.
+    int GetLineHeight(const QString& nameString) const;
+    // Where a line is, in the viewport's coordinates.
+    QRect GetLineRect(int line) const;
+    void ScrollToLine(int line);
+
+signals:
+    // The selected line changed; sent by the list, so that blocking its signals silences it.
+    void LineSelectionChanged();
 
 protected:
     // A press below the last line keeps the selection, so that the panel and the buttons go on
     // acting on the line they describe.
     void mousePressEvent(QMouseEvent* event) override;
     void changeEvent(QEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void selectionChanged(const QItemSelection& selected,
+                          const QItemSelection& deselected) override;
 
 private:
-    // The wrapped height of the text a line of `nameString` shows, `width` wide.
-    int LineHeight(const QString& nameString, int width);
+    QModelIndex LineIndex(int line) const { return m_pLines->index(line); }
 
+    CFoodListModel* m_pLines;
     int m_nCapacity;
     // Wrapped heights by name string, measured at m_nHeightsWidth in the list's font.
-    QHash<QString, int> m_lineHeights;
-    int m_nHeightsWidth = 0;
+    mutable QHash<QString, int> m_lineHeights;
+    mutable int m_nHeightsWidth = 0;
+    // The text width for the list's width m_nTextWidthFor: the scroll bar's size hint it needs
+    // is far dearer than a line's height found in m_lineHeights.
+    mutable int m_nTextWidth = 0;
+    mutable int m_nTextWidthFor = -1;
 };
 
 // The text a line shows: a dash, a space and what follows the first semicolon.

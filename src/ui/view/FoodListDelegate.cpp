@@ -40,3 +40,8 @@ void CFoodListDelegate::paint(QPainter* painter, const QStyleOptionViewItem& opt
     }
     painter->restore();
 }
+
+QSize CFoodListDelegate::sizeHint(const QStyleOptionViewItem& /*option*/,
+                                  const QModelIndex& index) const {
+    return {m_pList->GetTextWidth(), m_pList->GetLineHeight(index.data().toString())};
+}

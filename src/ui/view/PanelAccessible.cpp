@@ -417,7 +417,13 @@ void CPanelAccessible::NoteChange() {
         m_announceTimer.start();
 }
 
+// Reading the texts lays the whole panel out again, totals of the day included: without
+// assistive technology to tell, the panel is not read at all.
 void CPanelAccessible::AnnounceChanges() {
+    if (!QAccessible::isActive()) {
+        m_announced.reset();
+        return;
+    }
     const CPanelTexts texts = ReadTexts();
     if (!m_announced || texts == *m_announced) {
         m_announced = texts;
@@ -425,8 +431,6 @@ void CPanelAccessible::AnnounceChanges() {
     }
     const CPanelTexts previous = *m_announced;
     m_announced = texts;
-    if (!QAccessible::isActive())
-        return;
     QAccessibleInterface* table = QAccessible::queryAccessibleInterface(this);
     if (texts.strPyramid != previous.strPyramid) {
         QAccessibleEvent event(table, QAccessible::DescriptionChanged);

@@ -41,6 +41,7 @@
 #include <QColorDialog>
 #include <QComboBox>
 #include <QContextMenuEvent>
+#include <QHash>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMouseEvent>
@@ -262,7 +263,7 @@ bool CPlnView::IsCommandEnabled(int id) const {
     case ID_FIND_LOWEST:
     case ID_FIND_HIGHEST:
     case ID_FOOD_PYRAMID:
-        return m_editor.GetDayTotals()[NUTRIENT_WEIGHT] != 0;
+        return m_editor.HasDayWeight();
     case ID_EDIT_COPY:
     case ID_EDIT_CUT:
     case ID_EDIT_CLEAR:
@@ -276,7 +277,7 @@ bool CPlnView::IsCommandEnabled(int id) const {
         return m_editor.CanRedo();
     default:
         if (const std::optional<CNutrientCommand> command = NutrientCommandOf(id))
-            return command->bSort || m_editor.GetDayTotals()[NUTRIENT_WEIGHT] != 0;
+            return command->bSort || m_editor.HasDayWeight();
         return HasCommand(id);
     }
 }
@@ -419,7 +420,7 @@ void CPlnView::RefreshPersonalFoods() {
     {
         const CPersonalFoodScope scope;
         const QSignalBlocker blocker(m_foodList);
-        for (int line = m_foodList->count() - 1; line >= 0; --line) {
+        for (int line = m_foodList->GetLineCount() - 1; line >= 0; --line) {
             const std::optional<uint16_t> food = m_foodList->GetLineFood(line);
             if (!food || *food < BUILTIN_FOOD_COUNT)
                 continue;
@@ -555,8 +556,8 @@ bool CPlnView::KeyboardWayKey(QObject* watched, const QKeyEvent& event) {
     const QRect rect = control->geometry();
     const int button = rect.center().x() < width() / 2 ? MOUSE_BUTTON_LEFT : MOUSE_BUTTON_RIGHT;
     QPoint where = rect.center();
-    if (auto* list = qobject_cast<CFoodListBox*>(control); list && list->currentItem())
-        where = list->viewport()->mapTo(this, list->visualItemRect(list->currentItem()).center());
+    if (auto* list = qobject_cast<CFoodListBox*>(control); list && list->currentIndex().isValid())
+        where = list->viewport()->mapTo(this, list->visualRect(list->currentIndex()).center());
     ShowAmountMenu(button, mapToGlobal(where));
     return true;
 }
@@ -722,9 +723,9 @@ void CPlnView::FillSelectors() {
 void CPlnView::ConnectControls() {
     connect(m_mealCombo, &QComboBox::currentIndexChanged, this, &CPlnView::OnMealChange);
     connect(m_groupCombo, &QComboBox::currentIndexChanged, this, &CPlnView::OnGroupChange);
-    connect(m_mealList, &QListWidget::itemSelectionChanged, this, &CPlnView::OnMealFoodSelect);
-    connect(m_foodList, &QListWidget::itemSelectionChanged, this, &CPlnView::ShowSortedValue);
-    connect(m_foodList, &QListWidget::itemDoubleClicked, this, &CPlnView::EatSelectedFood);
+    connect(m_mealList, &CFoodListBox::LineSelectionChanged, this, &CPlnView::OnMealFoodSelect);
+    connect(m_foodList, &CFoodListBox::LineSelectionChanged, this, &CPlnView::ShowSortedValue);
+    connect(m_foodList, &QAbstractItemView::doubleClicked, this, &CPlnView::EatSelectedFood);
     connect(m_eatButton, &QAbstractButton::clicked, this, &CPlnView::EatSelectedFood);
     connect(m_deleteButton, &QAbstractButton::clicked, this, &CPlnView::DeleteMealFood);
     connect(m_amountOkButton, &QAbstractButton::clicked, this, &CPlnView::ApplyAmount);
@@ -739,11 +740,12 @@ void CPlnView::ConnectControls() {
     connect(m_amountEdit, &QLineEdit::returnPressed, this, &CPlnView::ApplyAmount);
 }
 
+// A group holds at most a few dozen built-in foods: too quick for a wait cursor, whose first
+// showing loads the cursor theme.
 void CPlnView::OnGroupChange() {
     const int selected = m_groupCombo->currentIndex();
     if (selected < 0)
         return;
-    const CWaitCursor wait;
     const int group = m_bGroupsReversed ? FOOD_GROUP_COUNT - 1 - selected : selected;
     const CFoodGroupRange range = GetFoodGroupRange(group);
     {
@@ -755,7 +757,7 @@ void CPlnView::OnGroupChange() {
             const auto food = static_cast<uint16_t>(n);
             lines.push_back({FromUtf8(GetFoodName(food)), food});
         }
-        m_foodList->ReplaceLines(lines);
+        m_foodList->ReplaceLines(std::move(lines));
     }
     SelectFirstFood();
     SetSortedState(false);
@@ -842,7 +844,7 @@ void CPlnView::SearchGlobal() {
         std::vector<CFoodLine> lines;
         for (const std::string& line : matches)
             lines.push_back({FromUtf8(line), FoodOfNameString(line)});
-        refused = !m_foodList->ReplaceLines(lines);
+        refused = !m_foodList->ReplaceLines(std::move(lines));
     }
     if (refused)
         CMessageBox::Show(this, LoadString(IDS_NOT_ENOUGH_MEMORY_LIST));
@@ -856,7 +858,7 @@ void CPlnView::SearchGlobal() {
 
 // Removes the lines that do not match; the rest keep their order, and a sorted list stays so.
 void CPlnView::SearchLocal() {
-    if (m_foodList->count() == 0)
+    if (m_foodList->GetLineCount() == 0)
         return;
     const std::optional<CSearchPattern> pattern =
         CSearchPattern::Parse(ToUtf8(m_searchEdit->text()));
@@ -866,14 +868,14 @@ void CPlnView::SearchLocal() {
         const CWaitCursor wait;
         const QSignalBlocker blocker(m_foodList);
         const CRedrawSuspended suspended(m_foodList);
-        for (int line = 0; line < m_foodList->count();) {
+        for (int line = 0; line < m_foodList->GetLineCount();) {
             if (pattern->Matches(LocalSearchCandidate(ToUtf8(m_foodList->GetLineText(line)))))
                 ++line;
             else
                 m_foodList->RemoveLine(line);
         }
     }
-    if (m_foodList->count() > 0)
+    if (m_foodList->GetLineCount() > 0)
         SelectFirstFood();
     FocusSearchText();
 }
@@ -900,7 +902,7 @@ void CPlnView::ShowPersonalList() {
                 continue;
             lines.push_back({FromUtf8(GetFoodName(food)), ListedFood(food)});
         }
-        refused = !m_foodList->ReplaceLines(lines);
+        refused = !m_foodList->ReplaceLines(std::move(lines));
     }
     if (refused)
         CMessageBox::Show(this, LoadString(IDS_NOT_ENOUGH_MEMORY_LIST));
@@ -926,10 +928,19 @@ void CPlnView::ShowMealEntries() {
     const QSignalBlocker blocker(m_mealList);
     const CRedrawSuspended suspended(m_mealList);
     const CPersonalFoodScope scope;
+    // A large meal holds each food many times: its name is looked up and converted once, and
+    // the lines share the one string.
+    QHash<uint16_t, QString> names;
     std::vector<CFoodLine> lines;
-    for (const CFood& entry : m_editor.GetMeal(m_editor.GetCurrentMeal()).GetEntries())
-        lines.push_back({FromUtf8(GetFoodName(entry.m_nFood)), std::nullopt});
-    m_mealList->ReplaceLines(lines);
+    const std::vector<CFood>& entries = m_editor.GetMeal(m_editor.GetCurrentMeal()).GetEntries();
+    lines.reserve(entries.size());
+    for (const CFood& entry : entries) {
+        auto name = names.find(entry.m_nFood);
+        if (name == names.end())
+            name = names.insert(entry.m_nFood, FromUtf8(GetFoodName(entry.m_nFood)));
+        lines.push_back({*name, std::nullopt});
+    }
+    m_mealList->ReplaceLines(std::move(lines));
     if (m_editor.GetSelectedFood())
         m_mealList->SelectLine(m_editor.GetSelectedEntry());
 }
@@ -1031,7 +1042,7 @@ void CPlnView::ShowSortMenu(bool ascending) {
 // selected afterwards.
 void CPlnView::SortFoodList(int nutrient) {
     const CWaitCursor wait;
-    const int count = m_foodList->count();
+    const int count = m_foodList->GetLineCount();
     if (count <= 1)
         return;
     m_nSortNutrient = nutrient;
@@ -1054,7 +1065,7 @@ void CPlnView::SortFoodList(int nutrient) {
         std::vector<CFoodLine> lines;
         for (const uint16_t food : sorted)
             lines.push_back({FromUtf8(GetFoodName(food)), ListedFood(food)});
-        m_foodList->ReplaceLines(lines);
+        m_foodList->ReplaceLines(std::move(lines));
     }
     SetSortedState(true);
 }

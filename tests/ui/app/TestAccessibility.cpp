@@ -9,7 +9,6 @@
 #include "ui/view/PlnView.h"
 
 #include <QAccessible>
-#include <QListWidget>
 
 // What assistive technology finds in the running program, through the same accessible
 // interfaces the desktop's accessibility bridge reads: a name for every control the keyboard
@@ -93,7 +92,7 @@ QString Cell(QAccessibleTableInterface* table, int row, int column) {
 void EatFirstFood() {
     auto* list = ActiveView().findChild<CFoodListBox*>(QStringLiteral("foodList"));
     list->setFocus();
-    list->setCurrentRow(0);
+    list->SelectLine(0);
     QTest::keyClick(list, Qt::Key_Return);
 }
 

@@ -57,7 +57,7 @@ void EatThreeFoods() {
     auto* list = Control<CFoodListBox>("foodList");
     list->setFocus();
     for (int line : {0, 1, 2}) {
-        list->setCurrentRow(line);
+        list->SelectLine(line);
         Press(Qt::Key_Return);
     }
 }
@@ -99,7 +99,7 @@ void TestKeyboardReach::SortFoodsSortsTheListFromTheMenu() {
     PressMenuPath(Qt::Key_O, {Qt::Key_R, Qt::Key_D, Qt::Key_E});
     QTRY_VERIFY(!QApplication::activePopupWidget());
     QList<int32_t> energies;
-    for (int line = 0; line < list->count(); ++line)
+    for (int line = 0; line < list->GetLineCount(); ++line)
         energies.append(GetFoodNutrients(*list->GetLineFood(line), 100)[NUTRIENT_ENERGY]);
     QVERIFY(std::is_sorted(energies.rbegin(), energies.rend()));
     QVERIFY(energies.first() > energies.last());
@@ -107,7 +107,7 @@ void TestKeyboardReach::SortFoodsSortsTheListFromTheMenu() {
     PressMenuPath(Qt::Key_O, {Qt::Key_R, Qt::Key_A, Qt::Key_F});
     QTRY_VERIFY(!QApplication::activePopupWidget());
     QList<int32_t> fats;
-    for (int line = 0; line < list->count(); ++line)
+    for (int line = 0; line < list->GetLineCount(); ++line)
         fats.append(GetFoodNutrients(*list->GetLineFood(line), 100)[NUTRIENT_FAT]);
     QVERIFY(std::is_sorted(fats.begin(), fats.end()));
 }
@@ -122,7 +122,7 @@ void TestKeyboardReach::FindFoodSelectsTheEntryFromTheMenu() {
             GetFoodNutrients(best.m_nFood, best.m_nGrams)[NUTRIENT_PROTEIN])
             highest = line;
     }
-    Control<CFoodListBox>("mealList")->setCurrentRow(-1);
+    Control<CFoodListBox>("mealList")->SelectLine(-1);
     PressMenuPath(Qt::Key_O, {Qt::Key_D, Qt::Key_H, Qt::Key_P});
     QTRY_VERIFY(!QApplication::activePopupWidget());
     QCOMPARE(Control<CFoodListBox>("mealList")->GetSelectedLine(), highest);
@@ -149,7 +149,7 @@ void TestKeyboardReach::CtrlFSearchesAndEscapeGoesBack() {
     QTest::keyClicks(search, QStringLiteral("muffin"));
     Press(Qt::Key_Return);
     auto* list = Control<CFoodListBox>("foodList");
-    QVERIFY(list->count() > 0);
+    QVERIFY(list->GetLineCount() > 0);
     QVERIFY(list->GetLineText(0).contains(QStringLiteral("muffin"), Qt::CaseInsensitive));
     // Ctrl+F again keeps the words typed, ready to be replaced.
     Control<CFoodListBox>("foodList")->setFocus();
@@ -183,7 +183,7 @@ void TestKeyboardReach::MenuKeysOfferTheQuickAmountsOfTheListsSide() {
     EatThreeFoods();
     auto* meal = Control<CFoodListBox>("mealList");
     meal->setFocus();
-    meal->setCurrentRow(1);
+    meal->SelectLine(1);
     View().findChild<CFoodListBox*>(list)->setFocus();
     QStringList items;
     AnswerPopupByKeys(2, items);

@@ -31,8 +31,8 @@ template <typename T> T* Control(const char* name) {
 }
 
 void ClickLine(CFoodListBox* list, int line, bool twice = false) {
-    list->scrollToItem(list->item(line));
-    const QPoint centre = list->visualItemRect(list->item(line)).center();
+    list->ScrollToLine(line);
+    const QPoint centre = list->GetLineRect(line).center();
     QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, centre);
     if (twice)
         QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, centre);
@@ -132,7 +132,7 @@ void TestUndoRedo::ARecordedDayIsUndoneToEmptyAndRedoneToTheSameFile() {
     QVERIFY(!Action(ID_EDIT_UNDO)->isEnabled());
     QCOMPARE(Action(ID_EDIT_UNDO)->text(), QStringLiteral("&Undo"));
     QVERIFY(ActiveDay().isWindowModified());
-    QCOMPARE(Control<CFoodListBox>("mealList")->count(), 0);
+    QCOMPARE(Control<CFoodListBox>("mealList")->GetLineCount(), 0);
 
     for (size_t k = 1; k < days.size(); ++k) {
         Press(k % 2 ? Qt::Key_Y : Qt::Key_Z,

@@ -88,7 +88,7 @@ void TestClipboardCommands::CutEmptiesTheMealAndPasteRestoresIt() {
     ClickLine(day.MealList(), 0);
     day.view.OnCommand(ID_EDIT_CUT);
     QVERIFY(day.doc.GetMeal(2).IsEmpty());
-    QCOMPARE(day.MealList()->count(), 0);
+    QCOMPARE(day.MealList()->GetLineCount(), 0);
     QCOMPARE(day.view.GetEditor().GetMealTotals(2), CNutrients());
     CNutrients shrunk = before;
     shrunk -= lunch;

@@ -123,7 +123,7 @@ void TestFoodBrowsing::SearchModeKeepsTheListAndGroupModeRefillsIt() {
     QCOMPARE(Lines(day.FoodList()), eggs);
 
     day.view.OnCommand(ID_PERSONAL_FOODS);
-    QCOMPARE(day.FoodList()->count(), 3);
+    QCOMPARE(day.FoodList()->GetLineCount(), 3);
     day.view.OnCommand(ID_SHOW_GROUPS);
     QVERIFY(!IsSearchMode(day));
     QCOMPARE(day.GroupCombo()->currentIndex(), 2);
@@ -178,7 +178,7 @@ void TestFoodBrowsing::GlobalSearchListsEveryMatch() {
     QCOMPARE(QApplication::focusWidget(), day.SearchEdit());
     QCOMPARE(day.SearchEdit()->selectedText(), pattern);
 
-    const int last = day.FoodList()->count() - 1;
+    const int last = day.FoodList()->GetLineCount() - 1;
     ClickLine(day.FoodList(), last, true);
     const uint16_t food = day.doc.GetMeal(0).GetAt(0).m_nFood;
     QCOMPARE(NameOf(food), lines.at(last));
@@ -232,10 +232,10 @@ void TestFoodBrowsing::LocalSearchKeepsTheMatchingLines() {
     // Nothing left: no message, and a further local search has nothing to work on.
     TypeSearch(day, QStringLiteral("qqxz"));
     day.Click("localButton");
-    QCOMPARE(day.FoodList()->count(), 0);
+    QCOMPARE(day.FoodList()->GetLineCount(), 0);
     TypeSearch(day, QStringLiteral("!qqxz"));
     day.Click("localButton");
-    QCOMPARE(day.FoodList()->count(), 0);
+    QCOMPARE(day.FoodList()->GetLineCount(), 0);
     QVERIFY(CMessageBox::TakeShownTexts().isEmpty());
 }
 
@@ -294,7 +294,7 @@ void TestFoodBrowsing::PersonalFood9999IsEaten() {
     UsePersonalFoods(lines);
     CDayWindow day;
     day.view.OnCommand(ID_PERSONAL_FOODS);
-    const int last = day.FoodList()->count() - 1;
+    const int last = day.FoodList()->GetLineCount() - 1;
     QCOMPARE(day.FoodList()->GetLineText(last), QStringLiteral("9999;Ninety-nine"));
     ClickLine(day.FoodList(), last, true);
     QCOMPARE(day.doc.GetMeal(0).GetAt(0), CFood(9999, 200));

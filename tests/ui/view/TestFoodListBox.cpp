@@ -11,7 +11,7 @@ private slots:
     void LineShowsTheNameAfterADash_data();
     void LineShowsTheNameAfterADash();
     void LongNamesWrapIntoTallerLines();
-    void SameTextWrapsForTheWidthAndFontAtItsAdding();
+    void LinesWrapAgainForANewWidthOrFont();
     void ReplacedLinesMatchLinesAddedOneByOne();
     void LinesAreBlueAndTheSelectedOneRed();
     void EmptyListDrawsNoLine();
@@ -60,20 +60,21 @@ void TestFoodListBox::LongNamesWrapIntoTallerLines() {
     list.AddLine(QStringLiteral(
         "643;A very long personal food name that cannot possibly fit on one line of the list"));
     const int lineHeight = QFontMetrics(list.font()).height();
-    QCOMPARE(list.item(0)->sizeHint().height(), lineHeight);
-    QVERIFY(list.item(1)->sizeHint().height() >= 3 * lineHeight);
+    QCOMPARE(list.GetLineRect(0).height(), lineHeight);
+    QVERIFY(list.GetLineRect(1).height() >= 3 * lineHeight);
+    QCOMPARE(list.GetLineRect(1).top(), list.GetLineRect(0).bottom() + 1);
     QCOMPARE(list.GetLineText(1).left(4), QStringLiteral("643;"));
     // The height is the list's own wrapping of the shown text, dash included.
     const QRect wrapped =
         QFontMetrics(list.font())
             .boundingRect(QRect(0, 0, list.GetTextWidth(), 0), FOOD_LINE_TEXT_FLAGS,
                           FoodListLineText(list.GetLineText(1)));
-    QCOMPARE(list.item(1)->sizeHint().height(), wrapped.height());
+    QCOMPARE(list.GetLineRect(1).height(), wrapped.height());
 }
 
-// Heights are remembered per text; a line added after the list was widened or given another
-// font must still wrap as the list now does.
-void TestFoodListBox::SameTextWrapsForTheWidthAndFontAtItsAdding() {
+// Heights are remembered per text; a list widened or given another font lays every line out
+// as it now wraps, so that no drawn text spills over the next line.
+void TestFoodListBox::LinesWrapAgainForANewWidthOrFont() {
     const QString name =
         QStringLiteral("643;A long personal food name that wraps in a narrow list");
     CFoodListBox list(nullptr);
@@ -84,26 +85,28 @@ void TestFoodListBox::SameTextWrapsForTheWidthAndFontAtItsAdding() {
             .height();
     };
     list.resize(160, 200);
+    list.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&list));
     list.AddLine(name);
-    const int narrow = list.item(0)->sizeHint().height();
+    const int narrow = list.GetLineRect(0).height();
     QCOMPARE(narrow, wrapped(0));
 
     list.resize(900, 200);
     list.AddLine(name);
-    QCOMPARE(list.item(1)->sizeHint().height(), wrapped(1));
-    QVERIFY(list.item(1)->sizeHint().height() < narrow);
-    QCOMPARE(list.item(0)->sizeHint().height(), narrow);
+    QVERIFY(wrapped(1) < narrow);
+    for (int line : {0, 1})
+        QCOMPARE(list.GetLineRect(line).height(), wrapped(line));
 
+    const int wide = wrapped(1);
     QFont larger = list.font();
     larger.setPointSize(larger.pointSize() * 3);
     list.setFont(larger);
-    list.AddLine(name);
-    QCOMPARE(list.item(2)->sizeHint().height(), wrapped(2));
-    QVERIFY(list.item(2)->sizeHint().height() > list.item(1)->sizeHint().height());
+    QVERIFY(wrapped(0) > wide);
+    for (int line : {0, 1})
+        QCOMPARE(list.GetLineRect(line).height(), wrapped(line));
 }
 
-// The one-pass refill sets its lines' data while the view is not told; the view must still lay
-// them out at their heights, in place of every line shown before.
+// A refill replaces every line shown before; its lines lay out as lines added one by one.
 void TestFoodListBox::ReplacedLinesMatchLinesAddedOneByOne() {
     const std::vector<CFoodLine> lines{
         {QStringLiteral("7;Yogurt, plain [1 cup]"), 7},
@@ -121,19 +124,23 @@ void TestFoodListBox::ReplacedLinesMatchLinesAddedOneByOne() {
     replaced.AddLine(QStringLiteral("8;Cream [1 fl oz]"), 8);
     QVERIFY(replaced.ReplaceLines(lines));
 
-    QCOMPARE(replaced.count(), 3);
+    QCOMPARE(replaced.GetLineCount(), 3);
     for (int line = 0; line < 3; ++line) {
         QCOMPARE(replaced.GetLineText(line), added.GetLineText(line));
         QCOMPARE(replaced.GetLineFood(line), added.GetLineFood(line));
-        QCOMPARE(replaced.item(line)->sizeHint(), added.item(line)->sizeHint());
-        QCOMPARE(replaced.visualItemRect(replaced.item(line)),
-                 added.visualItemRect(added.item(line)));
+        QCOMPARE(replaced.GetLineRect(line), added.GetLineRect(line));
     }
+    QCOMPARE(replaced.model()->index(1, 0).data(Qt::AccessibleTextRole).toString(),
+             FoodListLineName(lines[1].strNameString));
 
     replaced.SetCapacity(2);
     QVERIFY(!replaced.ReplaceLines(lines));
-    QCOMPARE(replaced.count(), 2);
+    QCOMPARE(replaced.GetLineCount(), 2);
     QCOMPARE(replaced.GetLineFood(1), std::optional<uint16_t>(643));
+    QVERIFY(!replaced.AddLine(QStringLiteral("8;Cream [1 fl oz]"), 8));
+    replaced.RemoveLine(0);
+    QCOMPARE(replaced.GetLineFood(0), std::optional<uint16_t>(643));
+    QCOMPARE(replaced.GetLineFood(1), std::nullopt);
 }
 
 void TestFoodListBox::LinesAreBlueAndTheSelectedOneRed() {
@@ -147,8 +154,8 @@ void TestFoodListBox::LinesAreBlueAndTheSelectedOneRed() {
     QVERIFY(QTest::qWaitForWindowExposed(&list));
     const QImage image = list.viewport()->grab().toImage();
     // Inside the focus rectangle, which the current line may carry.
-    const QRect first = list.visualItemRect(list.item(0)).adjusted(1, 1, -1, -1);
-    const QRect second = list.visualItemRect(list.item(1)).adjusted(1, 1, -1, -1);
+    const QRect first = list.GetLineRect(0).adjusted(1, 1, -1, -1);
+    const QRect second = list.GetLineRect(1).adjusted(1, 1, -1, -1);
     QCOMPARE(DarkestPixel(image, first), qRgb(0, 0, 255));
     QCOMPARE(DarkestPixel(image, second), qRgb(255, 0, 0));
     // No highlight: right of the short text the selected line keeps the list's background.

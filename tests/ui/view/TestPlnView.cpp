@@ -94,7 +94,7 @@ CNutrients Values(int32_t weight, int32_t energy, int32_t protein, int32_t carbo
 
 QStringList Lines(const CFoodListBox* list) {
     QStringList lines;
-    for (int i = 0; i < list->count(); ++i)
+    for (int i = 0; i < list->GetLineCount(); ++i)
         lines.append(list->GetLineText(i));
     return lines;
 }
@@ -306,7 +306,7 @@ void TestPlnView::SelectorsAndListsShowTheDay() {
     QCOMPARE(groups->currentIndex(), 0);
 
     const auto* foods = Find<CFoodListBox>(QStringLiteral("foodList"));
-    QCOMPARE(foods->count(), 19);
+    QCOMPARE(foods->GetLineCount(), 19);
     QCOMPARE(foods->GetLineText(0), QStringLiteral("0;Milk [1 cup]"));
     QCOMPARE(foods->GetLineText(18), QString::fromStdString(GetFoodName(18)));
     QCOMPARE(foods->GetSelectedLine(), 0);

@@ -86,7 +86,7 @@ QRect RightHalf(const CRect& rect) {
 }
 
 QRect LineRect(const CDayWindow& day, CFoodListBox* list, int line) {
-    const QRect rect = list->visualItemRect(list->item(line));
+    const QRect rect = list->GetLineRect(line);
     return QRect(list->viewport()->mapTo(&day.view, rect.topLeft()), rect.size());
 }
 

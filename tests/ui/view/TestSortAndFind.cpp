@@ -29,7 +29,7 @@ const QStringList NUTRIENT_ITEMS{QStringLiteral("Energy"), QStringLiteral("Prote
 // The value of `nutrient` in 100 g of each line's food, top to bottom.
 QList<int32_t> ValuesPer100Grams(const CFoodListBox* list, int nutrient) {
     QList<int32_t> values;
-    for (int line = 0; line < list->count(); ++line)
+    for (int line = 0; line < list->GetLineCount(); ++line)
         values.append(GetFoodNutrients(*list->GetLineFood(line), 100)[nutrient]);
     return values;
 }
@@ -120,11 +120,11 @@ void TestSortAndFind::AListOfOneLineIsNotSorted() {
     Sort(day, true, QStringLiteral("Protein"));
     day.view.OnCommand(ID_SEARCH_FOOD);
     SearchFor(day, QStringLiteral("lactose"), "localButton");
-    QCOMPARE(day.FoodList()->count(), 1);
+    QCOMPARE(day.FoodList()->GetLineCount(), 1);
     Sort(day, true, QStringLiteral("Total Fat"));
-    QCOMPARE(day.FoodList()->count(), 1);
+    QCOMPARE(day.FoodList()->GetLineCount(), 1);
     QVERIFY(day.Find<CBitmapButton>("sortUpButton")->IsActive());
-    const QPoint line = day.FoodList()->visualItemRect(day.FoodList()->item(0)).center();
+    const QPoint line = day.FoodList()->GetLineRect(0).center();
     QTest::mouseClick(day.FoodList()->viewport(), Qt::LeftButton, Qt::ControlModifier, line);
     QCOMPARE(day.FoodList()->GetSelectedLine(), -1);
     ClickLine(day.FoodList(), 0);

@@ -112,7 +112,7 @@ inline CMeal MealOf(std::initializer_list<CFood> entries) {
 
 inline QStringList Lines(const CFoodListBox* list) {
     QStringList lines;
-    for (int i = 0; i < list->count(); ++i)
+    for (int i = 0; i < list->GetLineCount(); ++i)
         lines.append(list->GetLineText(i));
     return lines;
 }
@@ -132,8 +132,8 @@ inline void TypeAmountAndApply(const CDayWindow& day, const QString& text) {
 
 // Clicks a line of a list as a person does; twice in a row makes a double-click.
 inline void ClickLine(CFoodListBox* list, int line, bool twice = false) {
-    list->scrollToItem(list->item(line));
-    const QPoint centre = list->visualItemRect(list->item(line)).center();
+    list->ScrollToLine(line);
+    const QPoint centre = list->GetLineRect(line).center();
     QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, centre);
     if (twice)
         QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, centre);
