@@ -14,7 +14,9 @@
 #include <QHeaderView>
 #include <QPushButton>
 #include <QTableWidget>
+
 #include <QVBoxLayout>
+#include <algorithm>
 
 namespace {
 
@@ -26,6 +28,8 @@ constexpr int COLUMN_GROUP = COLUMN_FIRST_VALUE + NUTRIENT_COUNT;
 constexpr int COLUMN_DETAILS = COLUMN_GROUP + 1;
 constexpr int COLUMN_COUNT = COLUMN_DETAILS + 1;
 constexpr int ENTRY_ROLE = Qt::UserRole;
+
+constexpr int NAME_COLUMN_CHARACTERS = 32;
 
 QTableWidgetItem* NumberItem(int value) {
     auto* item = new QTableWidgetItem;
@@ -59,9 +63,8 @@ CPersonalFoodsDlg::CPersonalFoodsDlg(std::optional<CMealForRecipe> meal, QWidget
     m_pTable->setSelectionBehavior(QAbstractItemView::SelectRows);
     m_pTable->setSelectionMode(QAbstractItemView::SingleSelection);
     m_pTable->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    m_pTable->horizontalHeader()->setSectionResizeMode(COLUMN_NAME, QHeaderView::Stretch);
-    connect(m_pTable, &QTableWidget::itemSelectionChanged, this,
-            &CPersonalFoodsDlg::UpdateButtons);
+    m_pTable->horizontalHeader()->setStretchLastSection(true);
+    connect(m_pTable, &QTableWidget::itemSelectionChanged, this, &CPersonalFoodsDlg::UpdateButtons);
     connect(m_pTable, &QTableWidget::itemActivated, this, &CPersonalFoodsDlg::EditFood);
 
     auto* buttons = new QDialogButtonBox;
@@ -117,10 +120,15 @@ void CPersonalFoodsDlg::Reload() {
         for (int i = 0; i < NUTRIENT_COUNT; ++i)
             m_pTable->setItem(row, COLUMN_FIRST_VALUE + i, NumberItem(entry.m_values[i]));
         m_pTable->setItem(row, COLUMN_GROUP, NumberItem(entry.m_nGroup));
-        m_pTable->setItem(row, COLUMN_DETAILS,
-                          new QTableWidgetItem(JoinedDetails(PersonalFoodDetails(m_text.GetLine(k)))));
+        m_pTable->setItem(
+            row, COLUMN_DETAILS,
+            new QTableWidgetItem(JoinedDetails(PersonalFoodDetails(m_text.GetLine(k)))));
     }
     m_pTable->resizeColumnsToContents();
+    // The name is what a person reads first: it keeps room for a long name however wide the
+    // numbers' headings are, and a narrow window scrolls the table sideways instead.
+    const int nameWidth = m_pTable->fontMetrics().averageCharWidth() * NAME_COLUMN_CHARACTERS;
+    m_pTable->setColumnWidth(COLUMN_NAME, std::min(m_pTable->columnWidth(COLUMN_NAME), nameWidth));
     UpdateButtons();
 }
 
