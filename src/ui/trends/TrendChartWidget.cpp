@@ -9,11 +9,14 @@
 #include "ui/qt/QtStrings.h"
 #include "ui/qt/QtSurface.h"
 
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QStyleOptionFocusRect>
 
+#include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace {
 
@@ -111,16 +114,60 @@ CTrendChartWidget::CTrendChartWidget(QWidget* parent) : QWidget(parent) {
     setMinimumSize(480, 280);
     setCursor(Qt::PointingHandCursor);
     setFocusPolicy(Qt::StrongFocus);
-    setAccessibleName(LoadString(IDS_CHART_NAME));
+    setAccessibleName(DayName());
 }
 
+// The keyboard starts at the last day shown, today for the ranges that end there.
 void CTrendChartWidget::SetChart(const CTrendSeries* series, CTrendView view) {
     m_pSeries = series;
     m_view = view;
     const QString words = series ? ChartWords(*series, view) : QString();
     if (words != accessibleDescription())
         setAccessibleDescription(words);
+    ChooseDay(series ? static_cast<int>(series->days.size()) - 1 : 0);
+}
+
+void CTrendChartWidget::ChooseDay(int index) {
+    const int count = m_pSeries ? static_cast<int>(m_pSeries->days.size()) : 0;
+    m_nChosenDay = std::clamp(index, 0, std::max(count - 1, 0));
+    const QString name = DayName();
+    if (name != accessibleName())
+        setAccessibleName(name);
     update();
+}
+
+QString CTrendChartWidget::DayName() const {
+    const QString chart = LoadString(IDS_CHART_NAME);
+    if (!m_pSeries || m_pSeries->days.empty())
+        return chart;
+    const CDiaryDay& day = m_pSeries->days[static_cast<size_t>(m_nChosenDay)];
+    return FromUtf8(FormatString(IDS_TREND_LINE,
+                                 {ToUtf8(chart), DayWords(*m_pSeries, m_view, day)}));
+}
+
+void CTrendChartWidget::keyPressEvent(QKeyEvent* event) {
+    switch (event->key()) {
+    case Qt::Key_Left:
+        ChooseDay(m_nChosenDay - 1);
+        break;
+    case Qt::Key_Right:
+        ChooseDay(m_nChosenDay + 1);
+        break;
+    case Qt::Key_Home:
+        ChooseDay(0);
+        break;
+    case Qt::Key_End:
+        ChooseDay(std::numeric_limits<int>::max());
+        break;
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+    case Qt::Key_Space:
+        if (m_pSeries && !m_pSeries->days.empty())
+            emit dayClicked(ToQDate(m_pSeries->days[static_cast<size_t>(m_nChosenDay)].date));
+        break;
+    default:
+        QWidget::keyPressEvent(event);
+    }
 }
 
 void CTrendChartWidget::paintEvent(QPaintEvent*) {
@@ -133,7 +180,9 @@ void CTrendChartWidget::paintEvent(QPaintEvent*) {
         QStyleOptionFocusRect focus;
         focus.initFrom(this);
         focus.backgroundColor = Qt::white;
-        focus.rect = rect().adjusted(1, 1, -1, -1);
+        const CRect slot = m_layout.nDayCount > 0 ? m_layout.Slot(m_nChosenDay) : CRect{};
+        focus.rect = m_layout.nDayCount > 0 ? ToQRect(slot).adjusted(1, 1, -1, -1)
+                                            : rect().adjusted(1, 1, -1, -1);
         style()->drawPrimitive(QStyle::PE_FrameFocusRect, &focus, &painter, this);
     }
 }

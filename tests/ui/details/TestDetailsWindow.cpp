@@ -9,6 +9,7 @@
 #include "ui/help/HelpWindow.h"
 #include "ui/view/FoodListBox.h"
 #include "ui/view/PlnView.h"
+#include "support/PixelContrast.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -29,6 +30,7 @@ private slots:
     void FollowsTheEntryTheMealAndTheDay();
     void FollowsTheActiveDayAndItsClosing();
     void RankingEatsIntoTheCurrentMeal();
+    void TheChartKeepsItsWhiteUnderADarkPalette();
 };
 
 namespace {
@@ -194,6 +196,26 @@ void TestDetailsWindow::RankingEatsIntoTheCurrentMeal() {
     QCOMPARE(static_cast<int>(dinner.GetAt(0).m_nFood), static_cast<int>(expected[1].nFood));
     QVERIFY(ActiveView().GetDocument().IsModified());
     QCOMPARE(Columns()[1].totals.GetEntryCount(), 1);
+}
+
+// The chart's black texts were chosen for white: under a dark theme they keep it.
+void TestDetailsWindow::TheChartKeepsItsWhiteUnderADarkPalette() {
+    App().InitInstance({});
+    Trigger(ID_NUTRIENT_DETAILS);
+    DetailsWindow().setPalette(DarkPalette());
+    auto* chart = Child<CDetailsChartWidget>("detailsChart");
+    QFont font = chart->font();
+    font.setStyleStrategy(QFont::NoAntialias);
+    chart->setFont(font);
+    chart->repaint();
+    const QImage image = chart->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    SaveShot(*chart, QStringLiteral("details-dark"));
+    QCOMPARE(LowestTextContrast(image, image.rect()).background, qRgb(255, 255, 255));
+    // The heading line holds texts only.
+    const QRect heading(0, 8, image.width(), QFontMetrics(font).height());
+    const CContrastSeen seen = LowestTextContrast(image, heading);
+    QCOMPARE(seen.background, qRgb(255, 255, 255));
+    QVERIFY2(seen.dLowest >= READABLE_CONTRAST, qPrintable(QString::number(seen.dLowest)));
 }
 
 MEALWISE_SHELL_TEST_MAIN(TestDetailsWindow)

@@ -3,13 +3,17 @@
 #include "core/DayFile.h"
 #include "core/DiaryDate.h"
 #include "core/Food.h"
+#include "core/Nutrients.h"
 #include "core/PlnDoc.h"
+#include "settings/ProgramState.h"
+#include "support/PixelContrast.h"
 #include "settings/DiaryFolder.h"
 #include "ui/app/ChildFrame.h"
 #include "ui/app/CommandIds.h"
 #include "ui/qt/FileDialog.h"
 #include "ui/qt/LongDate.h"
 #include "ui/qt/MessageBox.h"
+#include "ui/qt/QtSurface.h"
 #include "ui/trends/TrendChartWidget.h"
 #include "ui/trends/TrendsWindow.h"
 #include "ui/view/PlnView.h"
@@ -19,6 +23,7 @@
 #include <QImage>
 #include <QLabel>
 #include <QPushButton>
+#include <QAccessible>
 #include <QTabBar>
 
 namespace {
@@ -41,6 +46,10 @@ template <typename T> T* Child(const char* name) {
     return Trends().findChild<T*>(QString::fromLatin1(name));
 }
 
+QString DateOf(int daysFromToday) {
+    return QString::fromStdString(FormatIsoDate(AddDays(LocalToday(), daysFromToday)));
+}
+
 } // namespace
 
 class TestTrendsWindow : public QObject {
@@ -54,6 +63,9 @@ private slots:
     void ChosenRangeAndTabsChangeTheChart();
     void ClickOnADayOpensIt();
     void SaveImageWritesThePng();
+    void TheChartReadsEachDayAndTheAverages();
+    void TheKeyboardChoosesADayAndOpensIt();
+    void TextsStayReadableUnderADarkPalette();
 
 private:
     QString m_strDiary;
@@ -160,6 +172,74 @@ void TestTrendsWindow::SaveImageWritesThePng() {
     const QStringList shown = CMessageBox::TakeShownTexts();
     QCOMPARE(shown.size(), 1);
     QVERIFY2(shown[0].startsWith(QStringLiteral("The image ")), qPrintable(shown[0]));
+}
+
+// What a screen reader reads of the chart: each day, then the averages of all and of each week.
+void TestTrendsWindow::TheChartReadsEachDayAndTheAverages() {
+    auto* chart = Child<CTrendChartWidget>("trendChart");
+    QAccessibleInterface* words = QAccessible::queryAccessibleInterface(chart);
+    QVERIFY(words->state().focusable);
+    const CTrendSeries& series = Trends().GetSeries();
+    QStringList lines = words->text(QAccessible::Description).split(u'\n');
+    QCOMPARE(lines[0], DateOf(-6) + QStringLiteral(": no day recorded"));
+    QCOMPARE(lines[3], DateOf(-3) + QStringLiteral(": 0 Cal"));
+    QCOMPARE(lines[5], DateOf(-1) + QStringLiteral(": cannot be read"));
+    QCOMPARE(lines[6], DateOf(0) + QStringLiteral(": %1 Cal").arg(series.days[6].totals[NUTRIENT_ENERGY]));
+    QVERIFY2(lines[7].startsWith(QStringLiteral("Average of 3 of 7 days: ")), qPrintable(lines[7]));
+    QCOMPARE(lines[8], QStringLiteral("Weeks, Monday to Sunday"));
+    QCOMPARE(lines.size(), 9 + static_cast<int>(series.weeks.size()));
+
+    Child<QTabBar>("trendTabs")->setCurrentIndex(1);
+    lines = words->text(QAccessible::Description).split(u'\n');
+    QVERIFY2(lines[4].startsWith(DateOf(-2) + QStringLiteral(": Protein ")), qPrintable(lines[4]));
+    QVERIFY2(lines[4].contains(QStringLiteral(" g, Carbohydrate ")), qPrintable(lines[4]));
+    QVERIFY2(lines[4].contains(QStringLiteral(" g, Total Fat ")), qPrintable(lines[4]));
+}
+
+void TestTrendsWindow::TheKeyboardChoosesADayAndOpensIt() {
+    auto* chart = Child<CTrendChartWidget>("trendChart");
+    chart->setFocus();
+    QCOMPARE(chart->accessibleName(),
+             QStringLiteral("Chart of the diary's days: ") + DateOf(0) +
+                 QStringLiteral(": %1 Cal").arg(Trends().GetSeries().days[6].totals[NUTRIENT_ENERGY]));
+    QTest::keyClick(chart, Qt::Key_Left);
+    QTest::keyClick(chart, Qt::Key_Left);
+    QVERIFY2(chart->accessibleName().endsWith(DateOf(-2) + QStringLiteral(": 149 Cal")),
+             qPrintable(chart->accessibleName()));
+    QTest::keyClick(chart, Qt::Key_Home);
+    QTest::keyClick(chart, Qt::Key_Left);
+    QVERIFY(chart->accessibleName().contains(DateOf(-6)));
+    QTest::keyClick(chart, Qt::Key_End);
+    QTest::keyClick(chart, Qt::Key_Left);
+    QTest::keyClick(chart, Qt::Key_Left);
+    QTest::keyClick(chart, Qt::Key_Return);
+    QVERIFY(Frame().GetActiveDayWindow());
+    QCOMPARE(Frame().GetActiveDayWindow()->GetTitle(), LongDateText(AddDays(LocalToday(), -2)));
+}
+
+// The chart draws on its own white under any theme; with High Contrast Text even the coloured
+// legend of the macro lines reaches 4.5:1 there.
+void TestTrendsWindow::TextsStayReadableUnderADarkPalette() {
+    Trends().setPalette(DarkPalette());
+    auto* chart = Child<CTrendChartWidget>("trendChart");
+    QFont font = chart->font();
+    font.setStyleStrategy(QFont::NoAntialias);
+    chart->setFont(font);
+    Child<QTabBar>("trendTabs")->setCurrentIndex(1);
+    const auto averages = [chart] {
+        chart->repaint();
+        const CRect column = chart->GetLayout().averages;
+        return LowestTextContrast(chart->grab().toImage().convertToFormat(QImage::Format_RGB32),
+                                  ToQRect(column));
+    };
+    const CContrastSeen plain = averages();
+    QCOMPARE(plain.background, qRgb(255, 255, 255));
+    QVERIFY2(plain.dLowest < READABLE_CONTRAST, qPrintable(QString::number(plain.dLowest)));
+    ProgramState().SetHighContrastText(true);
+    const CContrastSeen readable = averages();
+    ProgramState().SetHighContrastText(false);
+    QCOMPARE(readable.background, qRgb(255, 255, 255));
+    QVERIFY2(readable.dLowest >= READABLE_CONTRAST, qPrintable(QString::number(readable.dLowest)));
 }
 
 MEALWISE_SHELL_TEST_MAIN(TestTrendsWindow)
