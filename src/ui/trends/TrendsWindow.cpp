@@ -98,6 +98,11 @@ CTrendsWindow::CTrendsWindow(QWidget* parent)
     layout->addWidget(m_pTabs);
     layout->addWidget(m_pChart, 1);
     layout->addWidget(m_pMessage);
+    // Tab goes through the controls as they stand, left to right and then down to the chart.
+    QWidget* const order[] = {m_pRangeCombo, m_pFromEdit, m_pToEdit, m_pUnitCombo,
+                              save,          m_pTabs,     m_pChart};
+    for (size_t i = 1; i < std::size(order); ++i)
+        setTabOrder(order[i - 1], order[i]);
 
     connect(m_pRangeCombo, &QComboBox::currentIndexChanged, this, &CTrendsWindow::Reload);
     connect(m_pFromEdit, &QDateEdit::dateChanged, this, &CTrendsWindow::Reload);

@@ -16,6 +16,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QTreeWidget>
 
@@ -31,6 +32,7 @@ private slots:
     void FollowsTheActiveDayAndItsClosing();
     void RankingEatsIntoTheCurrentMeal();
     void TheChartKeepsItsWhiteUnderADarkPalette();
+    void TabReachesTheChartAndEscapeClosesTheWindow();
 };
 
 namespace {
@@ -216,6 +218,17 @@ void TestDetailsWindow::TheChartKeepsItsWhiteUnderADarkPalette() {
     const CContrastSeen seen = LowestTextContrast(image, heading);
     QCOMPARE(seen.background, qRgb(255, 255, 255));
     QVERIFY2(seen.dLowest >= READABLE_CONTRAST, qPrintable(QString::number(seen.dLowest)));
+}
+
+void TestDetailsWindow::TabReachesTheChartAndEscapeClosesTheWindow() {
+    App().InitInstance({});
+    Trigger(ID_NUTRIENT_DETAILS);
+    QTRY_COMPARE(QApplication::activeWindow(), &DetailsWindow());
+    Child<QTabWidget>("detailsTabs")->tabBar()->setFocus();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), Child<CDetailsChartWidget>("detailsChart"));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+    QVERIFY(!DetailsWindow().isVisible());
 }
 
 MEALWISE_SHELL_TEST_MAIN(TestDetailsWindow)

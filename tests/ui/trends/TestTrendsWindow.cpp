@@ -198,7 +198,12 @@ void TestTrendsWindow::TheChartReadsEachDayAndTheAverages() {
 
 void TestTrendsWindow::TheKeyboardChoosesADayAndOpensIt() {
     auto* chart = Child<CTrendChartWidget>("trendChart");
-    chart->setFocus();
+    Trends().activateWindow();
+    QTRY_COMPARE(QApplication::activeWindow(), &Trends());
+    Child<QPushButton>("saveImageButton")->setFocus();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), chart);
     QCOMPARE(chart->accessibleName(),
              QStringLiteral("Chart of the diary's days: ") + DateOf(0) +
                  QStringLiteral(": %1 Cal").arg(Trends().GetSeries().days[6].totals[NUTRIENT_ENERGY]));
@@ -215,6 +220,11 @@ void TestTrendsWindow::TheKeyboardChoosesADayAndOpensIt() {
     QTest::keyClick(chart, Qt::Key_Return);
     QVERIFY(Frame().GetActiveDayWindow());
     QCOMPARE(Frame().GetActiveDayWindow()->GetTitle(), LongDateText(AddDays(LocalToday(), -2)));
+
+    Trends().activateWindow();
+    QTRY_COMPARE(QApplication::activeWindow(), &Trends());
+    QTest::keyClick(chart, Qt::Key_Escape);
+    QVERIFY(!Trends().isVisible());
 }
 
 // The chart draws on its own white under any theme; with High Contrast Text even the coloured
