@@ -16,6 +16,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTreeWidget>
@@ -226,7 +228,14 @@ void TestDetailsWindow::TabReachesTheChartAndEscapeClosesTheWindow() {
     QTRY_COMPARE(QApplication::activeWindow(), &DetailsWindow());
     Child<QTabWidget>("detailsTabs")->tabBar()->setFocus();
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-    QCOMPARE(QApplication::focusWidget(), Child<CDetailsChartWidget>("detailsChart"));
+    auto* chart = Child<CDetailsChartWidget>("detailsChart");
+    QCOMPARE(QApplication::focusWidget(), chart);
+    const QScrollBar* bar = Child<QScrollArea>("detailsScroll")->verticalScrollBar();
+    QVERIFY(bar->maximum() > 0);
+    QTest::keyClick(chart, Qt::Key_PageDown);
+    QVERIFY(bar->value() > 0);
+    QTest::keyClick(chart, Qt::Key_Tab, Qt::ControlModifier);
+    QCOMPARE(Child<QTabWidget>("detailsTabs")->currentIndex(), 1);
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
     QVERIFY(!DetailsWindow().isVisible());
 }
