@@ -21,11 +21,11 @@ constexpr int PAGE_MONTHS_AFTER = 1;
 
 // The calendar's arrow buttons, its year field and its grid show no name of their own.
 void NameCalendarParts(QCalendarWidget& calendar) {
-    const std::pair<const char*, uint16_t> parts[] = {{"qt_calendar_prevmonth", IDS_PREVIOUS_MONTH},
-                                                      {"qt_calendar_nextmonth", IDS_NEXT_MONTH},
-                                                      {"qt_calendar_yearedit", IDS_YEAR},
-                                                      {"qt_calendar_calendarview",
-                                                       IDS_GO_TO_DATE_TITLE}};
+    const std::pair<const char*, uint16_t> parts[] = {
+        {"qt_calendar_prevmonth", IDS_PREVIOUS_MONTH},
+        {"qt_calendar_nextmonth", IDS_NEXT_MONTH},
+        {"qt_calendar_yearedit", IDS_YEAR},
+        {"qt_calendar_calendarview", IDS_GO_TO_DATE_TITLE}};
     for (const auto& [name, string] : parts) {
         if (auto* part = calendar.findChild<QWidget*>(QLatin1String(name)))
             part->setAccessibleName(LoadString(string));

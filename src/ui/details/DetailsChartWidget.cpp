@@ -12,11 +12,11 @@
 
 namespace {
 
-constexpr uint16_t IDS_DETAILS_PERCENT = 26661;     // %1 %
-constexpr uint16_t IDS_CHART_NAME = 26750;          // Nutrient values of the entry, ...
-constexpr uint16_t IDS_CHART_ROW = 26751;           // %1: %2
-constexpr uint16_t IDS_CHART_CELL = 26752;          // %1 %2
-constexpr uint16_t IDS_CHART_DAILY_VALUE = 26753;   // %1, %2 of the Daily Value
+constexpr uint16_t IDS_DETAILS_PERCENT = 26661;   // %1 %
+constexpr uint16_t IDS_CHART_NAME = 26750;        // Nutrient values of the entry, ...
+constexpr uint16_t IDS_CHART_ROW = 26751;         // %1: %2
+constexpr uint16_t IDS_CHART_CELL = 26752;        // %1 %2
+constexpr uint16_t IDS_CHART_DAILY_VALUE = 26753; // %1, %2 of the Daily Value
 
 constexpr int MARGIN = 8;
 constexpr int CHART_COLUMNS = 3;

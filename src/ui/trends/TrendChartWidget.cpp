@@ -59,11 +59,8 @@ std::string ValueWords(const CTrendSeries& series, CTrendView view,
     for (const int nutrient : MACROS) {
         const std::string value = FormatString(
             unit, {std::to_string(TrendValue(series, view, nutrient, values[nutrient]))});
-        words += (words.empty() ? "" : ", ") +
-                 FormatString(IDS_CHART_CELL,
-                              {std::string(GetString(static_cast<uint16_t>(
-                                   IDS_NUTRIENT_LONG_NAME + nutrient))),
-                               value});
+        const std::string name(GetString(static_cast<uint16_t>(IDS_NUTRIENT_LONG_NAME + nutrient)));
+        words += (words.empty() ? "" : ", ") + FormatString(IDS_CHART_CELL, {name, value});
     }
     return words;
 }
@@ -92,16 +89,16 @@ QString ChartWords(const CTrendSeries& series, CTrendView view) {
     const CTrendAverage& all = series.average;
     const std::string heading = FormatString(
         IDS_TREND_AVERAGE, {std::to_string(all.nDays), std::to_string(series.days.size())});
-    lines << FromUtf8(FormatString(IDS_TREND_LINE,
-                                   {heading, all.nDays == 0 ? std::string(GetString(IDS_TREND_EMPTY))
-                                                            : ValueWords(series, view, all.values)}));
+    lines << FromUtf8(FormatString(
+        IDS_TREND_LINE, {heading, all.nDays == 0 ? std::string(GetString(IDS_TREND_EMPTY))
+                                                 : ValueWords(series, view, all.values)}));
     lines << LoadString(IDS_TREND_WEEKS);
     for (const CTrendAverage& week : series.weeks) {
         const std::string first = FormatIsoDate(week.first);
-        lines << FromUtf8(week.nDays == 0 ? FormatString(IDS_TREND_NO_DAYS, {first})
-                                          : FormatString(IDS_TREND_LINE,
-                                                         {first, ValueWords(series, view,
-                                                                            week.values)}));
+        lines << FromUtf8(
+            week.nDays == 0
+                ? FormatString(IDS_TREND_NO_DAYS, {first})
+                : FormatString(IDS_TREND_LINE, {first, ValueWords(series, view, week.values)}));
     }
     return lines.join(u'\n');
 }
@@ -141,8 +138,8 @@ QString CTrendChartWidget::DayName() const {
     if (!m_pSeries || m_pSeries->days.empty())
         return chart;
     const CDiaryDay& day = m_pSeries->days[static_cast<size_t>(m_nChosenDay)];
-    return FromUtf8(FormatString(IDS_TREND_LINE,
-                                 {ToUtf8(chart), DayWords(*m_pSeries, m_view, day)}));
+    return FromUtf8(
+        FormatString(IDS_TREND_LINE, {ToUtf8(chart), DayWords(*m_pSeries, m_view, day)}));
 }
 
 void CTrendChartWidget::keyPressEvent(QKeyEvent* event) {

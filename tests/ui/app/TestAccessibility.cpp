@@ -5,8 +5,8 @@
 #include "ui/app/ChildFrame.h"
 #include "ui/app/CommandIds.h"
 #include "ui/details/DetailsWindow.h"
-#include "ui/trends/TrendsWindow.h"
 #include "ui/dialogs/Dialogs.h"
+#include "ui/trends/TrendsWindow.h"
 #include "ui/view/FoodListBox.h"
 #include "ui/view/PlnView.h"
 
@@ -210,7 +210,8 @@ void TestAccessibility::ThePersonalFoodDialogsNameEveryControl() {
 void TestAccessibility::TheDetailsChartReadsItsRowsInWords() {
     EatFirstFood();
     Trigger(ID_NUTRIENT_DETAILS);
-    QWidget* chart = Frame().GetDetailsWindow()->findChild<QWidget*>(QStringLiteral("detailsChart"));
+    QWidget* chart =
+        Frame().GetDetailsWindow()->findChild<QWidget*>(QStringLiteral("detailsChart"));
     QAccessibleInterface* words = QAccessible::queryAccessibleInterface(chart);
     QCOMPARE(words->text(QAccessible::Name),
              QStringLiteral("Nutrient values of the entry, the meal and the day"));

@@ -1,6 +1,7 @@
 #include "app/ShellTest.h"
 
 #include "analysis/DetailRanking.h"
+#include "support/PixelContrast.h"
 #include "ui/app/ChildFrame.h"
 #include "ui/app/CommandIds.h"
 #include "ui/details/DetailsChartWidget.h"
@@ -9,7 +10,6 @@
 #include "ui/help/HelpWindow.h"
 #include "ui/view/FoodListBox.h"
 #include "ui/view/PlnView.h"
-#include "support/PixelContrast.h"
 
 #include <QComboBox>
 #include <QLabel>

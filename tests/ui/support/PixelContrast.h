@@ -30,10 +30,9 @@ inline CContrastSeen LowestTextContrast(const QImage& image, const QRect& rect) 
     for (int y = rect.top(); y <= rect.bottom(); ++y)
         for (int x = rect.left(); x <= rect.right(); ++x)
             ++counts[image.pixel(x, y)];
-    const QRgb background =
-        std::max_element(counts.begin(), counts.end(), [](auto& a, auto& b) {
-            return a.second < b.second;
-        })->first;
+    const QRgb background = std::max_element(counts.begin(), counts.end(), [](auto& a, auto& b) {
+                                return a.second < b.second;
+                            })->first;
     const auto color = [](QRgb rgb) {
         return CColor{static_cast<uint8_t>(qRed(rgb)), static_cast<uint8_t>(qGreen(rgb)),
                       static_cast<uint8_t>(qBlue(rgb))};
@@ -45,4 +44,3 @@ inline CContrastSeen LowestTextContrast(const QImage& image, const QRect& rect) 
     }
     return {background, lowest};
 }
-

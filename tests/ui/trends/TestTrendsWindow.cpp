@@ -5,9 +5,9 @@
 #include "core/Food.h"
 #include "core/Nutrients.h"
 #include "core/PlnDoc.h"
+#include "settings/DiaryFolder.h"
 #include "settings/ProgramState.h"
 #include "support/PixelContrast.h"
-#include "settings/DiaryFolder.h"
 #include "ui/app/ChildFrame.h"
 #include "ui/app/CommandIds.h"
 #include "ui/qt/FileDialog.h"
@@ -18,12 +18,12 @@
 #include "ui/trends/TrendsWindow.h"
 #include "ui/view/PlnView.h"
 
+#include <QAccessible>
 #include <QComboBox>
 #include <QDateEdit>
 #include <QImage>
 #include <QLabel>
 #include <QPushButton>
-#include <QAccessible>
 #include <QTabBar>
 
 namespace {
@@ -184,7 +184,8 @@ void TestTrendsWindow::TheChartReadsEachDayAndTheAverages() {
     QCOMPARE(lines[0], DateOf(-6) + QStringLiteral(": no day recorded"));
     QCOMPARE(lines[3], DateOf(-3) + QStringLiteral(": 0 Cal"));
     QCOMPARE(lines[5], DateOf(-1) + QStringLiteral(": cannot be read"));
-    QCOMPARE(lines[6], DateOf(0) + QStringLiteral(": %1 Cal").arg(series.days[6].totals[NUTRIENT_ENERGY]));
+    QCOMPARE(lines[6],
+             DateOf(0) + QStringLiteral(": %1 Cal").arg(series.days[6].totals[NUTRIENT_ENERGY]));
     QVERIFY2(lines[7].startsWith(QStringLiteral("Average of 3 of 7 days: ")), qPrintable(lines[7]));
     QCOMPARE(lines[8], QStringLiteral("Weeks, Monday to Sunday"));
     QCOMPARE(lines.size(), 9 + static_cast<int>(series.weeks.size()));
@@ -204,9 +205,10 @@ void TestTrendsWindow::TheKeyboardChoosesADayAndOpensIt() {
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
     QCOMPARE(QApplication::focusWidget(), chart);
-    QCOMPARE(chart->accessibleName(),
-             QStringLiteral("Chart of the diary's days: ") + DateOf(0) +
-                 QStringLiteral(": %1 Cal").arg(Trends().GetSeries().days[6].totals[NUTRIENT_ENERGY]));
+    QCOMPARE(
+        chart->accessibleName(),
+        QStringLiteral("Chart of the diary's days: ") + DateOf(0) +
+            QStringLiteral(": %1 Cal").arg(Trends().GetSeries().days[6].totals[NUTRIENT_ENERGY]));
     QTest::keyClick(chart, Qt::Key_Left);
     QTest::keyClick(chart, Qt::Key_Left);
     QVERIFY2(chart->accessibleName().endsWith(DateOf(-2) + QStringLiteral(": 149 Cal")),
