@@ -46,6 +46,13 @@ template <typename T> T* Child(const char* name) {
     return Trends().findChild<T*>(QString::fromLatin1(name));
 }
 
+// With MEALWISE_DIALOG_SHOTS set to a folder, the window's picture goes there as <name>.png.
+void SaveShot(QWidget& window, const QString& name) {
+    const QString folder = qEnvironmentVariable("MEALWISE_DIALOG_SHOTS");
+    if (!folder.isEmpty())
+        window.grab().save(folder + QLatin1Char('/') + name + QStringLiteral(".png"));
+}
+
 QString DateOf(int daysFromToday) {
     return QString::fromStdString(FormatIsoDate(AddDays(LocalToday(), daysFromToday)));
 }
@@ -213,6 +220,7 @@ void TestTrendsWindow::TheKeyboardChoosesADayAndOpensIt() {
     QTest::keyClick(chart, Qt::Key_Left);
     QVERIFY2(chart->accessibleName().endsWith(DateOf(-2) + QStringLiteral(": 149 Cal")),
              qPrintable(chart->accessibleName()));
+    SaveShot(Trends(), QStringLiteral("trends-keyboard"));
     QTest::keyClick(chart, Qt::Key_Home);
     QTest::keyClick(chart, Qt::Key_Left);
     QVERIFY(chart->accessibleName().contains(DateOf(-6)));
@@ -240,6 +248,8 @@ void TestTrendsWindow::TextsStayReadableUnderADarkPalette() {
     Child<QTabBar>("trendTabs")->setCurrentIndex(1);
     const auto averages = [chart] {
         chart->repaint();
+        SaveShot(Trends(), ProgramState().GetHighContrastText() ? QStringLiteral("trends-contrast")
+                                                                : QStringLiteral("trends-dark"));
         const CRect column = chart->GetLayout().averages;
         return LowestTextContrast(chart->grab().toImage().convertToFormat(QImage::Format_RGB32),
                                   ToQRect(column));
