@@ -4,7 +4,8 @@
 Starts its own X server and session bus, runs the program with a fresh profile, and then, only
 through AT-SPI as a screen reader does: finds the food list, selects its second food, presses
 I Eat, checks that the meal list reads that food, waits for the panel to announce its new
-values, and reads the day's energy and the fat percentage from the analysis panel's table.
+values, and reads the day's energy and the fat percentage from the analysis panel's table. Then
+opens Nutrient Details from its menu item and reads the chart's calcium row in words.
 
 Usage: AtSpiCheck.py PROGRAM   (re-runs itself inside dbus-run-session)
 """
@@ -131,6 +132,36 @@ def walk(pyatspi, pid):
     if not changes:
         fail("no value change was announced")
     print("value changes announced: %d" % len(changes))
+    read_details_chart(pyatspi, app)
+
+
+# The menu item's action runs the command as a click on it does.
+def read_details_chart(pyatspi, app):
+    item = wait_for("Nutrient Details menu item", lambda: pyatspi.utils.findDescendant(
+        app, lambda node: node.getRole() == pyatspi.ROLE_MENU_ITEM
+        and node.name.startswith("Nutrient Details"), True))
+    item.queryAction().doAction(0)
+    chart = wait_for("details chart", lambda: find_details_chart(pyatspi))
+    rows = chart.description.split("\n")
+    calcium = [row for row in rows if row.startswith("Calcium: Selected entry ")]
+    print("details chart: %d rows; %s" % (len(rows), calcium[0] if calcium else None))
+    if not calcium or "of the Daily Value" not in calcium[0]:
+        fail("the details chart reads %r" % chart.description[:200])
+
+
+# The window is a top level of its own: the application's children include it.
+def find_details_chart(pyatspi):
+    desktop = pyatspi.Registry.getDesktop(0)
+    for index in range(desktop.childCount):
+        app = desktop.getChildAtIndex(index)
+        if app is None:
+            continue
+        chart = pyatspi.utils.findDescendant(
+            app, lambda node: node.name == "Nutrient values of the entry, the meal and the day",
+            True)
+        if chart is not None and chart.description:
+            return chart
+    return None
 
 
 def run_inside_session(program):

@@ -12,9 +12,25 @@
 namespace {
 
 constexpr uint16_t IDS_GO_TO_DATE_TITLE = 26330; // "Go to Date"
+constexpr uint16_t IDS_PREVIOUS_MONTH = 26757;
+constexpr uint16_t IDS_NEXT_MONTH = 26758;
+constexpr uint16_t IDS_YEAR = 26759;
 // A month's page shows up to six weeks, so some days of the months either side.
 constexpr int PAGE_MONTHS_BEFORE = 1;
 constexpr int PAGE_MONTHS_AFTER = 1;
+
+// The calendar's arrow buttons, its year field and its grid show no name of their own.
+void NameCalendarParts(QCalendarWidget& calendar) {
+    const std::pair<const char*, uint16_t> parts[] = {
+        {"qt_calendar_prevmonth", IDS_PREVIOUS_MONTH},
+        {"qt_calendar_nextmonth", IDS_NEXT_MONTH},
+        {"qt_calendar_yearedit", IDS_YEAR},
+        {"qt_calendar_calendarview", IDS_GO_TO_DATE_TITLE}};
+    for (const auto& [name, string] : parts) {
+        if (auto* part = calendar.findChild<QWidget*>(QLatin1String(name)))
+            part->setAccessibleName(LoadString(string));
+    }
+}
 
 } // namespace
 
@@ -32,9 +48,14 @@ CGoToDateDlg::CGoToDateDlg(QWidget* parent, const CDiaryDate& initial)
     setWindowTitle(LoadString(IDS_GO_TO_DATE_TITLE));
     m_pCalendar->setObjectName(QStringLiteral("diaryCalendar"));
     m_pCalendar->setGridVisible(true);
+    // Week numbers mean nothing elsewhere in the program, and their column leaves a blank corner
+    // cell that a screen reader would stop on without a name.
+    m_pCalendar->setVerticalHeaderFormat(QCalendarWidget::NoVerticalHeader);
+    m_pCalendar->setAccessibleName(LoadString(IDS_GO_TO_DATE_TITLE));
     m_pCalendar->setFirstDayOfWeek(Qt::Monday);
     m_pCalendar->setMinimumDate(QDate(1, 1, 1));
     m_pCalendar->setMaximumDate(QDate(9999, 12, 31));
+    NameCalendarParts(*m_pCalendar);
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
     buttons->setObjectName(QStringLiteral("goToDateButtons"));
     auto* layout = new QVBoxLayout(this);

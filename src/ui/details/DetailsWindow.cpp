@@ -22,6 +22,7 @@
 #include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QShortcut>
 #include <QTabWidget>
 #include <QTreeWidget>
 #include <QVBoxLayout>
@@ -65,8 +66,12 @@ CDetailsWindow::CDetailsWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
     setProperty(HELP_PAGE_PROPERTY, QStringLiteral("nutrient-details.html"));
     m_tabs = new QTabWidget(this);
     m_tabs->setObjectName(QStringLiteral("detailsTabs"));
+    m_tabs->setAccessibleName(LoadString(IDS_DETAILS_TITLE));
     m_tabs->addTab(CreateValuesTab(), LoadString(IDS_DETAILS_VALUES_TAB));
     m_tabs->addTab(CreateRankingTab(), LoadString(IDS_DETAILS_RANKING_TAB));
+    // A window of its own beside the days: Escape puts it away as it does a dialog.
+    auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
+    connect(escape, &QShortcut::activated, this, &QWidget::close);
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(m_tabs);
     RefreshTitle();
@@ -85,6 +90,8 @@ QWidget* CDetailsWindow::CreateValuesTab() {
     scroll->setObjectName(QStringLiteral("detailsScroll"));
     scroll->setWidget(m_chart);
     scroll->setWidgetResizable(true);
+    // The chart takes the focus; the keys it leaves scroll it all the same.
+    scroll->setFocusPolicy(Qt::NoFocus);
     // Wide enough for the whole chart; as tall as most of the screen allows, scrolling below that.
     const int bar = scroll->verticalScrollBar()->sizeHint().width();
     scroll->setMinimumWidth(m_chart->sizeHint().width() + bar + 4);
@@ -122,6 +129,7 @@ QWidget* CDetailsWindow::CreateRankingTab() {
 
     m_rankList = new QTreeWidget;
     m_rankList->setObjectName(QStringLiteral("rankList"));
+    m_rankList->setAccessibleName(LoadString(IDS_DETAILS_RANKING_TAB));
     m_rankList->setRootIsDecorated(false);
     m_rankList->setUniformRowHeights(true);
     m_rankList->setAllColumnsShowFocus(true);

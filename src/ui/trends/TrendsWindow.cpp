@@ -24,6 +24,7 @@
 #include <QImageWriter>
 #include <QLabel>
 #include <QPushButton>
+#include <QShortcut>
 #include <QTabBar>
 #include <QVBoxLayout>
 
@@ -45,6 +46,8 @@ constexpr uint16_t IDS_TRENDS_SAVE_IMAGE = 26351;   // "&Save Image..."
 constexpr uint16_t IDS_TRENDS_UNREADABLE = 26352;   // "%1 cannot be read: %2"
 constexpr uint16_t IDS_TRENDS_IMAGE_FILTER = 26353; // "PNG image (*.png)"
 constexpr uint16_t IDS_TRENDS_IMAGE_FAILED = 26354; // "The image %1 cannot be written: %2"
+constexpr uint16_t IDS_TRENDS_RANGE_NAME = 26760;   // "Days shown"
+constexpr uint16_t IDS_TRENDS_UNIT_NAME = 26761;    // "Values shown"
 
 constexpr int RANGE_DAYS[] = {7, 30, 90};
 constexpr int CHOSEN_RANGE = 3;
@@ -89,6 +92,7 @@ CTrendsWindow::CTrendsWindow(QWidget* parent)
     setObjectName(QStringLiteral("trendsWindow"));
     setWindowTitle(LoadString(IDS_TRENDS_TITLE));
     m_pRangeCombo->setObjectName(QStringLiteral("rangeCombo"));
+    m_pRangeCombo->setAccessibleName(LoadString(IDS_TRENDS_RANGE_NAME));
     for (int i = 0; i <= CHOSEN_RANGE; ++i)
         m_pRangeCombo->addItem(LoadString(static_cast<uint16_t>(IDS_TRENDS_RANGE_FIRST + i)));
     for (QDateEdit* edit : {m_pFromEdit, m_pToEdit}) {
@@ -104,6 +108,7 @@ CTrendsWindow::CTrendsWindow(QWidget* parent)
     m_pTabs->addTab(LoadString(IDS_TRENDS_ENERGY_TAB));
     m_pTabs->addTab(LoadString(IDS_TRENDS_MACROS_TAB));
     m_pUnitCombo->setObjectName(QStringLiteral("unitCombo"));
+    m_pUnitCombo->setAccessibleName(LoadString(IDS_TRENDS_UNIT_NAME));
     m_pUnitCombo->addItem(LoadString(IDS_TRENDS_GRAMS));
     m_pUnitCombo->addItem(LoadString(IDS_TRENDS_PERCENT));
     m_pMessage->setObjectName(QStringLiteral("trendMessage"));
@@ -129,6 +134,11 @@ CTrendsWindow::CTrendsWindow(QWidget* parent)
     layout->addWidget(m_pTabs);
     layout->addWidget(m_pChart, 1);
     layout->addWidget(m_pMessage);
+    // Tab goes through the controls as they stand, left to right and then down to the chart.
+    QWidget* const order[] = {m_pRangeCombo, m_pFromEdit, m_pToEdit, m_pUnitCombo,
+                              save,          m_pTabs,     m_pChart};
+    for (size_t i = 1; i < std::size(order); ++i)
+        setTabOrder(order[i - 1], order[i]);
 
     connect(m_pRangeCombo, &QComboBox::currentIndexChanged, this, &CTrendsWindow::Reload);
     connect(m_pFromEdit, &QDateEdit::dateChanged, this, &CTrendsWindow::Reload);
@@ -137,6 +147,9 @@ CTrendsWindow::CTrendsWindow(QWidget* parent)
     connect(m_pUnitCombo, &QComboBox::currentIndexChanged, this, &CTrendsWindow::UpdateChart);
     connect(save, &QPushButton::clicked, this, &CTrendsWindow::SaveImage);
     connect(m_pChart, &CTrendChartWidget::dayClicked, this, &CTrendsWindow::dayOpened);
+    // A window of its own beside the days: Escape puts it away as it does a dialog.
+    auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
+    connect(escape, &QShortcut::activated, this, &QWidget::close);
     resize(900, 520);
     Reload();
 }

@@ -4,11 +4,20 @@
 #include "core/Foods.h"
 #include "ui/app/ChildFrame.h"
 #include "ui/app/CommandIds.h"
+#include "ui/details/DetailsWindow.h"
 #include "ui/dialogs/Dialogs.h"
+#include "ui/trends/TrendsWindow.h"
 #include "ui/view/FoodListBox.h"
 #include "ui/view/PlnView.h"
 
 #include <QAccessible>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QTimer>
+
+#include <map>
 
 // What assistive technology finds in the running program, through the same accessible
 // interfaces the desktop's accessibility bridge reads: a name for every control the keyboard
@@ -21,6 +30,9 @@ private slots:
     void EveryFocusableControlOfTheFrameHasAName();
     void EveryFocusableControlOfTheDialogsHasAName_data();
     void EveryFocusableControlOfTheDialogsHasAName();
+    void EveryFocusableControlOfTheToolWindowsHasAName();
+    void ThePersonalFoodDialogsNameEveryControl();
+    void TheDetailsChartReadsItsRowsInWords();
     void ListLinesReadAsFoodNames();
     void ThePanelTableReadsTheDayAfterEating();
     void ThePyramidIsDescribedInWords();
@@ -115,7 +127,8 @@ void TestAccessibility::EveryFocusableControlOfTheDialogsHasAName_data() {
     QTest::addColumn<int>("command");
     for (int command : std::initializer_list<int>{
              ID_DESIRABLE_WEIGHT, ID_CALORIC_NEED, ID_MOUSE_OPTION, ID_CALORIC_EXPENDITURE,
-             ID_APP_ABOUT, ID_FAT_WARNING, ID_INTAKE_PREFERENCE, ID_MEALWISE_OPTIONS})
+             ID_APP_ABOUT, ID_FAT_WARNING, ID_INTAKE_PREFERENCE, ID_MEALWISE_OPTIONS,
+             ID_DIARY_GO_TO_DATE, ID_EDIT_PERSONAL_FOODS})
         QTest::addRow("%d", command) << command;
 }
 
@@ -131,6 +144,87 @@ void TestAccessibility::EveryFocusableControlOfTheDialogsHasAName() {
     Trigger(command);
     QVERIFY(seen);
     QVERIFY2(unnamed.isEmpty(), qPrintable(unnamed.join(u'\n')));
+}
+
+// Each tab page of the two windows, as the user turns to it.
+void TestAccessibility::EveryFocusableControlOfTheToolWindowsHasAName() {
+    Trigger(ID_NUTRIENT_DETAILS);
+    CDetailsWindow* details = Frame().GetDetailsWindow();
+    QVERIFY(details);
+    auto* pages = details->findChild<QTabWidget*>(QStringLiteral("detailsTabs"));
+    for (int page = 0; page < pages->count(); ++page) {
+        pages->setCurrentIndex(page);
+        QVERIFY2(UnnamedControls(details).isEmpty(),
+                 qPrintable(UnnamedControls(details).join(u'\n')));
+    }
+    Trigger(ID_TRENDS);
+    CTrendsWindow* trends = App().GetTrendsWindow();
+    QVERIFY(trends);
+    auto* tabs = trends->findChild<QTabBar*>(QStringLiteral("trendTabs"));
+    for (int tab = 0; tab < tabs->count(); ++tab) {
+        tabs->setCurrentIndex(tab);
+        QVERIFY2(UnnamedControls(trends).isEmpty(),
+                 qPrintable(UnnamedControls(trends).join(u'\n')));
+    }
+}
+
+// Add opens the food's dialog and Save Meal as Recipe the recipe's, both from the window. Each
+// press waits for the event loop, as the driver's own timer cannot fire inside the step it runs.
+void TestAccessibility::ThePersonalFoodDialogsNameEveryControl() {
+    EatFirstFood();
+    std::map<QString, QStringList> unnamed;
+    QDialog* window = nullptr;
+    const auto press = [&](const char* button) {
+        QTimer::singleShot(0, window, [&window, button] {
+            window->findChild<QPushButton*>(QLatin1String(button))->click();
+        });
+    };
+    const auto look = [&](QDialog& dialog) {
+        unnamed[dialog.objectName()] = UnnamedControls(&dialog);
+    };
+    CModalDriver driver({[&](QDialog& dialog) {
+                             look(dialog);
+                             window = &dialog;
+                             press("add");
+                         },
+                         [&](QDialog& dialog) {
+                             look(dialog);
+                             Cancel()(dialog);
+                             press("recipe");
+                         },
+                         [&](QDialog& dialog) {
+                             look(dialog);
+                             Cancel()(dialog);
+                             press("close");
+                         }});
+    Trigger(ID_EDIT_PERSONAL_FOODS);
+    QCOMPARE(driver.StepsTaken(), 3u);
+    for (const char* name : {"personalFoodsDialog", "personalFoodDialog", "recipeDialog"}) {
+        QVERIFY2(unnamed.count(QLatin1String(name)), name);
+        QVERIFY2(unnamed[QLatin1String(name)].isEmpty(),
+                 qPrintable(unnamed[QLatin1String(name)].join(u'\n')));
+    }
+}
+
+// Milk is selected after it was eaten: the entry's, the meal's and the day's calcium are its.
+void TestAccessibility::TheDetailsChartReadsItsRowsInWords() {
+    EatFirstFood();
+    Trigger(ID_NUTRIENT_DETAILS);
+    QWidget* chart =
+        Frame().GetDetailsWindow()->findChild<QWidget*>(QStringLiteral("detailsChart"));
+    QAccessibleInterface* words = QAccessible::queryAccessibleInterface(chart);
+    QCOMPARE(words->text(QAccessible::Name),
+             QStringLiteral("Nutrient values of the entry, the meal and the day"));
+    QVERIFY(words->state().focusable);
+    const QStringList rows = words->text(QAccessible::Description).split(u'\n');
+    QCOMPARE(rows.size(), DETAIL_COUNT);
+    const QString calcium = rows.filter(QStringLiteral("Calcium")).value(0);
+    QVERIFY2(calcium.startsWith(QStringLiteral("Calcium: Selected entry ")), qPrintable(calcium));
+    QVERIFY2(calcium.contains(QStringLiteral("; Meal: ")), qPrintable(calcium));
+    QVERIFY2(calcium.contains(QStringLiteral(" of the Daily Value; Day ")), qPrintable(calcium));
+    const QStringList cells = calcium.mid(calcium.indexOf(u':') + 2).split(QStringLiteral("; "));
+    QCOMPARE(cells.size(), 3);
+    QCOMPARE(cells[0].section(u' ', 2), cells[2].section(u' ', 1));
 }
 
 void TestAccessibility::ListLinesReadAsFoodNames() {

@@ -1,6 +1,7 @@
 #include "app/ShellTest.h"
 
 #include "analysis/DetailRanking.h"
+#include "support/PixelContrast.h"
 #include "ui/app/ChildFrame.h"
 #include "ui/app/CommandIds.h"
 #include "ui/details/DetailsChartWidget.h"
@@ -15,6 +16,9 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QTreeWidget>
 
@@ -29,6 +33,8 @@ private slots:
     void FollowsTheEntryTheMealAndTheDay();
     void FollowsTheActiveDayAndItsClosing();
     void RankingEatsIntoTheCurrentMeal();
+    void TheChartKeepsItsWhiteUnderADarkPalette();
+    void TabReachesTheChartAndEscapeClosesTheWindow();
 };
 
 namespace {
@@ -194,6 +200,44 @@ void TestDetailsWindow::RankingEatsIntoTheCurrentMeal() {
     QCOMPARE(static_cast<int>(dinner.GetAt(0).m_nFood), static_cast<int>(expected[1].nFood));
     QVERIFY(ActiveView().GetDocument().IsModified());
     QCOMPARE(Columns()[1].totals.GetEntryCount(), 1);
+}
+
+// The chart's black texts were chosen for white: under a dark theme they keep it.
+void TestDetailsWindow::TheChartKeepsItsWhiteUnderADarkPalette() {
+    App().InitInstance({});
+    Trigger(ID_NUTRIENT_DETAILS);
+    DetailsWindow().setPalette(DarkPalette());
+    auto* chart = Child<CDetailsChartWidget>("detailsChart");
+    QFont font = chart->font();
+    font.setStyleStrategy(QFont::NoAntialias);
+    chart->setFont(font);
+    chart->repaint();
+    const QImage image = chart->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    SaveShot(*chart, QStringLiteral("details-dark"));
+    QCOMPARE(LowestTextContrast(image, image.rect()).background, qRgb(255, 255, 255));
+    // The heading line holds texts only.
+    const QRect heading(0, 8, image.width(), QFontMetrics(font).height());
+    const CContrastSeen seen = LowestTextContrast(image, heading);
+    QCOMPARE(seen.background, qRgb(255, 255, 255));
+    QVERIFY2(seen.dLowest >= READABLE_CONTRAST, qPrintable(QString::number(seen.dLowest)));
+}
+
+void TestDetailsWindow::TabReachesTheChartAndEscapeClosesTheWindow() {
+    App().InitInstance({});
+    Trigger(ID_NUTRIENT_DETAILS);
+    QTRY_COMPARE(QApplication::activeWindow(), &DetailsWindow());
+    Child<QTabWidget>("detailsTabs")->tabBar()->setFocus();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    auto* chart = Child<CDetailsChartWidget>("detailsChart");
+    QCOMPARE(QApplication::focusWidget(), chart);
+    const QScrollBar* bar = Child<QScrollArea>("detailsScroll")->verticalScrollBar();
+    QVERIFY(bar->maximum() > 0);
+    QTest::keyClick(chart, Qt::Key_PageDown);
+    QVERIFY(bar->value() > 0);
+    QTest::keyClick(chart, Qt::Key_Tab, Qt::ControlModifier);
+    QCOMPARE(Child<QTabWidget>("detailsTabs")->currentIndex(), 1);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+    QVERIFY(!DetailsWindow().isVisible());
 }
 
 MEALWISE_SHELL_TEST_MAIN(TestDetailsWindow)

@@ -3,17 +3,22 @@
 #include "core/DayFile.h"
 #include "core/DiaryDate.h"
 #include "core/Food.h"
+#include "core/Nutrients.h"
 #include "core/PlnDoc.h"
 #include "settings/DiaryFolder.h"
+#include "settings/ProgramState.h"
+#include "support/PixelContrast.h"
 #include "ui/app/ChildFrame.h"
 #include "ui/app/CommandIds.h"
 #include "ui/qt/FileDialog.h"
 #include "ui/qt/LongDate.h"
 #include "ui/qt/MessageBox.h"
+#include "ui/qt/QtSurface.h"
 #include "ui/trends/TrendChartWidget.h"
 #include "ui/trends/TrendsWindow.h"
 #include "ui/view/PlnView.h"
 
+#include <QAccessible>
 #include <QComboBox>
 #include <QDateEdit>
 #include <QImage>
@@ -41,6 +46,17 @@ template <typename T> T* Child(const char* name) {
     return Trends().findChild<T*>(QString::fromLatin1(name));
 }
 
+// With MEALWISE_DIALOG_SHOTS set to a folder, the window's picture goes there as <name>.png.
+void SaveShot(QWidget& window, const QString& name) {
+    const QString folder = qEnvironmentVariable("MEALWISE_DIALOG_SHOTS");
+    if (!folder.isEmpty())
+        window.grab().save(folder + QLatin1Char('/') + name + QStringLiteral(".png"));
+}
+
+QString DateOf(int daysFromToday) {
+    return QString::fromStdString(FormatIsoDate(AddDays(LocalToday(), daysFromToday)));
+}
+
 } // namespace
 
 class TestTrendsWindow : public QObject {
@@ -55,6 +71,9 @@ private slots:
     void ClickOnADayOpensIt();
     void SaveImageWritesThePng();
     void SaveImageLeavesDevicesAndPipesAlone();
+    void TheChartReadsEachDayAndTheAverages();
+    void TheKeyboardChoosesADayAndOpensIt();
+    void TextsStayReadableUnderADarkPalette();
 
 private:
     QString m_strDiary;
@@ -176,6 +195,89 @@ void TestTrendsWindow::SaveImageLeavesDevicesAndPipesAlone() {
     }
     QCOMPARE(FileTypeOf(pipe), mode_t{S_IFIFO});
     QCOMPARE(FileTypeOf(device), mode_t{S_IFCHR});
+}
+
+// What a screen reader reads of the chart: each day, then the averages of all and of each week.
+void TestTrendsWindow::TheChartReadsEachDayAndTheAverages() {
+    auto* chart = Child<CTrendChartWidget>("trendChart");
+    QAccessibleInterface* words = QAccessible::queryAccessibleInterface(chart);
+    QVERIFY(words->state().focusable);
+    const CTrendSeries& series = Trends().GetSeries();
+    QStringList lines = words->text(QAccessible::Description).split(u'\n');
+    QCOMPARE(lines[0], DateOf(-6) + QStringLiteral(": no day recorded"));
+    QCOMPARE(lines[3], DateOf(-3) + QStringLiteral(": 0 Cal"));
+    QCOMPARE(lines[5], DateOf(-1) + QStringLiteral(": cannot be read"));
+    QCOMPARE(lines[6],
+             DateOf(0) + QStringLiteral(": %1 Cal").arg(series.days[6].totals[NUTRIENT_ENERGY]));
+    QVERIFY2(lines[7].startsWith(QStringLiteral("Average of 3 of 7 days: ")), qPrintable(lines[7]));
+    QCOMPARE(lines[8], QStringLiteral("Weeks, Monday to Sunday"));
+    QCOMPARE(lines.size(), 9 + static_cast<int>(series.weeks.size()));
+
+    Child<QTabBar>("trendTabs")->setCurrentIndex(1);
+    lines = words->text(QAccessible::Description).split(u'\n');
+    QVERIFY2(lines[4].startsWith(DateOf(-2) + QStringLiteral(": Protein ")), qPrintable(lines[4]));
+    QVERIFY2(lines[4].contains(QStringLiteral(" g, Carbohydrate ")), qPrintable(lines[4]));
+    QVERIFY2(lines[4].contains(QStringLiteral(" g, Total Fat ")), qPrintable(lines[4]));
+}
+
+void TestTrendsWindow::TheKeyboardChoosesADayAndOpensIt() {
+    auto* chart = Child<CTrendChartWidget>("trendChart");
+    Trends().activateWindow();
+    QTRY_COMPARE(QApplication::activeWindow(), &Trends());
+    Child<QPushButton>("saveImageButton")->setFocus();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), chart);
+    QCOMPARE(
+        chart->accessibleName(),
+        QStringLiteral("Chart of the diary's days: ") + DateOf(0) +
+            QStringLiteral(": %1 Cal").arg(Trends().GetSeries().days[6].totals[NUTRIENT_ENERGY]));
+    QTest::keyClick(chart, Qt::Key_Left);
+    QTest::keyClick(chart, Qt::Key_Left);
+    QVERIFY2(chart->accessibleName().endsWith(DateOf(-2) + QStringLiteral(": 149 Cal")),
+             qPrintable(chart->accessibleName()));
+    SaveShot(Trends(), QStringLiteral("trends-keyboard"));
+    QTest::keyClick(chart, Qt::Key_Home);
+    QTest::keyClick(chart, Qt::Key_Left);
+    QVERIFY(chart->accessibleName().contains(DateOf(-6)));
+    QTest::keyClick(chart, Qt::Key_End);
+    QTest::keyClick(chart, Qt::Key_Left);
+    QTest::keyClick(chart, Qt::Key_Left);
+    QTest::keyClick(chart, Qt::Key_Return);
+    QVERIFY(Frame().GetActiveDayWindow());
+    QCOMPARE(Frame().GetActiveDayWindow()->GetTitle(), LongDateText(AddDays(LocalToday(), -2)));
+
+    Trends().activateWindow();
+    QTRY_COMPARE(QApplication::activeWindow(), &Trends());
+    QTest::keyClick(chart, Qt::Key_Escape);
+    QVERIFY(!Trends().isVisible());
+}
+
+// The chart draws on its own white under any theme; with High Contrast Text even the coloured
+// legend of the macro lines reaches 4.5:1 there.
+void TestTrendsWindow::TextsStayReadableUnderADarkPalette() {
+    Trends().setPalette(DarkPalette());
+    auto* chart = Child<CTrendChartWidget>("trendChart");
+    QFont font = chart->font();
+    font.setStyleStrategy(QFont::NoAntialias);
+    chart->setFont(font);
+    Child<QTabBar>("trendTabs")->setCurrentIndex(1);
+    const auto averages = [chart] {
+        chart->repaint();
+        SaveShot(Trends(), ProgramState().GetHighContrastText() ? QStringLiteral("trends-contrast")
+                                                                : QStringLiteral("trends-dark"));
+        const CRect column = chart->GetLayout().averages;
+        return LowestTextContrast(chart->grab().toImage().convertToFormat(QImage::Format_RGB32),
+                                  ToQRect(column));
+    };
+    const CContrastSeen plain = averages();
+    QCOMPARE(plain.background, qRgb(255, 255, 255));
+    QVERIFY2(plain.dLowest < READABLE_CONTRAST, qPrintable(QString::number(plain.dLowest)));
+    ProgramState().SetHighContrastText(true);
+    const CContrastSeen readable = averages();
+    ProgramState().SetHighContrastText(false);
+    QCOMPARE(readable.background, qRgb(255, 255, 255));
+    QVERIFY2(readable.dLowest >= READABLE_CONTRAST, qPrintable(QString::number(readable.dLowest)));
 }
 
 MEALWISE_SHELL_TEST_MAIN(TestTrendsWindow)
