@@ -1,6 +1,7 @@
 #include "ui/trends/TrendChartWidget.h"
 
 #include "analysis/ReadableTextSurface.h"
+#include "analysis/TrendStrings.h"
 #include "core/DiaryDate.h"
 #include "core/Nutrients.h"
 #include "core/Strings.h"
@@ -20,14 +21,6 @@
 
 namespace {
 
-constexpr uint16_t IDS_TREND_AVERAGE = 26302;  // "Average of %1 of %2 days"
-constexpr uint16_t IDS_TREND_WEEKS = 26303;    // "Weeks, Monday to Sunday"
-constexpr uint16_t IDS_TREND_LINE = 26304;     // "%1: %2"
-constexpr uint16_t IDS_TREND_NO_DAYS = 26305;  // "%1: no days"
-constexpr uint16_t IDS_TREND_CALORIES = 26308; // "%1 Cal"
-constexpr uint16_t IDS_TREND_GRAMS = 26309;    // "%1 g"
-constexpr uint16_t IDS_TREND_PERCENT = 26310;  // "%1%"
-constexpr uint16_t IDS_TREND_EMPTY = 26312;    // "No day of these has a file."
 constexpr uint16_t IDS_CHART_CELL = 26752;     // "%1 %2"
 constexpr uint16_t IDS_CHART_NAME = 26754;     // "Chart of the diary's days"
 constexpr uint16_t IDS_DAY_MISSING = 26755;    // "%1: no day recorded"
