@@ -43,6 +43,7 @@
 #include <QToolBar>
 #include <QToolButton>
 #include <QUrl>
+#include <QWindow>
 
 #include <algorithm>
 #include <array>
@@ -235,6 +236,12 @@ void CMainFrame::WaitForSettledGeometry() {
 
 // The days were shown, and painted empty, while they waited: all of each is drawn anew.
 void CMainFrame::RunPendingInitialUpdates() {
+    // A window manager still taking the frame over can miss a title set meanwhile (fluxbox
+    // keeps the one it found first), so the frame's title is given once more now.
+    if (QWindow* window = windowHandle()) {
+        window->setTitle(QString());
+        window->setTitle(m_strTitle);
+    }
     const QList<QPointer<CChildFrame>> days = std::exchange(m_pendingDays, {});
     for (const QPointer<CChildFrame>& day : days) {
         if (!day)
