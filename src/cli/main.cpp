@@ -15,12 +15,12 @@ constexpr int EXIT_MISUSE = 2;
 constexpr uint16_t IDS_PROGRAM_NAME = 2; // "Mealwise Calorie Counter"
 
 // Options more than one subcommand takes.
-const COptionSpec JSON{{"--json"}, "", "Writes the result as JSON."};
-const COptionSpec CSV{{"--csv"}, "", "Writes comma-separated values for a spreadsheet."};
-const COptionSpec PAPER{{"--paper"}, "SIZE", "letter (the default) or a4."};
-const COptionSpec DETAILS{
+const CDeclaredOption JSON{{"--json"}, "", "Writes the result as JSON."};
+const CDeclaredOption CSV{{"--csv"}, "", "Writes comma-separated values for a spreadsheet."};
+const CDeclaredOption PAPER{{"--paper"}, "SIZE", "letter (the default) or a4."};
+const CDeclaredOption DETAILS{
     {"--details"}, "", "Adds fibre, sodium, vitamins, minerals and the other detail values."};
-const COptionSpec IN_PLACE{
+const CDeclaredOption IN_PLACE{
     {"--in-place"}, "", "Writes over the day directly where its folder takes no new file."};
 
 // A subcommand: its name, its arguments as the usage shows them, what it does and the options
@@ -29,7 +29,7 @@ struct CSubcommand {
     const char* pszName;
     const char* pszArguments;
     const char* pszHelp;
-    std::vector<COptionSpec> options;
+    std::vector<CDeclaredOption> options;
     void (*pRun)(const CCommandLine&, std::ostream&);
 };
 
@@ -190,7 +190,7 @@ const CSubcommand SUBCOMMANDS[] = {
 // "show FILE.mw4 [--json] [--csv]": the options as the table declares them.
 std::string Usage(const CSubcommand& sub) {
     std::string usage = std::string(sub.pszName) + " " + sub.pszArguments;
-    for (const COptionSpec& option : sub.options) {
+    for (const CDeclaredOption& option : sub.options) {
         usage += " [" + option.names.front();
         if (!option.strValueName.empty())
             usage += " " + option.strValueName;
@@ -225,7 +225,7 @@ const CSubcommand* Find(const std::string& name) {
 }
 
 void PrintHelp(const CSubcommand& sub) {
-    std::vector<COptionSpec> options = sub.options;
+    std::vector<CDeclaredOption> options = sub.options;
     options.push_back(HelpOption());
     std::cout << "Usage: mealwise-cli " << Usage(sub) << "\n\n"
               << sub.pszHelp << "\n\nOptions:\n"
@@ -233,7 +233,7 @@ void PrintHelp(const CSubcommand& sub) {
 }
 
 int Run(const CSubcommand& sub, const std::vector<std::string>& args) {
-    std::vector<COptionSpec> options = sub.options;
+    std::vector<CDeclaredOption> options = sub.options;
     options.push_back(HelpOption());
     CParsedArguments parsed = ParseArguments(args, options);
     if (parsed.Has("--help")) {

@@ -19,11 +19,11 @@ QString BareName(const std::string& name) {
     return FromBytes(name.substr(name.find_first_not_of('-')));
 }
 
-QCommandLineOption QtOption(const COptionSpec& spec) {
+QCommandLineOption QtOption(const CDeclaredOption& declared) {
     QStringList names;
-    for (const std::string& name : spec.names)
+    for (const std::string& name : declared.names)
         names.append(BareName(name));
-    return QCommandLineOption(names, FromBytes(spec.strHelp), FromBytes(spec.strValueName));
+    return QCommandLineOption(names, FromBytes(declared.strHelp), FromBytes(declared.strValueName));
 }
 
 // How often a flag was typed, under any of its names.
@@ -34,10 +34,11 @@ qsizetype TimesGiven(const QCommandLineParser& parser, const QCommandLineOption&
     return times;
 }
 
-std::vector<std::string> GivenValues(const QCommandLineParser& parser, const COptionSpec& spec,
+std::vector<std::string> GivenValues(const QCommandLineParser& parser,
+                                     const CDeclaredOption& declared,
                                      const QCommandLineOption& option) {
     std::vector<std::string> values;
-    if (spec.strValueName.empty()) {
+    if (declared.strValueName.empty()) {
         values.resize(static_cast<size_t>(TimesGiven(parser, option)));
         return values;
     }
@@ -54,15 +55,15 @@ std::vector<std::string> CParsedArguments::Values(const std::string& option) con
 }
 
 CParsedArguments ParseArguments(const std::vector<std::string>& args,
-                                const std::vector<COptionSpec>& options,
+                                const std::vector<CDeclaredOption>& options,
                                 COptionsAfterArguments after) {
     QCommandLineParser parser;
     parser.setOptionsAfterPositionalArgumentsMode(
         after == COptionsAfterArguments::Options ? QCommandLineParser::ParseAsOptions
                                                  : QCommandLineParser::ParseAsPositionalArguments);
     std::vector<QCommandLineOption> qtOptions;
-    for (const COptionSpec& spec : options) {
-        qtOptions.push_back(QtOption(spec));
+    for (const CDeclaredOption& declared : options) {
+        qtOptions.push_back(QtOption(declared));
         parser.addOption(qtOptions.back());
     }
     QStringList line{QString()}; // the parser skips the program's name
@@ -86,13 +87,14 @@ CParsedArguments ParseArguments(const std::vector<std::string>& args,
     return parsed;
 }
 
-const COptionSpec& HelpOption() {
-    static const COptionSpec help{{"-h", "--help"}, "", "Shows this help and ends."};
+const CDeclaredOption& HelpOption() {
+    static const CDeclaredOption help{{"-h", "--help"}, "", "Shows this help and ends."};
     return help;
 }
 
-const COptionSpec& VersionOption() {
-    static const COptionSpec version{{"--version"}, "", "Shows the program's version and ends."};
+const CDeclaredOption& VersionOption() {
+    static const CDeclaredOption version{
+        {"--version"}, "", "Shows the program's version and ends."};
     return version;
 }
 
@@ -100,15 +102,15 @@ std::string VersionText(const std::string& program, const std::string& package) 
     return program + " (" + package + ") " MEALWISE_VERSION;
 }
 
-std::string OptionHelpText(const std::vector<COptionSpec>& options) {
+std::string OptionHelpText(const std::vector<CDeclaredOption>& options) {
     std::vector<std::string> heads;
     size_t width = 0;
-    for (const COptionSpec& spec : options) {
+    for (const CDeclaredOption& declared : options) {
         std::string head;
-        for (const std::string& name : spec.names)
+        for (const std::string& name : declared.names)
             head += (head.empty() ? "" : ", ") + name;
-        if (!spec.strValueName.empty())
-            head += " " + spec.strValueName;
+        if (!declared.strValueName.empty())
+            head += " " + declared.strValueName;
         width = std::max(width, head.size());
         heads.push_back(head);
     }

@@ -6,7 +6,7 @@
 
 // One option as a table declares it: the names it is typed with ("--json", "-o"), the name of
 // its value when it takes one ("OUT.pdf"; empty for a flag) and what it does, for the help.
-struct COptionSpec {
+struct CDeclaredOption {
     std::vector<std::string> names;
     std::string strValueName;
     std::string strHelp;
@@ -32,15 +32,15 @@ struct CParsedArguments {
 // output). An unknown option, a missing value or a value given twice is an error. The bytes of
 // arguments and values come back unchanged, whatever their encoding.
 CParsedArguments ParseArguments(const std::vector<std::string>& args,
-                                const std::vector<COptionSpec>& options,
+                                const std::vector<CDeclaredOption>& options,
                                 COptionsAfterArguments after = COptionsAfterArguments::Options);
 
 // "-h, --help" and "--version", which both programs take.
-const COptionSpec& HelpOption();
-const COptionSpec& VersionOption();
+const CDeclaredOption& HelpOption();
+const CDeclaredOption& VersionOption();
 
 // "PROGRAM (PACKAGE) VERSION" with the version the build was made as.
 std::string VersionText(const std::string& program, const std::string& package);
 
 // The options as a help page lists them, one an entry: "  -o, --out FILE  What it does.".
-std::string OptionHelpText(const std::vector<COptionSpec>& options);
+std::string OptionHelpText(const std::vector<CDeclaredOption>& options);

@@ -13,8 +13,9 @@ constexpr int EXIT_MISUSE = 2;
 constexpr uint16_t IDS_PROGRAM_NAME = 2; // "Mealwise Calorie Counter"
 
 // The shell starts the program with "-e" and hands the file over afterwards.
-const std::vector<COptionSpec> OPTIONS = {
-    HelpOption(), VersionOption(),
+const std::vector<CDeclaredOption> OPTIONS = {
+    HelpOption(),
+    VersionOption(),
     {{"-e"}, "", "Opens no day: the desktop hands the files over once the program runs."},
     {{"-E"}, "", "The same as -e."}};
 

@@ -4,7 +4,7 @@
 
 namespace {
 
-const std::vector<COptionSpec> OPTIONS = {
+const std::vector<CDeclaredOption> OPTIONS = {
     {{"--json"}, "", "JSON."},
     {{"-v", "--verbose"}, "", "More."},
     {{"-o", "--output"}, "OUT", "Where."},
