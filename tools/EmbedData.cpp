@@ -6,8 +6,10 @@
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
+#include <functional>
 #include <iostream>
 #include <map>
+#include <set>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -101,45 +103,61 @@ std::string CppString(const std::string& text) {
     return out + "\"";
 }
 
+// Each data row of a CSV file of built-in foods, whose header is exactly `header` and whose rows
+// have `columns` fields, goes to `row` once its food number is checked (below 643, not given
+// twice). Returns the number of the file's last line.
+int ForEachFoodRow(const std::string& in, const char* header, size_t columns,
+                   const std::function<void(unsigned, const std::vector<std::string>&, int)>& row) {
+    std::ifstream file(in, std::ios::binary);
+    if (!file)
+        Fail(in, 0, "cannot open");
+    std::string line;
+    int lineNo = 1;
+    if (!std::getline(file, line) || StripLineEnd(line) != header)
+        Fail(in, 1, std::string("the header must be exactly: ") + header);
+    std::set<unsigned> seen;
+    while (std::getline(file, line)) {
+        ++lineNo;
+        line = StripLineEnd(line);
+        if (line.empty())
+            continue;
+        const std::vector<std::string> fields = SplitCsv(line, in, lineNo);
+        if (fields.size() != columns)
+            Fail(in, lineNo,
+                 "expected " + std::to_string(columns) + " columns, found " +
+                     std::to_string(fields.size()));
+        const unsigned number = ParseWord(fields[0], in, lineNo, "number");
+        if (number >= BUILTIN_FOOD_COUNT)
+            Fail(in, lineNo, "food number beyond 642");
+        if (!seen.insert(number).second)
+            Fail(in, lineNo, "food " + fields[0] + " appears twice");
+        row(number, fields, lineNo);
+    }
+    return lineNo;
+}
+
 struct FoodRow {
     std::string name;
     unsigned values[14];
 };
 
 int EmbedFoods(const std::string& in, const std::string& out) {
-    std::ifstream file(in, std::ios::binary);
-    if (!file)
-        Fail(in, 0, "cannot open");
-    std::string line;
-    int lineNo = 1;
-    if (!std::getline(file, line) || StripLineEnd(line) != FOODS_HEADER)
-        Fail(in, 1, std::string("the header must be exactly: ") + FOODS_HEADER);
     std::map<unsigned, FoodRow> rows;
-    while (std::getline(file, line)) {
-        ++lineNo;
-        line = StripLineEnd(line);
-        if (line.empty())
-            continue;
-        std::vector<std::string> fields = SplitCsv(line, in, lineNo);
-        if (fields.size() != FOODS_COLUMNS)
-            Fail(in, lineNo, "expected 17 columns, found " + std::to_string(fields.size()));
-        unsigned number = ParseWord(fields[0], in, lineNo, "number");
-        if (number >= BUILTIN_FOOD_COUNT)
-            Fail(in, lineNo, "food number beyond 642");
-        if (rows.count(number))
-            Fail(in, lineNo, "food " + fields[0] + " appears twice");
-        if (fields[1].empty())
-            Fail(in, lineNo, "empty name");
-        if (fields[16].empty())
-            Fail(in, lineNo, "empty source");
-        FoodRow row;
-        row.name = std::to_string(number) + ";" + fields[1];
-        for (int c = 0; c < 14; ++c)
-            row.values[c] = ParseWord(fields[c + 2], in, lineNo, "column " + std::to_string(c + 3));
-        if (row.values[0] == 0)
-            Fail(in, lineNo, "a portion weighs at least 1 g");
-        rows[number] = row;
-    }
+    ForEachFoodRow(in, FOODS_HEADER, FOODS_COLUMNS,
+                   [&](unsigned number, const std::vector<std::string>& fields, int lineNo) {
+                       if (fields[1].empty())
+                           Fail(in, lineNo, "empty name");
+                       if (fields[16].empty())
+                           Fail(in, lineNo, "empty source");
+                       FoodRow row;
+                       row.name = std::to_string(number) + ";" + fields[1];
+                       for (int c = 0; c < 14; ++c)
+                           row.values[c] = ParseWord(fields[c + 2], in, lineNo,
+                                                     "column " + std::to_string(c + 3));
+                       if (row.values[0] == 0)
+                           Fail(in, lineNo, "a portion weighs at least 1 g");
+                       rows[number] = row;
+                   });
     std::ostringstream code;
     code << "// Generated from resources/foods.csv by mealwise-embed; edit the CSV instead.\n"
          << "#include \"core/FoodTableData.h\"\n\n"
@@ -183,38 +201,23 @@ bool IsDetailValue(const std::string& text) {
 }
 
 int EmbedDetails(const std::string& in, const std::string& out) {
-    std::ifstream file(in, std::ios::binary);
-    if (!file)
-        Fail(in, 0, "cannot open");
-    std::string line;
-    int lineNo = 1;
-    if (!std::getline(file, line) || StripLineEnd(line) != DETAILS_HEADER)
-        Fail(in, 1, std::string("the header must be exactly: ") + DETAILS_HEADER);
     std::map<unsigned, std::vector<std::string>> rows;
-    while (std::getline(file, line)) {
-        ++lineNo;
-        line = StripLineEnd(line);
-        if (line.empty())
-            continue;
-        std::vector<std::string> fields = SplitCsv(line, in, lineNo);
-        if (fields.size() != DETAIL_COUNT + 2)
-            Fail(in, lineNo, "expected 31 columns, found " + std::to_string(fields.size()));
-        unsigned number = ParseWord(fields[0], in, lineNo, "number");
-        if (number >= BUILTIN_FOOD_COUNT)
-            Fail(in, lineNo, "food number beyond 642");
-        if (rows.count(number))
-            Fail(in, lineNo, "food " + fields[0] + " appears twice");
-        if (fields.back().rfind("sr21:", 0) != 0)
-            Fail(in, lineNo, "the details source names no USDA food");
-        for (int d = 1; d <= DETAIL_COUNT; ++d) {
-            if (!fields[d].empty() && !IsDetailValue(fields[d]))
-                Fail(in, lineNo,
-                     "column " + std::to_string(d + 1) + " is not a value: '" + fields[d] + "'");
-        }
-        rows[number] = std::vector<std::string>(fields.begin() + 1, fields.end() - 1);
-    }
+    const int lastLine =
+        ForEachFoodRow(in, DETAILS_HEADER, DETAIL_COUNT + 2,
+                       [&](unsigned number, const std::vector<std::string>& fields, int lineNo) {
+                           if (fields.back().rfind("sr21:", 0) != 0)
+                               Fail(in, lineNo, "the details source names no USDA food");
+                           for (int d = 1; d <= DETAIL_COUNT; ++d) {
+                               if (!fields[d].empty() && !IsDetailValue(fields[d]))
+                                   Fail(in, lineNo,
+                                        "column " + std::to_string(d + 1) + " is not a value: '" +
+                                            fields[d] + "'");
+                           }
+                           rows[number] =
+                               std::vector<std::string>(fields.begin() + 1, fields.end() - 1);
+                       });
     if (rows.size() != BUILTIN_FOOD_COUNT)
-        Fail(in, lineNo,
+        Fail(in, lastLine,
              "expected a row for each of the 643 foods, found " + std::to_string(rows.size()));
     std::ostringstream code;
     code << "// Generated from resources/nutrients.csv by mealwise-embed; edit the CSV instead.\n"
@@ -246,10 +249,17 @@ std::string UnescapeText(const std::string& text, const std::string& file, int l
         if (++i >= text.size())
             Fail(file, lineNo, "a backslash ends the text");
         switch (text[i]) {
-        case 't': out += '\t'; break;
-        case 'n': out += '\n'; break;
-        case '\\': out += '\\'; break;
-        default: Fail(file, lineNo, std::string("unknown escape \\") + text[i]);
+        case 't':
+            out += '\t';
+            break;
+        case 'n':
+            out += '\n';
+            break;
+        case '\\':
+            out += '\\';
+            break;
+        default:
+            Fail(file, lineNo, std::string("unknown escape \\") + text[i]);
         }
     }
     return out;
@@ -282,9 +292,10 @@ int EmbedStrings(const std::vector<std::string>& inputs, const std::string& out)
     for (const std::string& in : inputs)
         ReadStrings(in, strings);
     std::ostringstream code;
-    code << "// Generated from resources/strings/*.tsv by mealwise-embed; edit the tables instead.\n"
-         << "#include \"core/StringTableData.h\"\n\n"
-         << "const CStringEntry g_stringTable[] = {\n";
+    code
+        << "// Generated from resources/strings/*.tsv by mealwise-embed; edit the tables instead.\n"
+        << "#include \"core/StringTableData.h\"\n\n"
+        << "const CStringEntry g_stringTable[] = {\n";
     for (const auto& [id, text] : strings)
         code << "    {" << id << ", " << CppString(text) << "},\n";
     code << "};\n"
