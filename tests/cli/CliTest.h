@@ -6,9 +6,20 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <sstream>
 #include <string>
 #include <sys/wait.h>
 #include <unistd.h>
+#include <vector>
+
+// The lines of a command's output, without their line ends.
+inline std::vector<std::string> SplitLines(const std::string& text) {
+    std::vector<std::string> lines;
+    std::istringstream in(text);
+    for (std::string line; std::getline(in, line);)
+        lines.push_back(line);
+    return lines;
+}
 
 struct CCliRun {
     int nStatus = 0;
@@ -33,8 +44,8 @@ protected:
     // `environment`: more NAME=value words for the program's environment.
     CCliRun Run(const std::string& arguments, const std::string& environment = "") const {
         return Shell("env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM -u XDG_RUNTIME_DIR "
-                     "-u MEALWISE_FOODS XDG_DATA_HOME='" + (m_dir / "data").string() +
-                     "' MEALWISE_PROFILE=PLN.INI " + environment +
+                     "-u MEALWISE_FOODS XDG_DATA_HOME='" +
+                     (m_dir / "data").string() + "' MEALWISE_PROFILE=PLN.INI " + environment +
                      " '" MEALWISE_CLI "' " + arguments);
     }
 

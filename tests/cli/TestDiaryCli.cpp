@@ -33,14 +33,6 @@ protected:
             names.insert(entry.path().filename().string());
         return names;
     }
-
-    static std::vector<std::string> Lines(const std::string& text) {
-        std::vector<std::string> lines;
-        std::istringstream in(text);
-        for (std::string line; std::getline(in, line);)
-            lines.push_back(line);
-        return lines;
-    }
 };
 
 TEST_F(DiaryCli, DatesNameDiaryDaysWithTheBytesOfAnyDay) {
@@ -117,7 +109,7 @@ TEST_F(DiaryCli, RangeListsEveryDateAndAveragesThePresentOnes) {
 
     const CCliRun csv = Run("report --from 2026-12-29 --to 2027-01-02 --csv");
     ASSERT_EQ(csv.nStatus, 0) << csv.strErr;
-    const std::vector<std::string> lines = Lines(csv.strOut);
+    const std::vector<std::string> lines = SplitLines(csv.strOut);
     ASSERT_EQ(lines.size(), 9u) << csv.strOut;
     EXPECT_EQ(lines[1], "2026-12-29,missing");
     EXPECT_EQ(lines[2].rfind("2026-12-30,100,154,", 0), 0u) << lines[2];
@@ -141,7 +133,7 @@ TEST_F(DiaryCli, RangeListsEveryDateAndAveragesThePresentOnes) {
 TEST_F(DiaryCli, RangeWithoutAnyDayHasNoSummary) {
     const CCliRun run = Run("report --last 3 --csv -o none.pdf");
     EXPECT_EQ(run.nStatus, 1);
-    EXPECT_EQ(Lines(run.strOut).size(), 4u) << run.strOut;
+    EXPECT_EQ(SplitLines(run.strOut).size(), 4u) << run.strOut;
     EXPECT_EQ(run.strOut.find("average"), std::string::npos);
     EXPECT_FALSE(fs::exists(m_dir / "none.pdf"));
 }

@@ -25,14 +25,6 @@ protected:
         EXPECT_TRUE(LoadDayFile((m_dir / name).string(), day).bOk) << name;
         return day;
     }
-
-    std::vector<std::string> CsvLines(const std::string& text) const {
-        std::vector<std::string> lines;
-        std::istringstream in(text);
-        for (std::string line; std::getline(in, line);)
-            lines.push_back(line);
-        return lines;
-    }
 };
 
 TEST_F(ReportCli, RowsAndSummaryMatchTheDays) {
@@ -41,7 +33,7 @@ TEST_F(ReportCli, RowsAndSummaryMatchTheDays) {
     ASSERT_EQ(Run("add b.mw4 4 300").nStatus, 0);
     const CCliRun run = Run("report a.mw4 b.mw4 --csv");
     ASSERT_EQ(run.nStatus, 0) << run.strErr;
-    const std::vector<std::string> lines = CsvLines(run.strOut);
+    const std::vector<std::string> lines = SplitLines(run.strOut);
     ASSERT_EQ(lines.size(), 6u);
     EXPECT_EQ(lines[0].rfind("day,weight,energy,protein,carbohydrate,fat,fat_percent,", 0), 0u);
 
@@ -51,14 +43,15 @@ TEST_F(ReportCli, RowsAndSummaryMatchTheDays) {
     const auto prefix = [](const std::string& name, const CNutrients& n, int32_t energyPercent) {
         return name + "," + std::to_string(n[0]) + "," + std::to_string(n[1]) + "," +
                std::to_string(n[2]) + "," + std::to_string(n[3]) + "," + std::to_string(n[4]) +
-               "," + std::to_string(n.FatPercent()) + "," + std::to_string(n.ProteinPercent()) + "," +
-               std::to_string(n.CarbohydratePercent()) + "," + std::to_string(energyPercent) + ",";
+               "," + std::to_string(n.FatPercent()) + "," + std::to_string(n.ProteinPercent()) +
+               "," + std::to_string(n.CarbohydratePercent()) + "," + std::to_string(energyPercent) +
+               ",";
     };
     EXPECT_EQ(lines[1].rfind(prefix("a.mw4", a, a[1] * 100 / reference[1]), 0), 0u) << lines[1];
     EXPECT_EQ(lines[2].rfind(prefix("b.mw4", b, b[1] * 100 / reference[1]), 0), 0u) << lines[2];
     const std::string average = FormatReportValue(REPORT_ENERGY, (a[1] + b[1]) / 2.0);
-    EXPECT_EQ(lines[3].rfind("average," + FormatReportValue(REPORT_WEIGHT, (a[0] + b[0]) / 2.0) + "," +
-                                 average + ",",
+    EXPECT_EQ(lines[3].rfind("average," + FormatReportValue(REPORT_WEIGHT, (a[0] + b[0]) / 2.0) +
+                                 "," + average + ",",
                              0),
               0u)
         << lines[3];
@@ -72,7 +65,8 @@ TEST_F(ReportCli, UnreadableDaysAreNamedAndLeftOut) {
     const CCliRun run = Run("report missing.mw4 a.mw4 broken.mw4 --json");
     EXPECT_EQ(run.nStatus, 1);
     EXPECT_NE(run.strErr.find("missing.mw4"), std::string::npos) << run.strErr;
-    EXPECT_NE(run.strErr.find("broken.mw4: Unexpected file format."), std::string::npos) << run.strErr;
+    EXPECT_NE(run.strErr.find("broken.mw4: Unexpected file format."), std::string::npos)
+        << run.strErr;
     EXPECT_EQ(run.strOut.rfind("{\"days\":[{\"day\":\"a.mw4\",\"values\":{\"weight\":244,", 0), 0u)
         << run.strOut;
     EXPECT_EQ(run.strOut.find("broken"), std::string::npos);
@@ -94,7 +88,8 @@ TEST_F(ReportCli, WithoutAReadableDayNothingIsReported) {
 
 TEST_F(ReportCli, CsvQuotesANameWithQuotesAndCommas) {
     ASSERT_EQ(Run("add 'say \"hi\", then.mw4' 0 0").nStatus, 0);
-    const std::vector<std::string> lines = CsvLines(Run("report 'say \"hi\", then.mw4' --csv").strOut);
+    const std::vector<std::string> lines =
+        SplitLines(Run("report 'say \"hi\", then.mw4' --csv").strOut);
     ASSERT_EQ(lines.size(), 5u);
     EXPECT_EQ(lines[1].rfind("\"say \"\"hi\"\", then.mw4\",244,", 0), 0u) << lines[1];
 }
@@ -104,7 +99,8 @@ TEST_F(ReportCli, ServingsAreWrittenInTheirOwnPrecision) {
     ASSERT_EQ(Run("menu --calories 2000 --seed 3 day.mw4").nStatus, 0);
     const CCliRun run = Run("report day.mw4 --json");
     ASSERT_EQ(run.nStatus, 0) << run.strErr;
-    EXPECT_NE(run.strOut.find("\"servings_fats_sweets\":3.8,\"servings_milk\":1.1,"), std::string::npos)
+    EXPECT_NE(run.strOut.find("\"servings_fats_sweets\":3.8,\"servings_milk\":1.1,"),
+              std::string::npos)
         << run.strOut;
     EXPECT_NE(run.strOut.find("\"average\":{\"weight\":2390,"), std::string::npos) << run.strOut;
 }
@@ -120,8 +116,8 @@ TEST_F(ReportCli, PdfTableEndsWithTheDoctorsApproval) {
     const size_t monday = text.strOut.find("monday.mw4");
     const size_t tuesday = text.strOut.find("tuesday.mw4");
     const size_t average = text.strOut.find("Average");
-    const size_t important =
-        text.strOut.find("IMPORTANT: Before adopting any diet, please obtain your doctor's approval.");
+    const size_t important = text.strOut.find(
+        "IMPORTANT: Before adopting any diet, please obtain your doctor's approval.");
     EXPECT_LT(monday, tuesday);
     EXPECT_LT(tuesday, average);
     EXPECT_NE(important, std::string::npos) << text.strOut;
