@@ -10,26 +10,12 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdint>
 #include <cstring>
 #include <filesystem>
+#include <vector>
 
 namespace {
-
-constexpr size_t READ_CHUNK = 64 * 1024;
-
-int ReadAll(int fd, std::string& out) {
-    char chunk[READ_CHUNK];
-    for (;;) {
-        const ssize_t got = read(fd, chunk, sizeof chunk);
-        if (got < 0 && errno == EINTR)
-            continue;
-        if (got < 0)
-            return errno;
-        if (got == 0)
-            return 0;
-        out.append(chunk, static_cast<size_t>(got));
-    }
-}
 
 // The list's folder is made on the first write, as a fresh profile has none.
 int MakeParentFolder(const std::string& path) {
@@ -62,7 +48,9 @@ CPersonalFoodRead ReadPersonalFoodBytes(const std::string& path) {
         result.bNotRegular = true;
         return result;
     }
-    result.nErrno = ReadAll(fd, result.strBytes);
+    std::vector<uint8_t> bytes;
+    result.nErrno = ReadUpTo(fd, SIZE_MAX, bytes);
+    result.strBytes.assign(bytes.begin(), bytes.end());
     close(fd);
     result.bOk = result.nErrno == 0;
     result.stamp = {true, st.st_dev, st.st_ino, st.st_size, st.st_mtim};
