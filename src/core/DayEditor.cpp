@@ -38,14 +38,32 @@ CNutrients CDayEditor::GetSelectedEntryTotals() const {
     return entry ? GetFoodNutrients(entry->m_nFood, entry->m_nGrams) : CNutrients();
 }
 
-CNutrients CDayEditor::GetMealTotals(int meal) const {
-    const CPersonalFoodScope scope;
-    return GetMeal(meal).GetNutrients();
+// Comparing a meal's entries is far cheaper than looking up the nutrients of each: a panel that
+// repaints a day of thousands of entries sums only the meals that changed.
+CDayEditor::CMealSums& CDayEditor::SumsOf(int meal) const {
+    CMealSums& sums = m_mealSums[static_cast<size_t>(meal)];
+    const uint64_t personalVersion = PersonalFoods().GetContentVersion();
+    const std::vector<CFood>& entries = GetMeal(meal).GetEntries();
+    if (sums.nPersonalVersion != personalVersion || sums.entries != entries)
+        sums = {entries, personalVersion, std::nullopt, std::nullopt};
+    return sums;
 }
 
+CNutrients CDayEditor::GetMealTotals(int meal) const {
+    const CPersonalFoodScope scope;
+    CMealSums& sums = SumsOf(meal);
+    if (!sums.nutrients)
+        sums.nutrients = GetMeal(meal).GetNutrients();
+    return *sums.nutrients;
+}
+
+// The sum of the meals' totals, as CPlnDoc::GetDayNutrients adds them.
 CNutrients CDayEditor::GetDayTotals() const {
     const CPersonalFoodScope scope;
-    return m_doc.GetDayNutrients();
+    CNutrients total;
+    for (int meal = 0; meal < MEAL_COUNT; ++meal)
+        total += GetMealTotals(meal);
+    return total;
 }
 
 // Totals add only what is above 0, so the total is above 0 as soon as one entry is.
@@ -62,7 +80,14 @@ bool CDayEditor::HasDayWeight() const {
 
 CPyramidServings CDayEditor::GetDayServings() const {
     const CPersonalFoodScope scope;
-    return m_doc.GetDayServings();
+    CPyramidServings total;
+    for (int meal = 0; meal < MEAL_COUNT; ++meal) {
+        CMealSums& sums = SumsOf(meal);
+        if (!sums.servings)
+            sums.servings = GetMeal(meal).GetServings();
+        total += *sums.servings;
+    }
+    return total;
 }
 
 void CDayEditor::AddEntry(uint16_t food, uint16_t grams) {

@@ -7,6 +7,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -22,8 +23,10 @@ constexpr uint16_t IDS_STEP_PREPARE_MENU = 26217; // "Prepare Menu"
 
 // The one owner of a day's editing: the day, the meal the user works on and the entry selected
 // in it, every edit of the day, its totals and its undo history. Windows and the command line
-// call it and show what it holds. Totals are summed from the entries whenever they are asked
-// for, so they always match the day, even after a personal food's line has changed.
+// call it and show what it holds. Totals are summed from the entries, and a meal's sums are kept
+// only while its entries and the personal list read the same as when they were summed, so they
+// always match the day, even after a personal food's line has changed or the day was changed
+// past the editor.
 class CDayEditor : public CMenuHost {
 public:
     // The history keeps this many steps; the oldest goes first.
@@ -113,6 +116,16 @@ private:
         CPlace after;
     };
 
+    // A meal's sums as last made, with the entries and the personal list they were made from.
+    struct CMealSums {
+        std::vector<CFood> entries;
+        uint64_t nPersonalVersion = 0;
+        std::optional<CNutrients> nutrients;
+        std::optional<CPyramidServings> servings;
+    };
+    // The kept sums of `meal`, emptied first if the meal or the personal list has changed.
+    CMealSums& SumsOf(int meal) const;
+
     CPlace Place() const { return {m_nCurMeal, m_nSelected}; }
     void MoveTo(const CPlace& place);
     CMeal& CurrentMeal() { return m_doc.GetMeal(m_nCurMeal); }
@@ -125,6 +138,7 @@ private:
     int m_nCurMeal = 0;
     int m_nSelected = NO_ENTRY;
     std::function<void()> m_onGenerationStatus;
+    mutable std::array<CMealSums, MEAL_COUNT> m_mealSums;
 
     std::vector<CStep> m_steps;
     // Steps 0 to m_nApplied - 1 are in the day; the rest can be redone.

@@ -222,11 +222,11 @@ struct CPersonalFoodFile::CImpl {
 
     // While the file is missing or unreadable (an editor between moving the old file away and
     // writing the new one) the version read last stays in use.
-    void Refresh() {
+    // True when it read the file anew.
+    bool Refresh() {
         const std::optional<CFileStamp> stamp = StampOf(m_strPath);
         const bool unchanged = stamp && *stamp == m_stamp && m_bSettled;
-        if (!m_bRead || (stamp && !unchanged))
-            Load();
+        return (!m_bRead || (stamp && !unchanged)) && Load();
     }
 
     size_t LinesInFile() const { return m_offsets.size() - 1; }
@@ -255,6 +255,7 @@ CPersonalFoodFile::~CPersonalFoodFile() = default;
 // The path is made absolute, so the list is still found when the working directory changes.
 bool CPersonalFoodFile::Open(const std::string& path) {
     Close();
+    ++m_nContentVersion;
     std::error_code error;
     const std::filesystem::path absolute = std::filesystem::absolute(path, error);
     m_pImpl->m_strPath = error ? path : absolute.string();
@@ -270,6 +271,7 @@ bool CPersonalFoodFile::Open(const std::string& path) {
 
 void CPersonalFoodFile::Close() {
     *m_pImpl = CImpl();
+    ++m_nContentVersion;
 }
 
 bool CPersonalFoodFile::IsOpen() const {
@@ -317,8 +319,15 @@ void CPersonalFoodFile::EndScope() {
 void CPersonalFoodFile::CheckForChange() {
     if (m_nScopeDepth > 0 && m_bCheckedInScope)
         return;
-    m_pImpl->Refresh();
+    if (m_pImpl->Refresh())
+        ++m_nContentVersion;
     m_bCheckedInScope = m_nScopeDepth > 0;
+}
+
+uint64_t CPersonalFoodFile::GetContentVersion() {
+    if (IsOpen())
+        CheckForChange();
+    return m_nContentVersion;
 }
 
 CPersonalFoodFile& PersonalFoods() {

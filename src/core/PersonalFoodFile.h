@@ -42,6 +42,10 @@ public:
     std::string GetEntryName(uint16_t entry);
     CNutrients GetEntryValues(uint16_t entry);
     int GetEntryGroup(uint16_t entry);
+    // Checks the file as a lookup does and returns a number that changes whenever what lookups
+    // read may have changed (the list opened, closed or read anew), so that sums of its entries
+    // can be kept while it stays the same.
+    uint64_t GetContentVersion();
 
 private:
     friend class CPersonalFoodScope;
@@ -53,6 +57,7 @@ private:
     std::unique_ptr<CImpl> m_pImpl;
     int m_nScopeDepth = 0;
     bool m_bCheckedInScope = false;
+    uint64_t m_nContentVersion = 1;
 };
 
 // The program's one list, opened at start-up and shared by every food operation.

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <random>
@@ -49,6 +50,29 @@ TEST_F(DayEditorTest, TotalsAreTheSumsOfTheEntries) {
     m_editor.SelectEntry(1);
     EXPECT_EQ(m_editor.GetSelectedEntryTotals(), EGG);
     EXPECT_EQ(*m_editor.GetSelectedFood(), CFood(46, 50));
+}
+
+// Sums are kept between questions, yet a day changed past the editor, even an entry's amount
+// changed in place, is summed afresh.
+TEST_F(DayEditorTest, TotalsFollowADayChangedPastTheEditor) {
+    const CNutrients before = m_editor.GetDayTotals();
+    const CPyramidServings servingsBefore = m_editor.GetDayServings();
+    m_doc.GetMeal(0).GetAt(0).m_nGrams = 488;
+    CNutrients twoCups = GetFoodNutrients(0, 488);
+    twoCups += EGG;
+    EXPECT_EQ(m_editor.GetMealTotals(0), twoCups);
+    EXPECT_EQ(m_editor.GetDayTotals(), m_doc.GetDayNutrients());
+    EXPECT_NE(m_editor.GetDayTotals(), before);
+
+    m_doc.GetMeal(5).Add(CFood(300, 170));
+    EXPECT_EQ(m_editor.GetDayTotals(), m_doc.GetDayNutrients());
+    const CPyramidServings servings = m_editor.GetDayServings();
+    bool servingsChanged = false;
+    for (int group = 0; group < PYRAMID_GROUP_COUNT; ++group) {
+        EXPECT_EQ(servings[group], m_doc.GetDayServings()[group]) << group;
+        servingsChanged |= servings[group] != servingsBefore[group];
+    }
+    EXPECT_TRUE(servingsChanged);
 }
 
 // What enables the finds and the pyramid: the same answer as the day's weight total.
@@ -329,6 +353,10 @@ protected:
     static void Write(const std::string& lines) {
         std::ofstream("userfood.txt", std::ios::binary | std::ios::trunc) << lines;
     }
+    static void Backdate() {
+        fs::last_write_time("userfood.txt",
+                            fs::file_time_type::clock::now() - std::chrono::hours(1));
+    }
 
     fs::path m_oldDir;
     fs::path m_dir;
@@ -342,6 +370,13 @@ TEST_F(DayEditorPersonalFoodTest, TotalsNeverDriftFromTheDay) {
     Write("\"Soup\",250,300,3,12,2,4\n");
     EXPECT_EQ(editor.GetDayTotals()[NUTRIENT_ENERGY], 300);
     EXPECT_EQ(editor.GetSelectedEntryTotals()[NUTRIENT_ENERGY], 300);
+    // A list old enough to be read once: its kept sums last until its file changes.
+    Backdate();
+    EXPECT_EQ(editor.GetDayTotals()[NUTRIENT_ENERGY], 300);
+    Write("\"Soup\",250,1200,3,12,2,4\n");
+    Backdate();
+    EXPECT_EQ(editor.GetDayTotals()[NUTRIENT_ENERGY], 1200);
+    EXPECT_EQ(editor.GetCurrentMealTotals()[NUTRIENT_ENERGY], 1200);
     editor.DeleteSelectedEntry();
     EXPECT_EQ(editor.GetDayTotals(), CNutrients());
     EXPECT_EQ(editor.GetCurrentMealTotals(), CNutrients());
