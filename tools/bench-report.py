@@ -23,7 +23,7 @@ CHECKS = [
     # bench_ui: the real widgets on the offscreen platform
     ("BM_PersonalListFill/10000", "BM_PlainListFill/10000", "figure/baseline <= 3", None),
     ("BM_PersonalListFill/60000", "BM_PlainListFill/60000", "figure/baseline <= 3", None),
-    ("BM_MealSwitch/32764", "BM_MealSwitch/20", "figure/baseline <= 3", None),
+    ("BM_MealSwitch:largest_day_ms", "BM_MealSwitch:small_day_ms", "figure/baseline <= 3", None),
     ("BM_SortFoodList", "BM_SortFloor", "figure/baseline <= 2", None),
     ("BM_PrintPdf/300", "BM_PdfWriterFloor/300", None, None),
     ("BM_PrintPdf/32764", "BM_PdfWriterFloor/32764", None, None),
@@ -40,7 +40,11 @@ def main(paths):
     for path in paths:
         with open(path) as f:
             run = json.load(f)
-        times.update({b["name"]: b["real_time"] * UNIT_MS[b["time_unit"]] for b in run["benchmarks"]})
+        for b in run["benchmarks"]:
+            times[b["name"]] = b["real_time"] * UNIT_MS[b["time_unit"]]
+            # Figures a benchmark times itself, in ms, as "name:counter".
+            times.update({f'{b["name"]}:{key}': value for key, value in b.items()
+                          if key.endswith("_ms")})
     missed = False
     print(f"{'figure':34} {'ms':>10} {'baseline':34} {'ms':>10} {'ratio':>8}  budget")
     for figure, baseline, rule, budget in CHECKS:

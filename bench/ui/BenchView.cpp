@@ -18,6 +18,7 @@
 #include <QApplication>
 #include <QBuffer>
 #include <QComboBox>
+#include <QElapsedTimer>
 #include <QListWidget>
 #include <QMenu>
 #include <QPageLayout>
@@ -63,18 +64,40 @@ void BM_PlainListFill(benchmark::State& state) {
 }
 BENCHMARK(BM_PlainListFill)->Arg(10000)->Arg(60000)->Unit(benchmark::kMillisecond);
 
-// Choosing another meal of a day of this many entries, until the meal list is painted.
+// Choosing another meal of a day of 32 764 entries and of one of 20, each until its meal list is
+// painted. Both windows are open and their switches alternate, each timed on its own, so that
+// the load of the machine, which changes from moment to moment, falls on both alike.
 void BM_MealSwitch(benchmark::State& state) {
-    CBenchDayWindow window(DayOfEntries(static_cast<int>(state.range(0))));
-    auto* meals = window.View().findChild<QComboBox*>(QStringLiteral("mealCombo"));
+    CBenchDayWindow largest(DayOfEntries(MAX_DAY_ENTRIES));
+    CBenchDayWindow small(DayOfEntries(20));
+    const auto switcher = [](CBenchDayWindow& window) {
+        return window.View().findChild<QComboBox*>(QStringLiteral("mealCombo"));
+    };
+    QComboBox* largestMeals = switcher(largest);
+    QComboBox* smallMeals = switcher(small);
+    const auto timedSwitch = [](QComboBox* meals, int meal) {
+        QElapsedTimer timer;
+        timer.start();
+        meals->setCurrentIndex(meal);
+        // Laying the list out posts its repaint: both are done before the other window's turn.
+        QApplication::processEvents();
+        QApplication::processEvents();
+        return static_cast<double>(timer.nsecsElapsed()) / 1e6;
+    };
+    double largestMs = 0;
+    double smallMs = 0;
     int meal = 0;
     for (auto _ : state) {
         meal = (meal + 1) % MEAL_COUNT;
-        meals->setCurrentIndex(meal);
-        QApplication::processEvents();
+        largestMs += timedSwitch(largestMeals, meal);
+        smallMs += timedSwitch(smallMeals, meal);
     }
+    state.counters["largest_day_ms"] =
+        benchmark::Counter(largestMs, benchmark::Counter::kAvgIterations);
+    state.counters["small_day_ms"] =
+        benchmark::Counter(smallMs, benchmark::Counter::kAvgIterations);
 }
-BENCHMARK(BM_MealSwitch)->Arg(20)->Arg(MAX_DAY_ENTRIES)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_MealSwitch)->Unit(benchmark::kMillisecond);
 
 // Presses a sort button and chooses Energy in its menu, as a person does with the keyboard.
 void SortByEnergy(CPlnView& view, bool ascending) {

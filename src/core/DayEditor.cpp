@@ -44,7 +44,7 @@ CDayEditor::CMealSums& CDayEditor::SumsOf(int meal) const {
     CMealSums& sums = m_mealSums[static_cast<size_t>(meal)];
     const uint64_t personalVersion = PersonalFoods().GetContentVersion();
     const std::vector<CFood>& entries = GetMeal(meal).GetEntries();
-    if (sums.nPersonalVersion != personalVersion || sums.entries != entries)
+    if (sums.nPersonalVersion != personalVersion || !SameEntries(sums.entries, entries))
         sums = {entries, personalVersion, std::nullopt, std::nullopt};
     return sums;
 }

@@ -2,6 +2,17 @@
 
 #include "core/Foods.h"
 
+#include <cstring>
+#include <type_traits>
+
+// An entry is two 16-bit numbers with no padding.
+static_assert(std::has_unique_object_representations_v<CFood>);
+
+bool SameEntries(const std::vector<CFood>& a, const std::vector<CFood>& b) {
+    return a.size() == b.size() &&
+           (a.empty() || std::memcmp(a.data(), b.data(), a.size() * sizeof(CFood)) == 0);
+}
+
 void CMeal::InsertAt(int index, CMeal&& source) {
     m_entries.insert(m_entries.begin() + index, source.m_entries.begin(), source.m_entries.end());
     source.m_entries.clear();

@@ -51,31 +51,69 @@ void CFoodListBox::SetLineText(int line, const QString& nameString) {
 
 bool CFoodListBox::ReplaceLines(std::vector<CFoodLine> lines) {
     const bool fits = lines.size() <= static_cast<size_t>(m_nCapacity);
-    if (!fits)
-        lines.resize(static_cast<size_t>(m_nCapacity));
-    m_pLines->ReplaceLines(std::move(lines));
+    ExchangeLines(std::move(lines));
     return fits;
 }
 
-int CFoodListBox::GetLineHeight(const QString& nameString) const {
+std::vector<CFoodLine> CFoodListBox::ExchangeLines(std::vector<CFoodLine> lines) {
+    if (lines.size() > static_cast<size_t>(m_nCapacity))
+        lines.resize(static_cast<size_t>(m_nCapacity));
+    MeasureLines(lines);
+    return m_pLines->ExchangeLines(std::move(lines));
+}
+
+// Lines of one food share their string: each string is looked up once, by where its text is.
+// The addresses are those of strings `lines` holds, so none can stand for another text here.
+void CFoodListBox::MeasureLines(const std::vector<CFoodLine>& lines) const {
+    const int measuring = CurrentMeasuring();
+    QHash<const QChar*, int> heightsByText;
+    for (const CFoodLine& line : lines) {
+        if (line.nMeasuredBy == measuring)
+            continue;
+        auto known = heightsByText.constFind(line.strNameString.constData());
+        if (known == heightsByText.constEnd())
+            known = heightsByText.insert(line.strNameString.constData(),
+                                         HeightOfText(line.strNameString));
+        line.nHeight = *known;
+        line.nMeasuredBy = measuring;
+    }
+}
+
+int CFoodListBox::CurrentMeasuring() const {
     const int width = GetTextWidth();
     if (width != m_nHeightsWidth) {
         m_lineHeights.clear();
         m_nHeightsWidth = width;
+        ++m_nMeasuring;
     }
+    return m_nMeasuring;
+}
+
+int CFoodListBox::HeightOfText(const QString& nameString) const {
     auto found = m_lineHeights.constFind(nameString);
     if (found == m_lineHeights.constEnd()) {
         const QRect bounds = QFontMetrics(font()).boundingRect(
-            QRect(0, 0, width, 0), FOOD_LINE_TEXT_FLAGS, FoodListLineText(nameString));
+            QRect(0, 0, m_nHeightsWidth, 0), FOOD_LINE_TEXT_FLAGS, FoodListLineText(nameString));
         found = m_lineHeights.insert(nameString, bounds.height());
     }
     return *found;
+}
+
+int CFoodListBox::GetLineHeight(int line) const {
+    const CFoodLine& shown = m_pLines->GetLine(line);
+    const int measuring = CurrentMeasuring();
+    if (shown.nMeasuredBy != measuring) {
+        shown.nHeight = HeightOfText(shown.strNameString);
+        shown.nMeasuredBy = measuring;
+    }
+    return shown.nHeight;
 }
 
 // Another font or style wraps differently: the lines are measured and laid out again.
 void CFoodListBox::changeEvent(QEvent* event) {
     if (event->type() == QEvent::FontChange || event->type() == QEvent::StyleChange) {
         m_lineHeights.clear();
+        ++m_nMeasuring;
         m_nTextWidthFor = -1;
         scheduleDelayedItemsLayout();
     }

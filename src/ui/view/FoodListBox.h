@@ -27,6 +27,9 @@ public:
     // Replaces every line with `lines`, in one step, as far as the list holds them; false
     // when some did not fit.
     bool ReplaceLines(std::vector<CFoodLine> lines);
+    // The same, returning the lines it showed: they keep the heights measured for them, so
+    // that shown again at the same width and font they need no measuring.
+    std::vector<CFoodLine> ExchangeLines(std::vector<CFoodLine> lines);
     int GetLineCount() const { return m_pLines->rowCount(); }
     QString GetLineText(int line) const;
     // The food a line was added for. The number is kept beside the text rather than read back
@@ -44,8 +47,8 @@ public:
     // Lines wrap to this width: the list's inside with room for its scroll bar, less the
     // indent, so a line keeps its height whether the scroll bar shows or not.
     int GetTextWidth() const;
-    // The wrapped height of the text a line of `nameString` shows at the list's text width.
-    int GetLineHeight(const QString& nameString) const;
+    // The wrapped height of the text a line shows at the list's text width.
+    int GetLineHeight(int line) const;
     // Where a line is, in the viewport's coordinates.
     QRect GetLineRect(int line) const;
     void ScrollToLine(int line);
@@ -65,12 +68,19 @@ protected:
 
 private:
     QModelIndex LineIndex(int line) const { return m_pLines->index(line); }
+    // The measuring heights are found by now: a new one whenever the text width or the font
+    // changes, so that every height kept from before is measured again.
+    int CurrentMeasuring() const;
+    int HeightOfText(const QString& nameString) const;
+    void MeasureLines(const std::vector<CFoodLine>& lines) const;
 
     CFoodListModel* m_pLines;
     int m_nCapacity;
-    // Wrapped heights by name string, measured at m_nHeightsWidth in the list's font.
+    // Wrapped heights by name string, measured at m_nHeightsWidth in the list's font by
+    // measuring m_nMeasuring.
     mutable QHash<QString, int> m_lineHeights;
     mutable int m_nHeightsWidth = 0;
+    mutable int m_nMeasuring = 1;
     // The text width for the list's width m_nTextWidthFor: the scroll bar's size hint it needs
     // is far dearer than a line's height found in m_lineHeights.
     mutable int m_nTextWidth = 0;

@@ -43,5 +43,5 @@ void CFoodListDelegate::paint(QPainter* painter, const QStyleOptionViewItem& opt
 
 QSize CFoodListDelegate::sizeHint(const QStyleOptionViewItem& /*option*/,
                                   const QModelIndex& index) const {
-    return {m_pList->GetTextWidth(), m_pList->GetLineHeight(index.data().toString())};
+    return {m_pList->GetTextWidth(), m_pList->GetLineHeight(index.row())};
 }

@@ -27,10 +27,11 @@ void CFoodListModel::AppendLine(CFoodLine line) {
     endInsertRows();
 }
 
-void CFoodListModel::ReplaceLines(std::vector<CFoodLine> lines) {
+std::vector<CFoodLine> CFoodListModel::ExchangeLines(std::vector<CFoodLine> lines) {
     beginResetModel();
-    m_lines = std::move(lines);
+    m_lines.swap(lines);
     endResetModel();
+    return lines;
 }
 
 void CFoodListModel::RemoveLine(int row) {
@@ -40,7 +41,9 @@ void CFoodListModel::RemoveLine(int row) {
 }
 
 void CFoodListModel::SetLineText(int row, QString nameString) {
-    m_lines[static_cast<size_t>(row)].strNameString = std::move(nameString);
+    CFoodLine& line = m_lines[static_cast<size_t>(row)];
+    line.strNameString = std::move(nameString);
+    line.nMeasuredBy = 0;
     const QModelIndex changed = index(row);
     emit dataChanged(changed, changed);
 }

@@ -8,9 +8,13 @@
 #include <vector>
 
 // A line to show: its food name string, "number;name", and the food it stands for, if any.
+// The list keeps the line's wrapped height beside it, with the measuring that found it (0 for
+// none), so that laying out the lines again asks no text for its height.
 struct CFoodLine {
     QString strNameString;
     std::optional<uint16_t> food;
+    mutable int nHeight = 0;
+    mutable int nMeasuredBy = 0;
 };
 
 // The lines of a food list, kept as they were given: no object is made per line, so a list of
@@ -27,7 +31,8 @@ public:
 
     const CFoodLine& GetLine(int row) const { return m_lines[static_cast<size_t>(row)]; }
     void AppendLine(CFoodLine line);
-    void ReplaceLines(std::vector<CFoodLine> lines);
+    // Shows `lines` instead and returns the lines it showed.
+    std::vector<CFoodLine> ExchangeLines(std::vector<CFoodLine> lines);
     void RemoveLine(int row);
     void SetLineText(int row, QString nameString);
 

@@ -28,6 +28,7 @@
 #include "ui/view/FieldWidthValidator.h"
 #include "ui/view/FoodListBox.h"
 #include "ui/view/IntakePreferences.h"
+#include "ui/view/MealLines.h"
 #include "ui/view/PanelAccessible.h"
 #include "ui/view/SortedValuePopup.h"
 #include "ui/view/ViewBackground.h"
@@ -928,19 +929,8 @@ void CPlnView::ShowMealEntries() {
     const QSignalBlocker blocker(m_mealList);
     const CRedrawSuspended suspended(m_mealList);
     const CPersonalFoodScope scope;
-    // A large meal holds each food many times: its name is looked up and converted once, and
-    // the lines share the one string.
-    QHash<uint16_t, QString> names;
-    std::vector<CFoodLine> lines;
-    const std::vector<CFood>& entries = m_editor.GetMeal(m_editor.GetCurrentMeal()).GetEntries();
-    lines.reserve(entries.size());
-    for (const CFood& entry : entries) {
-        auto name = names.find(entry.m_nFood);
-        if (name == names.end())
-            name = names.insert(entry.m_nFood, FromUtf8(GetFoodName(entry.m_nFood)));
-        lines.push_back({*name, std::nullopt});
-    }
-    m_mealList->ReplaceLines(std::move(lines));
+    const int meal = m_editor.GetCurrentMeal();
+    m_mealLines.Show(*m_mealList, meal, m_editor.GetMeal(meal));
     if (m_editor.GetSelectedFood())
         m_mealList->SelectLine(m_editor.GetSelectedEntry());
 }

@@ -4,6 +4,7 @@
 #include "core/PlnDoc.h"
 #include "ui/app/CommandTarget.h"
 #include "ui/personal/RecipeDlg.h"
+#include "ui/view/MealLines.h"
 
 #include <QWidget>
 
@@ -198,6 +199,7 @@ private:
     QComboBox* m_mealCombo = nullptr;
     QComboBox* m_groupCombo = nullptr;
     CFoodListBox* m_mealList = nullptr;
+    CMealLines m_mealLines;
     CFoodListBox* m_foodList = nullptr;
     QPushButton* m_deleteButton = nullptr;
     QLineEdit* m_searchEdit = nullptr;

@@ -3,6 +3,7 @@
 #include "settings/ProgramState.h"
 #include "ui/app/CommandIds.h"
 
+#include <QDateTime>
 #include <QScrollBar>
 #include <QSignalSpy>
 
@@ -22,6 +23,7 @@ private slots:
     void QuickAmountsNeedAnOptionAndAnEntry();
     void DeletingAnEntryTakesItOutOfTheTotals();
     void TotalsFollowAChangedPersonalFood();
+    void MealListsFollowTheDayAndThePersonalList();
     void DeletingKeepsTheMealListWhereItWasScrolled();
     void ADayIsRecordedWithTheKeyboardAlone();
 };
@@ -316,6 +318,44 @@ void TestMealEditing::TotalsFollowAChangedPersonalFood() {
     QCOMPARE(ColumnTexts(day.view, PANEL_DAY).at(1), QStringLiteral("300"));
     day.Click("deleteButton");
     QCOMPARE(ColumnTexts(day.view, PANEL_DAY), QStringList(NUTRIENT_COUNT, QStringLiteral("0")));
+}
+
+// The lines of a meal shown before are shown again when the list comes back to it, unless the
+// meal or the personal list has changed meanwhile.
+void TestMealEditing::MealListsFollowTheDayAndThePersonalList() {
+    UsePersonalFoods("\"Soup\",250,90,3,12,2,4\n");
+    // Read once and kept, as a list written a while ago is.
+    const QString list = ViewTestPath(QStringLiteral("userfood.txt"));
+    const auto backdate = [&list] {
+        QFile file(list);
+        QVERIFY(file.open(QIODevice::ReadWrite));
+        QVERIFY(file.setFileTime(QDateTime::currentDateTime().addSecs(-3600),
+                                 QFileDevice::FileModificationTime));
+    };
+    backdate();
+    CPlnDoc day = BreakfastAndLunch();
+    day.GetMeal(0).Add(CFood(BUILTIN_FOOD_COUNT, 250));
+    CDayWindow window(day);
+    auto* meals = window.Find<QComboBox>("mealCombo");
+    const QStringList breakfast{QStringLiteral("0;Milk [1 cup]"),
+                                QStringLiteral("46;Egg, whole, ckd [1 large]"),
+                                QStringLiteral("643;Soup")};
+    QCOMPARE(Lines(window.MealList()), breakfast);
+    meals->setCurrentIndex(2);
+    QCOMPARE(Lines(window.MealList()),
+             QStringList{QStringLiteral("300;Stewed rice (arroz quisado) [1 cup]")});
+    meals->setCurrentIndex(0);
+    QCOMPARE(Lines(window.MealList()), breakfast);
+
+    window.doc.GetMeal(2).Add(CFood(0, 244));
+    meals->setCurrentIndex(2);
+    QCOMPARE(Lines(window.MealList()),
+             (QStringList{QStringLiteral("300;Stewed rice (arroz quisado) [1 cup]"),
+                          QStringLiteral("0;Milk [1 cup]")}));
+    WriteViewTestFile(QStringLiteral("userfood.txt"), "\"Broth\",250,90,3,12,2,4\n");
+    backdate();
+    meals->setCurrentIndex(0);
+    QCOMPARE(Lines(window.MealList()).last(), QStringLiteral("643;Broth"));
 }
 
 // The meal list is refilled after every edit and must not jump back to its top.

@@ -1,0 +1,39 @@
+#pragma once
+
+#include "core/Meal.h"
+#include "core/PlnDoc.h"
+#include "ui/view/FoodListModel.h"
+
+#include <array>
+#include <cstdint>
+#include <vector>
+
+class CFoodListBox;
+
+// The lines of the meal list for each meal of a day. The list hands back the lines it showed
+// when it turns to another meal, with the heights it measured for them, and they are shown again
+// while that meal's entries and the personal list read as they did, so that switching between
+// meals of thousands of entries builds and measures nothing.
+class CMealLines {
+public:
+    // Shows the lines of `meal`, the day's meal number `mealIndex`, in `list`: those kept for it
+    // or new ones. The lines the list showed go back to the meal they were made for.
+    void Show(CFoodListBox& list, int mealIndex, const CMeal& meal);
+
+private:
+    // Lines with the entries and the personal list they were made from.
+    struct CKept {
+        int nMeal = -1;
+        std::vector<CFood> entries;
+        uint64_t nPersonalVersion = 0;
+        std::vector<CFoodLine> lines;
+    };
+    CKept Take(int mealIndex, const CMeal& meal);
+
+    std::array<CKept, MEAL_COUNT> m_kept;
+    // What the lines the list shows were made from; the lines themselves are the list's.
+    CKept m_shown;
+};
+
+// A line for each entry of `meal`, its food's name string.
+std::vector<CFoodLine> BuildMealLines(const CMeal& meal);
