@@ -31,7 +31,7 @@ CPortionDetails GetPortionDetails(uint16_t food) {
     const uint16_t entry = static_cast<uint16_t>(food - BUILTIN_FOOD_COUNT);
     if (entry >= PersonalFoods().GetCount())
         return portion;
-    const CPersonalFoodEntry personal = PersonalFoods().GetEntry(entry);
+    const CPersonalFoodEntry& personal = PersonalFoods().GetEntry(entry);
     portion.dGrams = personal.m_values[NUTRIENT_WEIGHT];
     portion.dEnergy = personal.m_values[NUTRIENT_ENERGY];
     portion.details = personal.m_details;

@@ -59,9 +59,9 @@ std::vector<std::string> SearchAllFoods(const CSearchPattern& pattern) {
     }
     CPersonalFoodFile& list = PersonalFoods();
     for (uint16_t entry = 0; entry < list.GetCount(); ++entry) {
-        const CPersonalFoodEntry food = list.GetEntry(entry);
-        if (!IsRemovedPersonalFood(food) && pattern.Matches(food.m_strName))
-            lines.push_back(std::to_string(BUILTIN_FOOD_COUNT + entry) + ";" + food.m_strName);
+        const std::string name = list.GetEntryName(entry);
+        if (!IsRemovedPersonalFoodName(name) && pattern.Matches(name))
+            lines.push_back(std::to_string(BUILTIN_FOOD_COUNT + entry) + ";" + name);
     }
     return lines;
 }

@@ -41,7 +41,7 @@ CNutrients UnlistedNutrients() {
 
 bool IsRemovedFood(uint16_t food) {
     return RangeOf(food) == FoodRange::Personal &&
-           IsRemovedPersonalFood(PersonalFoods().GetEntry(PersonalEntry(food)));
+           IsRemovedPersonalFoodName(PersonalFoods().GetEntryName(PersonalEntry(food)));
 }
 
 std::string GetFoodName(uint16_t food) {
@@ -94,7 +94,7 @@ double GetFoodPortions(const CFood& entry) {
     case FoodRange::BuiltIn:
         return entry.m_nGrams / double(g_foodRows[entry.m_nFood].nutrient[NUTRIENT_WEIGHT]);
     case FoodRange::Personal: {
-        const CPersonalFoodEntry personal = PersonalFoods().GetEntry(PersonalEntry(entry.m_nFood));
+        const CPersonalFoodEntry& personal = PersonalFoods().GetEntry(PersonalEntry(entry.m_nFood));
         return entry.m_nGrams / double(personal.m_values[NUTRIENT_WEIGHT]);
     }
     case FoodRange::Unlisted:
@@ -115,7 +115,7 @@ CPyramidServings GetFoodServings(uint16_t food, uint16_t grams) {
         break;
     }
     case FoodRange::Personal: {
-        const CPersonalFoodEntry personal = PersonalFoods().GetEntry(PersonalEntry(food));
+        const CPersonalFoodEntry& personal = PersonalFoods().GetEntry(PersonalEntry(food));
         const int group = personal.m_nGroup;
         if (group >= 1 && group <= PYRAMID_GROUP_COUNT)
             servings[group - 1] = static_cast<float>(grams / double(personal.m_values[NUTRIENT_WEIGHT]));

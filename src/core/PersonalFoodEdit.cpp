@@ -92,7 +92,11 @@ std::string FormatPersonalFoodLine(const CPersonalFoodFields& fields) {
 }
 
 bool IsRemovedPersonalFood(const CPersonalFoodEntry& entry) {
-    return entry.m_strName == REMOVED_PERSONAL_FOOD_NAME;
+    return IsRemovedPersonalFoodName(entry.m_strName);
+}
+
+bool IsRemovedPersonalFoodName(std::string_view name) {
+    return name == REMOVED_PERSONAL_FOOD_NAME;
 }
 
 std::vector<std::string> PersonalFoodDetails(std::string_view line) {

@@ -52,6 +52,7 @@ EPersonalFoodError ValidatePersonalFood(const CPersonalFoodFields& fields);
 std::string FormatPersonalFoodLine(const CPersonalFoodFields& fields);
 
 bool IsRemovedPersonalFood(const CPersonalFoodEntry& entry);
+bool IsRemovedPersonalFoodName(std::string_view name);
 
 // The fields after the group of a line, as they are: this program does not read them, but a
 // rewrite keeps them.

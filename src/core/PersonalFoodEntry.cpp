@@ -19,9 +19,22 @@ using CNumberFields = std::array<int32_t, NUMBER_FIELD_COUNT>;
 
 // Read as atoi reads: leading blanks, an optional sign, digits up to the first other character;
 // no digits give 0. Clamping while reading keeps a long digit run from overflowing.
+// The characters of BLANKS: a space, and tab to carriage return.
+bool IsBlank(char c) {
+    return c == ' ' || (c >= '\t' && c <= '\r');
+}
+
+// A loop rather than find_first_not_of, which searches the blanks once per character.
+size_t FirstNonBlank(std::string_view text) {
+    size_t i = 0;
+    while (i < text.size() && IsBlank(text[i]))
+        ++i;
+    return i;
+}
+
 int32_t ReadNumber(std::string_view token) {
-    size_t i = token.find_first_not_of(BLANKS);
-    if (i == std::string_view::npos)
+    size_t i = FirstNonBlank(token);
+    if (i == token.size())
         return 0;
     const bool negative = token[i] == '-';
     if (token[i] == '-' || token[i] == '+')
@@ -97,18 +110,25 @@ CNutrientDetails ReadDetailFields(std::string_view text) {
     return details;
 }
 
+// The first character stands for the opening quote, whatever it is.
+std::string_view PersonalFoodLineName(std::string_view line) {
+    if (!line.empty())
+        line.remove_prefix(1);
+    return line.substr(0, line.find('"'));
+}
+
 CPersonalFoodEntry ParsePersonalFoodLine(std::string_view line) {
-    // The first character stands for the opening quote, whatever it is.
+    CPersonalFoodEntry entry;
+    entry.m_strName = PersonalFoodLineName(line);
     if (!line.empty())
         line.remove_prefix(1);
     const size_t quote = line.find('"');
-    CPersonalFoodEntry entry;
-    entry.m_strName = line.substr(0, quote);
     // An unterminated name swallows the rest of the line, numbers included.
     const std::string_view rest =
         quote == std::string_view::npos ? std::string_view() : line.substr(quote + 1);
     const CNumberFields fields = ReadNumberFields(rest);
-    entry.m_details = ReadDetailFields(rest);
+    if (rest.find('=') != std::string_view::npos)
+        entry.m_details = ReadDetailFields(rest);
     for (int i = 0; i < NUTRIENT_COUNT; ++i)
         entry.m_values[i] = fields[i];
     if (entry.m_values[NUTRIENT_WEIGHT] == 0)

@@ -22,6 +22,9 @@ struct CPersonalFoodEntry {
     CNutrientDetails m_details;
 };
 
+// The name of a line, without its line end: what follows the first character up to the next
+// quote, or to the end of the line when no quote follows.
+std::string_view PersonalFoodLineName(std::string_view line);
 // Reads one line, without its line end, leniently: malformed parts read as 0, never an error.
 CPersonalFoodEntry ParsePersonalFoodLine(std::string_view line);
 // The "key=value" fields among the comma-separated text after the name ("fiber_g=1.5"). A field

@@ -9,7 +9,7 @@
 #include <chrono>
 #include <cstdint>
 #include <filesystem>
-#include <functional>
+#include <memory>
 #include <optional>
 #include <string_view>
 #include <utility>
@@ -30,7 +30,8 @@ struct CFileStamp {
 // File times can tick as coarsely as 2 s (FAT), and Linux takes them from a clock that lags by
 // a few ms; a file changed this recently may change again without its stamp changing.
 constexpr int64_t STAMP_SETTLE_NS = 2'000'000'000;
-constexpr size_t READ_CHUNK_BYTES = 1024 * 1024;
+// Small enough to come from the heap rather than fresh pages of its own.
+constexpr size_t COUNT_CHUNK_BYTES = 64 * 1024;
 // A list is seldom more than a few MB; a huge file is read chunk by chunk only up to the lines
 // that can be listed.
 constexpr int64_t READ_RESERVE_MAX_BYTES = 16 * 1024 * 1024;
@@ -86,43 +87,55 @@ private:
     int m_nFd = -1;
 };
 
-// Hands the file to `take` in a few large reads, up to the end of its `limit`-th line or its
-// end; false when a read fails. A file still being written is read up to where it ends now.
-bool ReadChunks(int fd, size_t limit, const std::function<void(std::string_view)>& take) {
-    std::vector<char> chunk(READ_CHUNK_BYTES);
-    size_t lineEnds = 0;
-    while (lineEnds < limit) {
-        const ssize_t got = ::read(fd, chunk.data(), chunk.size());
-        if (got < 0 && errno == EINTR)
-            continue;
-        if (got <= 0)
-            return got == 0;
-        const std::string_view bytes(chunk.data(), static_cast<size_t>(got));
-        lineEnds += static_cast<size_t>(std::count(bytes.begin(), bytes.end(), '\n'));
-        take(bytes);
-    }
-    return true;
+// A read that EINTR interrupted is made again; -1 on any other error.
+ssize_t ReadSome(int fd, char* into, size_t size) {
+    ssize_t got;
+    do
+        got = ::read(fd, into, size);
+    while (got < 0 && errno == EINTR);
+    return got;
 }
 
 // The number of lines, at most `limit`, keeping nothing of them: a last line without a line
 // end still counts.
 std::optional<size_t> CountLines(int fd, size_t limit) {
+    std::vector<char> chunk(COUNT_CHUNK_BYTES);
     size_t lineEnds = 0;
     bool lastLineOpen = false;
-    const bool read = ReadChunks(fd, limit, [&](std::string_view bytes) {
-        lineEnds += static_cast<size_t>(std::count(bytes.begin(), bytes.end(), '\n'));
-        lastLineOpen = bytes.back() != '\n';
-    });
-    if (!read)
-        return std::nullopt;
+    while (lineEnds < limit) {
+        const ssize_t got = ReadSome(fd, chunk.data(), chunk.size());
+        if (got < 0)
+            return std::nullopt;
+        if (got == 0)
+            break;
+        lineEnds += static_cast<size_t>(std::count(chunk.data(), chunk.data() + got, '\n'));
+        lastLineOpen = chunk[static_cast<size_t>(got) - 1] != '\n';
+    }
     return std::min(lineEnds + (lastLineOpen ? 1 : 0), limit);
 }
 
+// The file up to the end of its `limit`-th line or its end, read straight into the string that
+// keeps it: one read for a file whose size is known, more only when it has grown meanwhile. A
+// file still being written is read up to where it ends now.
 std::optional<std::string> ReadLines(int fd, int64_t sizeHint, size_t limit) {
-    std::string kept;
-    kept.reserve(static_cast<size_t>(std::clamp<int64_t>(sizeHint, 0, READ_RESERVE_MAX_BYTES)));
-    if (!ReadChunks(fd, limit, [&kept](std::string_view bytes) { kept.append(bytes); }))
-        return std::nullopt;
+    std::string kept(static_cast<size_t>(std::clamp<int64_t>(sizeHint, 0, READ_RESERVE_MAX_BYTES)) +
+                         COUNT_CHUNK_BYTES,
+                     '\0');
+    size_t size = 0;
+    size_t lineEnds = 0;
+    while (lineEnds < limit) {
+        if (size == kept.size())
+            kept.resize(kept.size() * 2);
+        const ssize_t got = ReadSome(fd, kept.data() + size, kept.size() - size);
+        if (got < 0)
+            return std::nullopt;
+        if (got == 0)
+            break;
+        lineEnds +=
+            static_cast<size_t>(std::count(kept.data() + size, kept.data() + size + got, '\n'));
+        size += static_cast<size_t>(got);
+    }
+    kept.resize(size);
     return kept;
 }
 
@@ -163,8 +176,9 @@ struct CPersonalFoodFile::CImpl {
     std::vector<size_t> m_offsets{0};
     CFileStamp m_stamp;
     bool m_bSettled = false;
-    // Parsed on first use, by entry number; empty until a lookup needs one.
-    std::vector<std::optional<CPersonalFoodEntry>> m_entries;
+    // Parsed on first use, by entry number; empty until a lookup needs one. A slot is a pointer,
+    // so that a list of thousands of lines of which a few are looked at costs little.
+    std::vector<std::unique_ptr<const CPersonalFoodEntry>> m_entries;
 
     // The file as counted, kept until the first read: should the list be gone by then (an
     // editor between moving the old file away and writing the new one), that version is read.
@@ -239,12 +253,18 @@ struct CPersonalFoodFile::CImpl {
             bytes.substr(m_offsets[entry], m_offsets[entry + 1] - m_offsets[entry]));
     }
 
+    std::string_view Name(uint16_t entry) const {
+        if (entry < m_entries.size() && m_entries[entry])
+            return m_entries[entry]->m_strName;
+        return PersonalFoodLineName(Line(entry));
+    }
+
     const CPersonalFoodEntry& Entry(uint16_t entry) {
         if (m_entries.empty())
             m_entries.resize(m_nCount);
-        std::optional<CPersonalFoodEntry>& parsed = m_entries[entry];
+        std::unique_ptr<const CPersonalFoodEntry>& parsed = m_entries[entry];
         if (!parsed)
-            parsed = ParsePersonalFoodLine(Line(entry));
+            parsed = std::make_unique<const CPersonalFoodEntry>(ParsePersonalFoodLine(Line(entry)));
         return *parsed;
     }
 };
@@ -285,15 +305,21 @@ uint16_t CPersonalFoodFile::GetCount() const {
     return m_pImpl->m_nCount;
 }
 
-CPersonalFoodEntry CPersonalFoodFile::GetEntry(uint16_t entry) {
+const CPersonalFoodEntry& CPersonalFoodFile::GetEntry(uint16_t entry) {
+    static const CPersonalFoodEntry empty = ParsePersonalFoodLine("");
     if (entry >= m_pImpl->m_nCount)
-        return ParsePersonalFoodLine("");
+        return empty;
     CheckForChange();
     return m_pImpl->Entry(entry);
 }
 
+// Read from the line itself while the entry is not parsed: a list of thousands of names is filled
+// without parsing the numbers of any.
 std::string CPersonalFoodFile::GetEntryName(uint16_t entry) {
-    return GetEntry(entry).m_strName;
+    if (entry >= m_pImpl->m_nCount)
+        return {};
+    CheckForChange();
+    return std::string(m_pImpl->Name(entry));
 }
 CNutrients CPersonalFoodFile::GetEntryValues(uint16_t entry) {
     return GetEntry(entry).m_values;

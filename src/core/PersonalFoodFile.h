@@ -37,8 +37,8 @@ public:
     const std::string& GetPath() const;
     uint16_t GetCount() const;
     // Entry k below GetCount(). A line removed from the file since it was opened reads as an
-    // empty line, and so does any k out of range.
-    CPersonalFoodEntry GetEntry(uint16_t entry);
+    // empty line, and so does any k out of range. The entry stays as it is until the next lookup.
+    const CPersonalFoodEntry& GetEntry(uint16_t entry);
     std::string GetEntryName(uint16_t entry);
     CNutrients GetEntryValues(uint16_t entry);
     int GetEntryGroup(uint16_t entry);

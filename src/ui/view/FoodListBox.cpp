@@ -66,6 +66,9 @@ std::vector<CFoodLine> CFoodListBox::ExchangeLines(std::vector<CFoodLine> lines)
 // The addresses are those of strings `lines` holds, so none can stand for another text here.
 void CFoodListBox::MeasureLines(const std::vector<CFoodLine>& lines) const {
     const int measuring = CurrentMeasuring();
+    // A first fill of thousands of names would grow the table step by step.
+    if (m_lineHeights.isEmpty())
+        m_lineHeights.reserve(static_cast<qsizetype>(lines.size()));
     QHash<const QChar*, int> heightsByText;
     for (const CFoodLine& line : lines) {
         if (line.nMeasuredBy == measuring)
@@ -89,12 +92,30 @@ int CFoodListBox::CurrentMeasuring() const {
     return m_nMeasuring;
 }
 
+// The text FoodListLineText makes, measured without making it.
+std::optional<int> CFoodListBox::OneLineHeightOf(const QString& nameString) const {
+    const qsizetype semicolon = nameString.indexOf(QLatin1Char(';'));
+    if (semicolon < 0)
+        return m_oneLine->OneLineHeight({}, nameString, m_nHeightsWidth);
+    return m_oneLine->OneLineHeight(u"- ", QStringView(nameString).mid(semicolon + 1),
+                                    m_nHeightsWidth);
+}
+
+// Most names are far shorter than the list is wide: their height is the line height, found
+// without shaping them.
 int CFoodListBox::HeightOfText(const QString& nameString) const {
     auto found = m_lineHeights.constFind(nameString);
     if (found == m_lineHeights.constEnd()) {
-        const QRect bounds = QFontMetrics(font()).boundingRect(
-            QRect(0, 0, m_nHeightsWidth, 0), FOOD_LINE_TEXT_FLAGS, FoodListLineText(nameString));
-        found = m_lineHeights.insert(nameString, bounds.height());
+        if (!m_oneLine)
+            m_oneLine.emplace(font(), FOOD_LINE_TEXT_FLAGS);
+        const std::optional<int> oneLine = OneLineHeightOf(nameString);
+        const int height =
+            oneLine ? *oneLine
+                    : QFontMetrics(font())
+                          .boundingRect(QRect(0, 0, m_nHeightsWidth, 0), FOOD_LINE_TEXT_FLAGS,
+                                        FoodListLineText(nameString))
+                          .height();
+        found = m_lineHeights.insert(nameString, height);
     }
     return *found;
 }
@@ -113,6 +134,7 @@ int CFoodListBox::GetLineHeight(int line) const {
 void CFoodListBox::changeEvent(QEvent* event) {
     if (event->type() == QEvent::FontChange || event->type() == QEvent::StyleChange) {
         m_lineHeights.clear();
+        m_oneLine.reset();
         ++m_nMeasuring;
         m_nTextWidthFor = -1;
         scheduleDelayedItemsLayout();

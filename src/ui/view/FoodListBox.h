@@ -2,6 +2,7 @@
 
 #include "analysis/Surface.h"
 #include "ui/view/FoodListModel.h"
+#include "ui/view/OneLineMeasure.h"
 
 #include <QHash>
 #include <QListView>
@@ -72,6 +73,7 @@ private:
     // changes, so that every height kept from before is measured again.
     int CurrentMeasuring() const;
     int HeightOfText(const QString& nameString) const;
+    std::optional<int> OneLineHeightOf(const QString& nameString) const;
     void MeasureLines(const std::vector<CFoodLine>& lines) const;
 
     CFoodListModel* m_pLines;
@@ -81,6 +83,8 @@ private:
     mutable QHash<QString, int> m_lineHeights;
     mutable int m_nHeightsWidth = 0;
     mutable int m_nMeasuring = 1;
+    // For the list's font; made when first needed.
+    mutable std::optional<COneLineMeasure> m_oneLine;
     // The text width for the list's width m_nTextWidthFor: the scroll bar's size hint it needs
     // is far dearer than a line's height found in m_lineHeights.
     mutable int m_nTextWidth = 0;

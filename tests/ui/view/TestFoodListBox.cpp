@@ -1,5 +1,9 @@
 #include "ui/view/FoodListBox.h"
 
+#include "core/Foods.h"
+#include "ui/qt/QtStrings.h"
+
+#include <QApplication>
 #include <QFontMetrics>
 #include <QImage>
 #include <QTest>
@@ -13,6 +17,7 @@ private slots:
     void LongNamesWrapIntoTallerLines();
     void LinesWrapAgainForANewWidthOrFont();
     void ReplacedLinesMatchLinesAddedOneByOne();
+    void HeightsFoundWithoutShapingMatchAFullLayout();
     void LinesAreBlueAndTheSelectedOneRed();
     void EmptyListDrawsNoLine();
 };
@@ -141,6 +146,42 @@ void TestFoodListBox::ReplacedLinesMatchLinesAddedOneByOne() {
     replaced.RemoveLine(0);
     QCOMPARE(replaced.GetLineFood(0), std::optional<uint16_t>(643));
     QCOMPARE(replaced.GetLineFood(1), std::nullopt);
+}
+
+// Short names take their height without being shaped; every line, short or not, must be as tall
+// as a full layout of its text makes it, in every font and width.
+void TestFoodListBox::HeightsFoundWithoutShapingMatchAFullLayout() {
+    std::vector<CFoodLine> lines;
+    for (uint16_t food = 0; food < BUILTIN_FOOD_COUNT; ++food)
+        lines.push_back({FromUtf8(GetFoodName(food)), food});
+    for (const char* name : {"643;Cr\u00e8me br\u00fbl\u00e9e", "644;\u8c46\u8150 soup",
+                             "645;Tab\there", "646;", "647;WWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWW",
+                             "648;AVAVAVAVAVAVAVAVAVAV To To To Ty Ty", "649;ffi ffl fi fl"})
+        lines.push_back({QString::fromUtf8(name), std::nullopt});
+
+    QFont large = QApplication::font();
+    large.setPointSize(large.pointSize() * 2);
+    large.setBold(true);
+    const COneLineMeasure measure(QApplication::font(), FOOD_LINE_TEXT_FLAGS);
+    QVERIFY(measure.OneLineHeight(u"- ", u"Milk [1 cup]", 200).has_value());
+    for (const QFont& font : {QApplication::font(), large}) {
+        for (const int width : {60, 120, 170, 230, 400}) {
+            CFoodListBox list(nullptr);
+            list.setFont(font);
+            list.resize(width, 300);
+            list.ReplaceLines(lines);
+            const QFontMetrics metrics(font);
+            for (int line = 0; line < list.GetLineCount(); ++line) {
+                const QString text = FoodListLineText(list.GetLineText(line));
+                const int expected = metrics
+                                         .boundingRect(QRect(0, 0, list.GetTextWidth(), 0),
+                                                       FOOD_LINE_TEXT_FLAGS, text)
+                                         .height();
+                QVERIFY2(list.GetLineHeight(line) == expected,
+                         qPrintable(QStringLiteral("%1 at %2").arg(text).arg(width)));
+            }
+        }
+    }
 }
 
 void TestFoodListBox::LinesAreBlueAndTheSelectedOneRed() {
