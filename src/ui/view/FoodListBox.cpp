@@ -59,7 +59,11 @@ std::vector<CFoodLine> CFoodListBox::ExchangeLines(std::vector<CFoodLine> lines)
     if (lines.size() > static_cast<size_t>(m_nCapacity))
         lines.resize(static_cast<size_t>(m_nCapacity));
     MeasureLines(lines);
-    return m_pLines->ExchangeLines(std::move(lines));
+    std::vector<CFoodLine> shown = m_pLines->ExchangeLines(std::move(lines));
+    // Laid out now rather than at the next pass of the event loop, so that the list is painted
+    // once, after its layout, instead of once before it and again after.
+    executeDelayedItemsLayout();
+    return shown;
 }
 
 // Lines of one food share their string: each string is looked up once, by where its text is.
