@@ -350,8 +350,9 @@ void CPersonalFoodFile::CheckForChange() {
     m_bCheckedInScope = m_nScopeDepth > 0;
 }
 
+// A list not read yet is not read for this: whatever reads it first changes the version.
 uint64_t CPersonalFoodFile::GetContentVersion() {
-    if (IsOpen())
+    if (IsOpen() && m_pImpl->m_bRead)
         CheckForChange();
     return m_nContentVersion;
 }

@@ -267,6 +267,26 @@ TEST_F(PersonalFoodFileTest, ListGoneBeforeFirstLookupReadsAsOpened) {
     EXPECT_EQ(ValuesOf(GetFoodNutrients(643, 0)), (CValues{200, 0, 0, 0, 0}));
 }
 
+// The version tells keepers of sums when the entries may read differently: when the list is
+// read, and again only when it changes.
+TEST_F(PersonalFoodFileTest, ContentVersionChangesWhenTheListIsReadOrChanged) {
+    ASSERT_TRUE(OpenList("\"Tea\",200\n"));
+    Backdate();
+    const uint64_t opened = PersonalFoods().GetContentVersion();
+    EXPECT_EQ(GetFoodName(643), "643;Tea");
+    const uint64_t read = PersonalFoods().GetContentVersion();
+    EXPECT_NE(read, opened);
+    EXPECT_EQ(PersonalFoods().GetContentVersion(), read);
+
+    Write(LIST, "\"Cocoa\",150\n");
+    Backdate();
+    const uint64_t changed = PersonalFoods().GetContentVersion();
+    EXPECT_NE(changed, read);
+    EXPECT_EQ(PersonalFoods().GetContentVersion(), changed);
+    PersonalFoods().Close();
+    EXPECT_NE(PersonalFoods().GetContentVersion(), changed);
+}
+
 // A settled list is read once; a rewrite in place that keeps size and time shows through only
 // once the list is told it may have changed.
 TEST_F(PersonalFoodFileTest, InvalidateRereadsAnUnchangedLookingList) {
