@@ -2,6 +2,7 @@
 #include "core/Strings.h"
 #include "ui/app/PlnApp.h"
 #include "ui/app/StartupProbe.h"
+#include "ui/qt/FontConfigWarmUp.h"
 
 #include <QFile>
 
@@ -58,6 +59,7 @@ int main(int argc, char* argv[]) {
         std::cout << VersionText("mealwise", std::string(GetString(IDS_PROGRAM_NAME))) << "\n";
         return 0;
     }
+    CFontConfigWarmUp fonts;
     CPlnApp app(argc, argv);
     const CParsedArguments line =
         ParseArguments(Encoded(app.arguments().mid(1)), OPTIONS, COptionsAfterArguments::Arguments);
@@ -68,6 +70,7 @@ int main(int argc, char* argv[]) {
     const QStringList arguments = FileArguments(line);
     if (app.HandOverToRunningProgram(arguments))
         return 0;
+    fonts.Wait();
     CStartupProbe::InstallIfRequested();
     app.InitInstance(arguments);
     return app.exec();
