@@ -1,14 +1,15 @@
 #include "ui/app/SingleInstance.h"
 
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QEventLoop>
 #include <QFile>
 #include <QFileInfo>
 #include <QLocalServer>
 #include <QLocalSocket>
-#include <QLockFile>
 #include <QSet>
 #include <QStringDecoder>
+#include <QThread>
 #include <QTimer>
 #include <QtEndian>
 
@@ -17,6 +18,8 @@
 
 #include <cerrno>
 #include <cstdio>
+#include <fcntl.h>
+#include <sys/file.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -48,6 +51,7 @@ constexpr int HANG_UP_TRIES = 3;
 // time listens on its own. One that finds another listening once it has the turn hands over
 // to it, this often at most.
 constexpr int LISTEN_TURN_WAIT_MS = 10000;
+constexpr int LISTEN_TURN_POLL_MS = 20;
 constexpr int LISTEN_ROUNDS = 3;
 constexpr int OWN_FOLDER_TRIES = 8;
 constexpr uint16_t IDS_SOCKET_PATH_TAKEN = 26404;
@@ -176,6 +180,31 @@ bool MeansNobodyListens(QLocalSocket::LocalSocketError error) {
            error == QLocalSocket::SocketAccessError;
 }
 
+// The turn to listen is a lock on a file beside the socket. The system releases it when its
+// holder ends, however it ends, so no turn is ever left stale; and taking it writes nothing, so
+// no start waits for the disk. The file stays: removing it could let a start that opened it
+// just before and one that makes it anew both take a turn.
+class CListenTurn {
+public:
+    CListenTurn(const QString& path, int waitMs)
+        : m_nFd(::open(QFile::encodeName(path).constData(), O_RDWR | O_CREAT | O_CLOEXEC,
+                       S_IRUSR | S_IWUSR)) {
+        const QDeadlineTimer deadline(waitMs);
+        while (m_nFd >= 0 && ::flock(m_nFd, LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK &&
+               !deadline.hasExpired())
+            QThread::msleep(LISTEN_TURN_POLL_MS);
+    }
+    ~CListenTurn() {
+        if (m_nFd >= 0)
+            ::close(m_nFd);
+    }
+    CListenTurn(const CListenTurn&) = delete;
+    CListenTurn& operator=(const CListenTurn&) = delete;
+
+private:
+    int m_nFd;
+};
+
 // A socket file that nobody answers was left behind by a program that ended without cleaning up;
 // one that does not answer in time belongs to a busy program and stays.
 bool SomeoneAnswers(const QString& path) {
@@ -302,8 +331,7 @@ bool CSingleInstance::HandOverOrListen(const QStringList& files) {
             return true;
         if (path.isEmpty())
             return false;
-        QLockFile turn(path + QStringLiteral(".lock"));
-        turn.tryLock(LISTEN_TURN_WAIT_MS);
+        const CListenTurn turn(path + QStringLiteral(".lock"), LISTEN_TURN_WAIT_MS);
         if (Listen())
             return false;
     }
