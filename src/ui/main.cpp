@@ -5,6 +5,7 @@
 #include "ui/qt/FontConfigWarmUp.h"
 
 #include <QFile>
+#include <QScopeGuard>
 
 #include <cstdio>
 
@@ -62,6 +63,9 @@ int main(int argc, char* argv[]) {
     }
     CFontConfigWarmUp fonts;
     CPlnApp app(argc, argv);
+    // Qt's font database ends fontconfig's configuration with the application, so the reading
+    // must be over before that, however the start ends.
+    const auto readFontsFirst = qScopeGuard([&fonts] { fonts.Wait(); });
     const CParsedArguments line =
         ParseArguments(Encoded(app.arguments().mid(1)), OPTIONS, COptionsAfterArguments::Arguments);
     if (!line.strError.empty()) {
