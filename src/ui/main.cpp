@@ -2,10 +2,12 @@
 #include "core/Strings.h"
 #include "ui/app/PlnApp.h"
 #include "ui/app/StartupProbe.h"
+#include "ui/qt/FontConfigWarmUp.h"
 
 #include <QFile>
+#include <QScopeGuard>
 
-#include <iostream>
+#include <cstdio>
 
 namespace {
 
@@ -20,10 +22,11 @@ const std::vector<CDeclaredOption> OPTIONS = {
     {{"-E"}, "", "The same as -e."}};
 
 void PrintHelp() {
-    std::cout << "Usage: mealwise [OPTIONS] [FILE.mw4 ...]\n\n"
-                 "Opens each day FILE, or a new empty day when none is named, in the running\n"
-                 "program when there is one. -- ends the options.\n\nOptions:\n"
-              << OptionHelpText(OPTIONS);
+    std::fputs("Usage: mealwise [OPTIONS] [FILE.mw4 ...]\n\n"
+               "Opens each day FILE, or a new empty day when none is named, in the running\n"
+               "program when there is one. -- ends the options.\n\nOptions:\n",
+               stdout);
+    std::fputs(OptionHelpText(OPTIONS).c_str(), stdout);
 }
 
 std::vector<std::string> Encoded(const QStringList& arguments) {
@@ -55,19 +58,24 @@ int main(int argc, char* argv[]) {
         return 0;
     }
     if (early.Has("--version")) {
-        std::cout << VersionText("mealwise", std::string(GetString(IDS_PROGRAM_NAME))) << "\n";
+        std::printf("%s\n", VersionText("mealwise", std::string(GetString(IDS_PROGRAM_NAME))).c_str());
         return 0;
     }
+    CFontConfigWarmUp fonts;
     CPlnApp app(argc, argv);
+    // Qt's font database ends fontconfig's configuration with the application, so the reading
+    // must be over before that, however the start ends.
+    const auto readFontsFirst = qScopeGuard([&fonts] { fonts.Wait(); });
     const CParsedArguments line =
         ParseArguments(Encoded(app.arguments().mid(1)), OPTIONS, COptionsAfterArguments::Arguments);
     if (!line.strError.empty()) {
-        std::cerr << "mealwise: " << line.strError << "\nTry 'mealwise --help'.\n";
+        std::fprintf(stderr, "mealwise: %s\nTry 'mealwise --help'.\n", line.strError.c_str());
         return EXIT_MISUSE;
     }
     const QStringList arguments = FileArguments(line);
     if (app.HandOverToRunningProgram(arguments))
         return 0;
+    fonts.Wait();
     CStartupProbe::InstallIfRequested();
     app.InitInstance(arguments);
     return app.exec();

@@ -1,23 +1,24 @@
 #include "ui/app/SingleInstance.h"
 
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QEventLoop>
 #include <QFile>
 #include <QFileInfo>
-#include <QLocalServer>
-#include <QLocalSocket>
-#include <QLockFile>
 #include <QSet>
 #include <QStringDecoder>
+#include <QThread>
 #include <QTimer>
 #include <QtEndian>
 
 #include "core/Strings.h"
+#include "ui/app/LocalSocket.h"
 #include "ui/qt/QtStrings.h"
 
 #include <cerrno>
 #include <cstdio>
-#include <sys/socket.h>
+#include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -38,7 +39,9 @@ constexpr qsizetype MAX_MESSAGE_BYTES = 1 << 20;
 
 // A sender gets this long to deliver its whole message once the program reads it.
 constexpr int RECEIVE_TIMEOUT_MS = 2000;
-constexpr int PROBE_TIMEOUT_MS = 1000;
+// A program whose queue of waiting starts is full is tried this often, this long.
+constexpr int CONNECT_RETRY_MS = 100;
+constexpr int CONNECT_TIMEOUT_MS = 30000;
 // A start that waits this long for a busy program says so on standard error.
 constexpr int BUSY_NOTICE_MS = 2000;
 // A program that hangs up without an answer is tried again this often (it may have been
@@ -48,6 +51,7 @@ constexpr int HANG_UP_TRIES = 3;
 // time listens on its own. One that finds another listening once it has the turn hands over
 // to it, this often at most.
 constexpr int LISTEN_TURN_WAIT_MS = 10000;
+constexpr int LISTEN_TURN_POLL_MS = 20;
 constexpr int LISTEN_ROUNDS = 3;
 constexpr int OWN_FOLDER_TRIES = 8;
 constexpr uint16_t IDS_SOCKET_PATH_TAKEN = 26404;
@@ -140,15 +144,6 @@ bool IsPrivateFolder(const QString& path) {
            info.st_uid == ::getuid() && (info.st_mode & (S_IRWXG | S_IRWXO)) == 0;
 }
 
-bool PeerIsSameUser(const QLocalSocket& socket) {
-    ucred peer{};
-    socklen_t size = sizeof peer;
-    const int fd = static_cast<int>(socket.socketDescriptor());
-    if (::getsockopt(fd, SOL_SOCKET, SO_PEERCRED, &peer, &size) != 0 || size != sizeof peer)
-        return false;
-    return peer.uid == ::getuid();
-}
-
 // Something in the socket's place that is not a socket of ours belongs to someone else: it is
 // never removed, only avoided.
 bool IsFreeOrOurSocket(const QString& path) {
@@ -167,70 +162,61 @@ void ReportInTheWay(const QString& path) {
     std::fprintf(stderr, "%s\n", FormatString(IDS_SOCKET_PATH_TAKEN, {ToUtf8(path)}).c_str());
 }
 
-// Nobody this start can reach listens where the socket file is missing, refuses connections
-// (left behind by a program that was killed) or may not be opened. Any other failure to connect,
-// such as a queue of waiting starts that is full, comes from a program that runs.
-bool MeansNobodyListens(QLocalSocket::LocalSocketError error) {
-    return error == QLocalSocket::ServerNotFoundError ||
-           error == QLocalSocket::ConnectionRefusedError ||
-           error == QLocalSocket::SocketAccessError;
-}
+// The turn to listen is a lock on a file beside the socket. The system releases it when its
+// holder ends, however it ends, so no turn is ever left stale; and taking it writes nothing, so
+// no start waits for the disk. The file stays: removing it could let a start that opened it
+// just before and one that makes it anew both take a turn.
+class CListenTurn {
+public:
+    CListenTurn(const QString& path, int waitMs)
+        : m_nFd(::open(QFile::encodeName(path).constData(), O_RDWR | O_CREAT | O_CLOEXEC,
+                       S_IRUSR | S_IWUSR)) {
+        const QDeadlineTimer deadline(waitMs);
+        while (m_nFd >= 0 && ::flock(m_nFd, LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK &&
+               !deadline.hasExpired())
+            QThread::msleep(LISTEN_TURN_POLL_MS);
+    }
+    ~CListenTurn() {
+        if (m_nFd >= 0)
+            ::close(m_nFd);
+    }
+    CListenTurn(const CListenTurn&) = delete;
+    CListenTurn& operator=(const CListenTurn&) = delete;
+
+private:
+    int m_nFd;
+};
 
 // A socket file that nobody answers was left behind by a program that ended without cleaning up;
-// one that does not answer in time belongs to a busy program and stays.
+// any other failure to connect, such as a queue of waiting starts that is full, comes from a
+// program that runs, and its socket stays.
 bool SomeoneAnswers(const QString& path) {
-    QLocalSocket probe;
-    probe.connectToServer(path);
-    return probe.waitForConnected(PROBE_TIMEOUT_MS) || !MeansNobodyListens(probe.error());
+    ELocalConnect result = ELocalConnect::Failed;
+    CLocalSocket::Connect(path, result);
+    return result != ELocalConnect::NobodyListens;
+}
+
+// Connects, waiting as long as the program's queue of waiting starts stays full; the event loop
+// runs meanwhile, so that the notice of a busy program can be given.
+std::unique_ptr<CLocalSocket> ConnectWaiting(const QString& path, ELocalConnect& result) {
+    const QDeadlineTimer deadline(CONNECT_TIMEOUT_MS);
+    for (;;) {
+        std::unique_ptr<CLocalSocket> socket = CLocalSocket::Connect(path, result);
+        if (result != ELocalConnect::Busy || deadline.hasExpired())
+            return socket;
+        QEventLoop pause;
+        QTimer::singleShot(CONNECT_RETRY_MS, &pause, &QEventLoop::quit);
+        pause.exec();
+    }
 }
 
 // Sends the message and waits for the answer for as long as the program keeps the connection:
 // a busy program still runs and answers once it is free, and one that ends closes the
 // connection. A start that gave up earlier would open a second window on the same days.
 EHandOver SendOnce(const QString& path, const QByteArray& message, bool& toldBusy) {
-    QLocalSocket socket;
-    QEventLoop loop;
-    QByteArray reply;
-    bool connected = false;
-    std::optional<EHandOver> outcome;
-    const auto finish = [&](EHandOver result) {
-        if (!outcome)
-            outcome = result;
-        loop.quit();
-    };
-    const auto hungUp = [&] {
-        if (socket.isOpen())
-            reply += socket.readAll();
-        finish(reply.startsWith(ACK) ? EHandOver::Taken : EHandOver::HungUp);
-    };
-    QObject::connect(&socket, &QLocalSocket::connected, &loop, [&] {
-        connected = true;
-        if (!PeerIsSameUser(socket)) {
-            finish(EHandOver::NobodyListens);
-            return;
-        }
-        socket.write(message);
-    });
-    QObject::connect(&socket, &QLocalSocket::readyRead, &loop, [&] {
-        reply += socket.readAll();
-        if (reply.size() >= ACK.size())
-            finish(reply.startsWith(ACK) ? EHandOver::Taken : EHandOver::HungUp);
-    });
-    QObject::connect(&socket, &QLocalSocket::errorOccurred, &loop,
-                     [&](QLocalSocket::LocalSocketError error) {
-                         if (!connected && MeansNobodyListens(error))
-                             finish(EHandOver::NobodyListens);
-                         else
-                             hungUp();
-                     });
-    QObject::connect(&socket, &QLocalSocket::stateChanged, &loop,
-                     [&](QLocalSocket::LocalSocketState state) {
-                         if (state == QLocalSocket::UnconnectedState)
-                             hungUp();
-                     });
     QTimer notice;
     notice.setSingleShot(true);
-    QObject::connect(&notice, &QTimer::timeout, &loop, [&toldBusy] {
+    QObject::connect(&notice, &QTimer::timeout, [&toldBusy] {
         if (!toldBusy)
             std::fprintf(stderr, "%s\n",
                          std::string(GetString(IDS_WAITING_FOR_BUSY_PROGRAM)).c_str());
@@ -238,8 +224,30 @@ EHandOver SendOnce(const QString& path, const QByteArray& message, bool& toldBus
     });
     notice.start(BUSY_NOTICE_MS);
 
-    // A local connection is made or refused at once, so the outcome may already be known.
-    socket.connectToServer(path);
+    ELocalConnect connected = ELocalConnect::Failed;
+    const std::unique_ptr<CLocalSocket> socket = ConnectWaiting(path, connected);
+    if (connected == ELocalConnect::NobodyListens)
+        return EHandOver::NobodyListens;
+    if (!socket)
+        return EHandOver::HungUp;
+    if (!socket->PeerIsSameUser())
+        return EHandOver::NobodyListens;
+
+    // The answer is whole once its bytes are in, or the program hung up without them.
+    QEventLoop loop;
+    QByteArray reply;
+    std::optional<EHandOver> outcome;
+    const auto answer = [&] {
+        reply += socket->ReadAll();
+        if (!outcome && (reply.size() >= ACK.size() || !socket->IsOpen())) {
+            outcome = reply.startsWith(ACK) ? EHandOver::Taken : EHandOver::HungUp;
+            loop.quit();
+        }
+    };
+    QObject::connect(socket.get(), &CLocalSocket::readyRead, &loop, answer);
+    QObject::connect(socket.get(), &CLocalSocket::disconnected, &loop, answer);
+    socket->Write(message);
+    answer();
     if (!outcome)
         loop.exec();
     return *outcome;
@@ -302,8 +310,7 @@ bool CSingleInstance::HandOverOrListen(const QStringList& files) {
             return true;
         if (path.isEmpty())
             return false;
-        QLockFile turn(path + QStringLiteral(".lock"));
-        turn.tryLock(LISTEN_TURN_WAIT_MS);
+        const CListenTurn turn(path + QStringLiteral(".lock"), LISTEN_TURN_WAIT_MS);
         if (Listen())
             return false;
     }
@@ -314,38 +321,40 @@ bool CSingleInstance::Listen() {
     const QString path = SocketPath();
     if (path.isEmpty() || SomeoneAnswers(path))
         return false;
-    QLocalServer::removeServer(path);
-    auto server = std::make_unique<QLocalServer>();
-    server->setSocketOptions(QLocalServer::UserAccessOption);
-    if (!server->listen(path))
+    ::unlink(QFile::encodeName(path).constData());
+    auto server = std::make_unique<CLocalServer>();
+    if (!server->Listen(path))
         return false;
-    connect(server.get(), &QLocalServer::newConnection, this, &CSingleInstance::AcceptConnections);
+    connect(server.get(), &CLocalServer::newConnection, this, &CSingleInstance::AcceptConnections);
     m_pServer = std::move(server);
     return true;
 }
 
 void CSingleInstance::AcceptConnections() {
-    while (QLocalSocket* socket = m_pServer->nextPendingConnection()) {
-        if (PeerIsSameUser(*socket)) {
+    while (std::unique_ptr<CLocalSocket> connection = m_pServer->NextPendingConnection()) {
+        // Owned by the server, so that they end with it.
+        CLocalSocket* socket = connection.release();
+        socket->setParent(m_pServer.get());
+        if (socket->PeerIsSameUser()) {
             Serve(socket);
         } else {
-            socket->abort();
+            socket->Abort();
             socket->deleteLater();
         }
     }
 }
 
-void CSingleInstance::Serve(QLocalSocket* socket) {
+void CSingleInstance::Serve(CLocalSocket* socket) {
     const auto drop = [socket] {
-        socket->abort();
+        socket->Abort();
         socket->deleteLater();
     };
-    connect(socket, &QLocalSocket::disconnected, socket, &QObject::deleteLater);
+    connect(socket, &CLocalSocket::disconnected, socket, &QObject::deleteLater);
     QTimer::singleShot(RECEIVE_TIMEOUT_MS, socket, drop);
 
     auto buffer = std::make_shared<QByteArray>();
-    connect(socket, &QLocalSocket::readyRead, this, [this, socket, buffer, drop] {
-        buffer->append(socket->readAll());
+    connect(socket, &CLocalSocket::readyRead, this, [this, socket, buffer, drop] {
+        buffer->append(socket->ReadAll());
         QStringList files;
         switch (ParseMessage(*buffer, files)) {
         case EMessage::Incomplete:
@@ -355,8 +364,8 @@ void CSingleInstance::Serve(QLocalSocket* socket) {
             return;
         case EMessage::Complete:
             socket->disconnect(this);
-            socket->write(ACK.data(), ACK.size());
-            socket->disconnectFromServer();
+            socket->Write(QByteArray(ACK.data(), ACK.size()));
+            socket->DisconnectWhenWritten();
             // Queued, so that the sender has its answer before a slot opens any modal window.
             QMetaObject::invokeMethod(
                 this, [this, files] { emit filesReceived(files); }, Qt::QueuedConnection);

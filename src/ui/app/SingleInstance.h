@@ -5,8 +5,8 @@
 
 #include <memory>
 
-class QLocalServer;
-class QLocalSocket;
+class CLocalServer;
+class CLocalSocket;
 
 // One running program per user: a second start hands its files to the first and ends. The
 // channel is a local socket that only the same user can reach.
@@ -42,7 +42,7 @@ signals:
 
 private:
     void AcceptConnections();
-    void Serve(QLocalSocket* socket);
+    void Serve(CLocalSocket* socket);
 
-    std::unique_ptr<QLocalServer> m_pServer;
+    std::unique_ptr<CLocalServer> m_pServer;
 };
