@@ -5,6 +5,7 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenuBar>
+#include <QScreen>
 #include <QStatusBar>
 #include <QTimer>
 #include <QToolBar>
@@ -35,6 +36,9 @@ int main(int argc, char** argv) {
     frame.addToolBar(QStringLiteral("Standard"))->addAction(QStringLiteral("New"));
     frame.statusBar()->showMessage(QStringLiteral("Ready"));
     QMdiSubWindow* child = area->addSubWindow(new CPaintedChild);
+    // As the program shows its frame: without a window manager a window asked to show maximised
+    // keeps its first size, and the floor would paint less than half the program's pixels.
+    frame.setGeometry(frame.screen()->availableGeometry());
     frame.showMaximized();
     child->showMaximized();
     return app.exec();
