@@ -2,14 +2,15 @@
 
 #include <QFontMetrics>
 #include <QFontMetricsF>
+#include <QRawFont>
 
 namespace {
 
 // Shaping may move glyphs apart by kerning: a text this close to the width is laid out in full.
 constexpr double KERNING_ROOM_PIXELS = 2.0;
 constexpr double KERNING_ROOM_SHARE = 0.05;
-// Wide enough for every printable Latin-1 character side by side on one line.
-constexpr int WIDE = 100000;
+// Wide enough for a character alone on one line.
+constexpr int WIDE = 10000;
 
 int TextHeight(const QFont& font, int textFlags, const QString& text) {
     return QFontMetrics(font).boundingRect(QRect(0, 0, WIDE, 0), textFlags, text).height();
@@ -21,22 +22,17 @@ bool IsPrintableLatin1(char16_t code) {
 
 } // namespace
 
-// A character another font draws for this one may make the line taller. When all of them side by
-// side stay at the line height, none does; otherwise each is measured alone.
+// A character the font lacks is drawn from another font, which may make the line taller; one it
+// has is drawn from it, at its line height. The font's own table answers which, without a layout.
+// The advances are all looked up here, once per font, so that a first fill of names with
+// characters the lists have not shown yet does not load their glyphs one by one.
 COneLineMeasure::COneLineMeasure(const QFont& font, int textFlags)
     : m_nLineHeight(TextHeight(font, textFlags, QStringLiteral("-"))) {
-    QString printable;
-    for (char16_t code = 0; code < m_characters.size(); ++code) {
-        if (IsPrintableLatin1(code))
-            printable.append(QChar{code});
-    }
-    const bool allAtLineHeight = TextHeight(font, textFlags, printable) == m_nLineHeight;
+    const QRawFont own = QRawFont::fromFont(font);
     const QFontMetricsF metrics(font);
-    for (const QChar c : printable) {
-        CCharacter& character = m_characters[c.unicode()];
-        character.bOneLine =
-            allAtLineHeight || TextHeight(font, textFlags, QString(c)) == m_nLineHeight;
-        character.fAdvance = metrics.horizontalAdvance(c);
+    for (char16_t code = 0; code < m_characters.size(); ++code) {
+        if (IsPrintableLatin1(code) && own.supportsCharacter(QChar{code}))
+            m_characters[code] = {true, metrics.horizontalAdvance(QChar{code})};
     }
 }
 

@@ -9,8 +9,8 @@
 
 // Finds cheaply the height of a word-wrapped text that surely fits on one line, without shaping
 // it: the sum of its characters' own advances, with room for what kerning may add, lies within
-// the width, and every character is one of the font's Latin-1 characters drawn at the font's own
-// line height. Any other text is left to a full layout.
+// the width, and every character is a printable Latin-1 character the font itself has, so that it
+// is drawn at the font's own line height. Any other text is left to a full layout.
 class COneLineMeasure {
 public:
     COneLineMeasure(const QFont& font, int textFlags);
@@ -21,7 +21,7 @@ public:
 
 private:
     struct CCharacter {
-        bool bOneLine = false; // printable and drawn at the font's line height
+        bool bOneLine = false; // printable and in the font itself
         double fAdvance = 0;
     };
     // The sum of the advances, or -1 when a character is not one this measure can vouch for.
