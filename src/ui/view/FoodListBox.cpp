@@ -70,9 +70,11 @@ std::vector<CFoodLine> CFoodListBox::ExchangeLines(std::vector<CFoodLine> lines)
 // The addresses are those of strings `lines` holds, so none can stand for another text here.
 void CFoodListBox::MeasureLines(const std::vector<CFoodLine>& lines) const {
     const int measuring = CurrentMeasuring();
-    // A first fill of thousands of names would grow the table step by step.
-    if (m_lineHeights.isEmpty())
-        m_lineHeights.reserve(static_cast<qsizetype>(lines.size()));
+    // A fill of more names than the table knows would grow it step by step; one of names it
+    // knows already would only make it larger.
+    const auto fill = static_cast<qsizetype>(lines.size());
+    if (fill > m_lineHeights.size())
+        m_lineHeights.reserve(m_lineHeights.size() + fill);
     QHash<const QChar*, int> heightsByText;
     for (const CFoodLine& line : lines) {
         if (line.nMeasuredBy == measuring)
