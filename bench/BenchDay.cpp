@@ -87,7 +87,8 @@ void BM_EditAndUndoLargestDay(benchmark::State& state) {
 }
 BENCHMARK(BM_EditAndUndoLargestDay)->Unit(benchmark::kMillisecond);
 
-// What every paint of the panel asks for: the totals of the largest day, summed afresh.
+// What every paint of the panel asks for: the totals of the largest day, from the meals' kept
+// sums, each checked against its meal's entries.
 void BM_TotalsOfLargestDay(benchmark::State& state) {
     CPlnDoc doc = LargestDay();
     const CDayEditor editor(doc);
@@ -95,5 +96,13 @@ void BM_TotalsOfLargestDay(benchmark::State& state) {
         benchmark::DoNotOptimize(editor.GetDayTotals());
 }
 BENCHMARK(BM_TotalsOfLargestDay)->Unit(benchmark::kMillisecond);
+
+// The same totals summed afresh from every entry.
+void BM_SumLargestDay(benchmark::State& state) {
+    const CPlnDoc doc = LargestDay();
+    for (auto _ : state)
+        benchmark::DoNotOptimize(doc.GetDayNutrients());
+}
+BENCHMARK(BM_SumLargestDay)->Unit(benchmark::kMillisecond);
 
 } // namespace

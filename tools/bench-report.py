@@ -29,7 +29,8 @@ CHECKS = [
     ("BM_PrintPdf/32764", "BM_PdfWriterFloor/32764", None, None),
     ("BM_ReadDiaryYear", "BM_DayFileRawBytes", None, 250.0),
     ("BM_EditAndUndoLargestDay", "BM_TotalsOfLargestDay", None, 5.0),
-    ("BM_TotalsOfLargestDay", "BM_DayFileRawBytes", None, 5.0),
+    ("BM_TotalsOfLargestDay", "BM_SumLargestDay", None, 5.0),
+    ("BM_SumLargestDay", "BM_DayFileRawBytes", None, 5.0),
 ]
 
 UNIT_MS = {"ns": 1e-6, "us": 1e-3, "ms": 1.0, "s": 1e3}
