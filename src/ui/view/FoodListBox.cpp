@@ -10,6 +10,17 @@
 
 #include <algorithm>
 
+namespace {
+
+// Numbers no two measurings of any lists share, so that a line measured by one list is never
+// taken for measured by another.
+int NewMeasuring() {
+    static int last = 0;
+    return ++last;
+}
+
+} // namespace
+
 QString FoodListLineText(const QString& nameString) {
     const qsizetype semicolon = nameString.indexOf(QLatin1Char(';'));
     if (semicolon < 0)
@@ -93,7 +104,7 @@ int CFoodListBox::CurrentMeasuring() const {
     if (width != m_nHeightsWidth) {
         m_lineHeights.clear();
         m_nHeightsWidth = width;
-        ++m_nMeasuring;
+        m_nMeasuring = NewMeasuring();
     }
     return m_nMeasuring;
 }
@@ -141,7 +152,7 @@ void CFoodListBox::changeEvent(QEvent* event) {
     if (event->type() == QEvent::FontChange || event->type() == QEvent::StyleChange) {
         m_lineHeights.clear();
         m_oneLine.reset();
-        ++m_nMeasuring;
+        m_nMeasuring = NewMeasuring();
         m_nTextWidthFor = -1;
         scheduleDelayedItemsLayout();
     }

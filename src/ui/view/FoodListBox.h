@@ -82,7 +82,7 @@ private:
     // measuring m_nMeasuring.
     mutable QHash<QString, int> m_lineHeights;
     mutable int m_nHeightsWidth = 0;
-    mutable int m_nMeasuring = 1;
+    mutable int m_nMeasuring = 0;
     // For the list's font; made when first needed.
     mutable std::optional<COneLineMeasure> m_oneLine;
     // The text width for the list's width m_nTextWidthFor: the scroll bar's size hint it needs
