@@ -43,48 +43,63 @@ await() {
 }
 
 # The server names its display once it listens; it must then answer. Servers started side by side
-# can race for a display number, so a server that does not answer is replaced.
+# can race for a display number, and a server that loses may name the display another one then
+# serves: a server counts only while it is alive itself, and one that does not answer, or under
+# which the window manager cannot start, is replaced.
+alive() {
+  kill -0 "$1" 2>/dev/null
+}
 answering() {
   grep -q '^[0-9]*$' "$work/display" 2>/dev/null && [ -n "$(cat "$work/display")" ] &&
     DISPLAY=":$(cat "$work/display")" xprop -root >/dev/null 2>&1
 }
-answered_or_gone() {
-  answering || ! kill -0 "${pids[-1]}" 2>/dev/null
-}
-for attempt in 1 2 3; do
-  : >"$work/display"
-  Xvfb -displayfd 3 -screen 0 "${size}x24" -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
-  pids+=($!)
-  if await answered_or_gone && answering; then
-    break
-  fi
-  kill "${pids[-1]}" 2>/dev/null || true
-  if [ "$attempt" = 3 ]; then
-    echo "Xvfb did not start:" >&2
-    cat "$work/xvfb.log" >&2
-    exit 1
-  fi
-done
-export DISPLAY=":$(cat "$work/display")"
-
 managing() {
   xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'
 }
-if [ -n "$manager" ]; then
-  # A home of its own, so the window manager starts from its defaults and leaves none behind.
-  # Its wallpaper setter would open a message window over the desktop when no wallpaper program
-  # is installed; the desktop keeps its plain background instead.
-  mkdir "$work/bin"
-  printf '#!/bin/sh\nexit 0\n' >"$work/bin/fbsetbg"
-  chmod +x "$work/bin/fbsetbg"
-  HOME="$work" PATH="$work/bin:$PATH" "$manager" >"$work/manager.log" 2>&1 &
-  pids+=($!)
-  if ! await managing; then
-    echo "$manager did not take over the screen:" >&2
-    cat "$work/manager.log" >&2
+# Each ends the wait either way: ready, or its process gone.
+server_settled() {
+  answering || ! alive "$server"
+}
+manager_settled() {
+  managing || ! alive "$wm"
+}
+stop_attempt() {
+  for pid in "$@"; do
+    kill "$pid" 2>/dev/null || true
+    wait "$pid" 2>/dev/null || true
+  done
+}
+# A home of its own, so the window manager starts from its defaults and leaves none behind. Its
+# wallpaper setter would open a message window over the desktop when no wallpaper program is
+# installed; the desktop keeps its plain background instead.
+mkdir "$work/bin"
+printf '#!/bin/sh\nexit 0\n' >"$work/bin/fbsetbg"
+chmod +x "$work/bin/fbsetbg"
+for attempt in 1 2 3; do
+  : >"$work/display"
+  Xvfb -displayfd 3 -screen 0 "${size}x24" -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
+  server=$!
+  pids+=("$server")
+  if await server_settled && alive "$server" && answering; then
+    export DISPLAY=":$(cat "$work/display")"
+    if [ -z "$manager" ]; then
+      break
+    fi
+    HOME="$work" PATH="$work/bin:$PATH" "$manager" >"$work/manager.log" 2>&1 &
+    wm=$!
+    pids+=("$wm")
+    if await manager_settled && alive "$wm" && alive "$server" && managing; then
+      break
+    fi
+    stop_attempt "$wm"
+  fi
+  stop_attempt "$server"
+  if [ "$attempt" = 3 ]; then
+    echo "no X server with ${manager:-no window manager} could be started:" >&2
+    cat "$work/xvfb.log" "$work/manager.log" 2>/dev/null >&2
     exit 1
   fi
-fi
+done
 
 mkdir -m 700 "$work/runtime"
 QT_QPA_PLATFORM=xcb XDG_RUNTIME_DIR="$work/runtime" "$@"
