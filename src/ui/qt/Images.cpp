@@ -1,19 +1,22 @@
 #include "ui/qt/Images.h"
 
-#include <QImageReader>
-#include <QPixmapCache>
+#include "ui/qt/PackedImage.h"
 
-// The images are all XPM, which Qt reads itself. Named so and without guessing, the reader
-// asks none of the image format plugins: guessing loads and asks every one of them (SVG, JPEG,
-// GIF, ICO and their libraries), a millisecond and 400 KiB at the program's first image.
+#include <QPixmapCache>
+#include <QResource>
+
+// The resource holds each image decoded at build time (tools/PackImage.cpp) under ":/pixels/",
+// stored uncompressed, so loading one copies its pixels and parses nothing.
 QPixmap LoadImage(const QString& name) {
-    const QString path = QStringLiteral(":/images/") + name;
+    const QString path = QStringLiteral(":/pixels/") + name;
     QPixmap pixmap;
     if (QPixmapCache::find(path, &pixmap))
         return pixmap;
-    QImageReader reader(path, "xpm");
-    reader.setAutoDetectImageFormat(false);
-    pixmap = QPixmap::fromImage(reader.read());
+    const QResource resource(path);
+    if (resource.isValid() && resource.compressionAlgorithm() == QResource::NoCompression) {
+        const QByteArrayView bytes(resource.data(), resource.size());
+        pixmap = QPixmap::fromImage(ReadPackedImage(bytes));
+    }
     QPixmapCache::insert(path, pixmap);
     return pixmap;
 }
