@@ -119,13 +119,13 @@ std::string_view PersonalFoodLineName(std::string_view line) {
 
 CPersonalFoodEntry ParsePersonalFoodLine(std::string_view line) {
     CPersonalFoodEntry entry;
-    entry.m_strName = PersonalFoodLineName(line);
-    if (!line.empty())
-        line.remove_prefix(1);
-    const size_t quote = line.find('"');
-    // An unterminated name swallows the rest of the line, numbers included.
+    const std::string_view name = PersonalFoodLineName(line);
+    entry.m_strName = name;
+    // What follows the closing quote; an unterminated name swallows the rest of the line,
+    // numbers included.
+    const size_t nameEnd = (line.empty() ? 0 : 1) + name.size();
     const std::string_view rest =
-        quote == std::string_view::npos ? std::string_view() : line.substr(quote + 1);
+        nameEnd < line.size() ? line.substr(nameEnd + 1) : std::string_view();
     const CNumberFields fields = ReadNumberFields(rest);
     if (rest.find('=') != std::string_view::npos)
         entry.m_details = ReadDetailFields(rest);

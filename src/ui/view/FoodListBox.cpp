@@ -12,6 +12,9 @@
 
 namespace {
 
+// What a line shows before the name of its food.
+constexpr QStringView LINE_DASH = u"- ";
+
 // Numbers no two measurings of any lists share, so that a line measured by one list is never
 // taken for measured by another.
 int NewMeasuring() {
@@ -25,7 +28,7 @@ QString FoodListLineText(const QString& nameString) {
     const qsizetype semicolon = nameString.indexOf(QLatin1Char(';'));
     if (semicolon < 0)
         return nameString;
-    return QStringLiteral("- ") + nameString.mid(semicolon + 1);
+    return LINE_DASH.toString() + nameString.mid(semicolon + 1);
 }
 
 QString FoodListLineName(const QString& nameString) {
@@ -114,7 +117,7 @@ std::optional<int> CFoodListBox::OneLineHeightOf(const QString& nameString) cons
     const qsizetype semicolon = nameString.indexOf(QLatin1Char(';'));
     if (semicolon < 0)
         return m_oneLine->OneLineHeight({}, nameString, m_nHeightsWidth);
-    return m_oneLine->OneLineHeight(u"- ", QStringView(nameString).mid(semicolon + 1),
+    return m_oneLine->OneLineHeight(LINE_DASH, QStringView(nameString).mid(semicolon + 1),
                                     m_nHeightsWidth);
 }
 

@@ -8,8 +8,10 @@
 #include <algorithm>
 #include <utility>
 
-// A large meal holds each food many times: its name is looked up and converted once, and the
-// lines share the one string.
+namespace {
+
+// A line for each entry of `meal`, its food's name string. A large meal holds each food many
+// times: its name is looked up and converted once, and the lines share the one string.
 std::vector<CFoodLine> BuildMealLines(const CMeal& meal) {
     const std::vector<CFood>& entries = meal.GetEntries();
     uint16_t highestFood = 0;
@@ -29,6 +31,8 @@ std::vector<CFoodLine> BuildMealLines(const CMeal& meal) {
     }
     return lines;
 }
+
+} // namespace
 
 CMealLines::CKept CMealLines::Take(int mealIndex, const CMeal& meal) {
     const uint64_t personalVersion = PersonalFoods().GetContentVersion();

@@ -34,6 +34,3 @@ private:
     // What the lines the list shows were made from; the lines themselves are the list's.
     CKept m_shown;
 };
-
-// A line for each entry of `meal`, its food's name string.
-std::vector<CFoodLine> BuildMealLines(const CMeal& meal);

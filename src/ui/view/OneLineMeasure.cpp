@@ -9,13 +9,6 @@ namespace {
 // Shaping may move glyphs apart by kerning: a text this close to the width is laid out in full.
 constexpr double KERNING_ROOM_PIXELS = 2.0;
 constexpr double KERNING_ROOM_SHARE = 0.05;
-// Wide enough for a character alone on one line.
-constexpr int WIDE = 10000;
-
-int TextHeight(const QFont& font, int textFlags, const QString& text) {
-    return QFontMetrics(font).boundingRect(QRect(0, 0, WIDE, 0), textFlags, text).height();
-}
-
 bool IsPrintableLatin1(char16_t code) {
     return (code >= 0x20 && code < 0x7F) || (code >= 0xA0 && code <= 0xFF);
 }
@@ -27,7 +20,8 @@ bool IsPrintableLatin1(char16_t code) {
 // The advances are all looked up here, once per font, so that a first fill of names with
 // characters the lists have not shown yet does not load their glyphs one by one.
 COneLineMeasure::COneLineMeasure(const QFont& font, int textFlags)
-    : m_nLineHeight(TextHeight(font, textFlags, QStringLiteral("-"))) {
+    : m_nLineHeight(
+          QFontMetrics(font).boundingRect(QRect(), textFlags, QStringLiteral("-")).height()) {
     const QRawFont own = QRawFont::fromFont(font);
     const QFontMetricsF metrics(font);
     for (char16_t code = 0; code < m_characters.size(); ++code) {
