@@ -1,8 +1,6 @@
 #include "ui/view/OneLineMeasure.h"
 
 #include <QFontMetrics>
-#include <QFontMetricsF>
-#include <QRawFont>
 
 namespace {
 
@@ -15,26 +13,28 @@ bool IsPrintableLatin1(char16_t code) {
 
 } // namespace
 
-// A character the font lacks is drawn from another font, which may make the line taller; one it
-// has is drawn from it, at its line height. The font's own table answers which, without a layout.
-// The advances are all looked up here, once per font, so that a first fill of names with
-// characters the lists have not shown yet does not load their glyphs one by one.
 COneLineMeasure::COneLineMeasure(const QFont& font, int textFlags)
     : m_nLineHeight(
-          QFontMetrics(font).boundingRect(QRect(), textFlags, QStringLiteral("-")).height()) {
-    const QRawFont own = QRawFont::fromFont(font);
-    const QFontMetricsF metrics(font);
-    for (char16_t code = 0; code < m_characters.size(); ++code) {
-        if (IsPrintableLatin1(code) && own.supportsCharacter(QChar{code}))
-            m_characters[code] = {true, metrics.horizontalAdvance(QChar{code})};
+          QFontMetrics(font).boundingRect(QRect(), textFlags, QStringLiteral("-")).height()),
+      m_metrics(font), m_ownFont(QRawFont::fromFont(font)) {}
+
+// A character the font lacks is drawn from another font, which may make the line taller; one it
+// has is drawn from it, at its line height. The font's own table answers which, without a layout.
+const COneLineMeasure::CCharacter& COneLineMeasure::Character(char16_t code) const {
+    CCharacter& character = m_characters[code];
+    if (character.known == EKnown::NotYet) {
+        character.known = EKnown::Other;
+        if (IsPrintableLatin1(code) && m_ownFont.supportsCharacter(QChar{code}))
+            character = {EKnown::OneLine, m_metrics.horizontalAdvance(QChar{code})};
     }
+    return character;
 }
 
 double COneLineMeasure::Advances(QStringView text) const {
     double advances = 0;
     for (const QChar c : text) {
         const char16_t code = c.unicode();
-        if (code >= m_characters.size() || !m_characters[code].bOneLine)
+        if (code >= m_characters.size() || Character(code).known != EKnown::OneLine)
             return -1;
         advances += m_characters[code].fAdvance;
     }

@@ -1,10 +1,13 @@
 #pragma once
 
 #include <QFont>
+#include <QFontMetricsF>
+#include <QRawFont>
 #include <QString>
 #include <QStringView>
 
 #include <array>
+#include <cstdint>
 #include <optional>
 
 // Finds cheaply the height of a word-wrapped text that surely fits on one line, without shaping
@@ -20,13 +23,19 @@ public:
     std::optional<int> OneLineHeight(QStringView prefix, QStringView text, int width) const;
 
 private:
+    enum class EKnown : uint8_t { NotYet, OneLine, Other };
     struct CCharacter {
-        bool bOneLine = false; // printable and in the font itself
+        EKnown known = EKnown::NotYet; // OneLine: printable and in the font itself
         double fAdvance = 0;
     };
     // The sum of the advances, or -1 when a character is not one this measure can vouch for.
     double Advances(QStringView text) const;
+    const CCharacter& Character(char16_t code) const;
 
     int m_nLineHeight;
-    std::array<CCharacter, 256> m_characters{};
+    QFontMetricsF m_metrics;
+    QRawFont m_ownFont;
+    // Looked up at a character's first use: a list shows few of the 256, and each lookup loads
+    // the glyph's metrics.
+    mutable std::array<CCharacter, 256> m_characters{};
 };
