@@ -16,27 +16,31 @@ bool IsPrintableLatin1(char16_t code) {
 COneLineMeasure::COneLineMeasure(const QFont& font, int textFlags)
     : m_nLineHeight(
           QFontMetrics(font).boundingRect(QRect(), textFlags, QStringLiteral("-")).height()),
-      m_metrics(font), m_ownFont(QRawFont::fromFont(font)) {}
+      m_metrics(font), m_ownFont(QRawFont::fromFont(font)) {
+    m_advances.fill(NOT_LOOKED_UP);
+}
 
 // A character the font lacks is drawn from another font, which may make the line taller; one it
 // has is drawn from it, at its line height. The font's own table answers which, without a layout.
-const COneLineMeasure::CCharacter& COneLineMeasure::Character(char16_t code) const {
-    CCharacter& character = m_characters[code];
-    if (character.known == EKnown::NotYet) {
-        character.known = EKnown::Other;
-        if (IsPrintableLatin1(code) && m_ownFont.supportsCharacter(QChar{code}))
-            character = {EKnown::OneLine, m_metrics.horizontalAdvance(QChar{code})};
-    }
-    return character;
+double COneLineMeasure::LookUp(char16_t code) const {
+    m_advances[code] = IsPrintableLatin1(code) && m_ownFont.supportsCharacter(QChar{code})
+                           ? m_metrics.horizontalAdvance(QChar{code})
+                           : NOT_ONE_LINE;
+    return m_advances[code];
 }
 
 double COneLineMeasure::Advances(QStringView text) const {
     double advances = 0;
     for (const QChar c : text) {
         const char16_t code = c.unicode();
-        if (code >= m_characters.size() || Character(code).known != EKnown::OneLine)
+        if (code >= m_advances.size())
             return -1;
-        advances += m_characters[code].fAdvance;
+        double advance = m_advances[code];
+        if (advance < 0) {
+            if (advance != NOT_LOOKED_UP || (advance = LookUp(code)) < 0)
+                return -1;
+        }
+        advances += advance;
     }
     return advances;
 }

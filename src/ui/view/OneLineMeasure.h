@@ -7,7 +7,6 @@
 #include <QStringView>
 
 #include <array>
-#include <cstdint>
 #include <optional>
 
 // Finds cheaply the height of a word-wrapped text that surely fits on one line, without shaping
@@ -23,19 +22,17 @@ public:
     std::optional<int> OneLineHeight(QStringView prefix, QStringView text, int width) const;
 
 private:
-    enum class EKnown : uint8_t { NotYet, OneLine, Other };
-    struct CCharacter {
-        EKnown known = EKnown::NotYet; // OneLine: printable and in the font itself
-        double fAdvance = 0;
-    };
+    // A character's advance, or one of these.
+    static constexpr double NOT_LOOKED_UP = -2;
+    static constexpr double NOT_ONE_LINE = -1; // not printable, or not in the font itself
     // The sum of the advances, or -1 when a character is not one this measure can vouch for.
     double Advances(QStringView text) const;
-    const CCharacter& Character(char16_t code) const;
+    double LookUp(char16_t code) const;
 
     int m_nLineHeight;
     QFontMetricsF m_metrics;
     QRawFont m_ownFont;
     // Looked up at a character's first use: a list shows few of the 256, and each lookup loads
     // the glyph's metrics.
-    mutable std::array<CCharacter, 256> m_characters{};
+    mutable std::array<double, 256> m_advances;
 };
