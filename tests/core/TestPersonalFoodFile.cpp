@@ -326,6 +326,19 @@ TEST_F(PersonalFoodFileTest, LongLineIsOneEntry) {
     EXPECT_EQ(GetFoodName(644), "644;Next");
 }
 
+// Lines of every length up to 600 bytes, so that line ends fall on every position of the
+// counting's blocks, then a run of empty lines, so that some blocks hold nothing but line ends;
+// the file spans several of the counting's reads.
+TEST_F(PersonalFoodFileTest, LargeListIsCountedExactly) {
+    std::string content;
+    for (int k = 0; k < 3000; ++k)
+        content += "\"" + std::string(static_cast<size_t>(k % 600), 'y') + "\"\n";
+    ASSERT_TRUE(OpenList(content + std::string(1000, '\n') + "\"Last\""));
+
+    EXPECT_EQ(PersonalFoods().GetCount(), 4001);
+    EXPECT_EQ(GetFoodName(643 + 4000), "4643;Last");
+}
+
 TEST_F(PersonalFoodFileTest, CountIsCappedSoFoodNumbersFit16Bits) {
     std::string content;
     for (int k = 0; k < 100000; ++k)
