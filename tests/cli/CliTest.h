@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <cstdio>
 #include <filesystem>
@@ -32,10 +33,13 @@ struct CCliRun {
 class CCliTest : public testing::Test {
 protected:
     void SetUp() override {
-        m_dir = std::filesystem::temp_directory_path() /
-                ("mealwise-cli-" + std::to_string(getpid()) + "-" +
-                 testing::UnitTest::GetInstance()->current_test_info()->test_suite_name() + "-" +
-                 testing::UnitTest::GetInstance()->current_test_info()->name());
+        const testing::TestInfo* test = testing::UnitTest::GetInstance()->current_test_info();
+        std::string name = "mealwise-cli-" + std::to_string(getpid()) + "-" +
+                           test->test_suite_name() + "-" + test->name();
+        // Parameterised tests are named "Cases/Suite.Test/3": one folder, not a tree of them
+        // whose upper folders the clean-up would leave behind.
+        std::replace(name.begin(), name.end(), '/', '_');
+        m_dir = std::filesystem::temp_directory_path() / name;
         std::filesystem::remove_all(m_dir);
         std::filesystem::create_directories(m_dir);
     }
