@@ -15,7 +15,7 @@ import sys
 import tempfile
 import time
 
-RUNS = 9
+RUNS = 15
 LARGEST_DAY = 32764
 PROFILE = """[Caloric Need]
 Age=40
