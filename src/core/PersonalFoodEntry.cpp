@@ -17,8 +17,6 @@ constexpr std::string_view BLANKS = " \t\n\v\f\r";
 
 using CNumberFields = std::array<int32_t, NUMBER_FIELD_COUNT>;
 
-// Read as atoi reads: leading blanks, an optional sign, digits up to the first other character;
-// no digits give 0. Clamping while reading keeps a long digit run from overflowing.
 // The characters of BLANKS: a space, and tab to carriage return.
 bool IsBlank(char c) {
     return c == ' ' || (c >= '\t' && c <= '\r');
@@ -32,6 +30,8 @@ size_t FirstNonBlank(std::string_view text) {
     return i;
 }
 
+// Read as atoi reads: leading blanks, an optional sign, digits up to the first other character;
+// no digits give 0. Clamping while reading keeps a long digit run from overflowing.
 int32_t ReadNumber(std::string_view token) {
     size_t i = FirstNonBlank(token);
     if (i == token.size())
