@@ -38,14 +38,11 @@ CNutrients CDayEditor::GetSelectedEntryTotals() const {
     return entry ? GetFoodNutrients(entry->m_nFood, entry->m_nGrams) : CNutrients();
 }
 
-// Comparing a meal's entries is far cheaper than looking up the nutrients of each: a panel that
-// repaints a day of thousands of entries sums only the meals that changed.
+// A panel that repaints a day of thousands of entries sums only the meals that changed.
 CDayEditor::CMealSums& CDayEditor::SumsOf(int meal) const {
     CMealSums& sums = m_mealSums[static_cast<size_t>(meal)];
-    const uint64_t personalVersion = PersonalFoods().GetContentVersion();
-    const std::vector<CFood>& entries = GetMeal(meal).GetEntries();
-    if (sums.nPersonalVersion != personalVersion || !SameEntries(sums.entries, entries))
-        sums = {entries, personalVersion, std::nullopt, std::nullopt};
+    if (!sums.reading.IsCurrent(GetMeal(meal)))
+        sums = {CMealReading::Of(GetMeal(meal)), std::nullopt, std::nullopt};
     return sums;
 }
 

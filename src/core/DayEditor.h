@@ -116,10 +116,9 @@ private:
         CPlace after;
     };
 
-    // A meal's sums as last made, with the entries and the personal list they were made from.
+    // A meal's sums as last made, with what the meal read then.
     struct CMealSums {
-        std::vector<CFood> entries;
-        uint64_t nPersonalVersion = 0;
+        CMealReading reading;
         std::optional<CNutrients> nutrients;
         std::optional<CPyramidServings> servings;
     };

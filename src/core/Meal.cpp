@@ -1,6 +1,7 @@
 #include "core/Meal.h"
 
 #include "core/Foods.h"
+#include "core/PersonalFoodFile.h"
 
 #include <cstring>
 #include <type_traits>
@@ -8,9 +9,15 @@
 // An entry is two 16-bit numbers with no padding.
 static_assert(std::has_unique_object_representations_v<CFood>);
 
-bool SameEntries(const std::vector<CFood>& a, const std::vector<CFood>& b) {
-    return a.size() == b.size() &&
-           (a.empty() || std::memcmp(a.data(), b.data(), a.size() * sizeof(CFood)) == 0);
+CMealReading CMealReading::Of(const CMeal& meal) {
+    return {meal.GetEntries(), PersonalFoods().GetContentVersion()};
+}
+
+bool CMealReading::IsCurrent(const CMeal& meal) const {
+    const std::vector<CFood>& now = meal.GetEntries();
+    return nPersonalVersion == PersonalFoods().GetContentVersion() &&
+           entries.size() == now.size() &&
+           (now.empty() || std::memcmp(entries.data(), now.data(), now.size() * sizeof(CFood)) == 0);
 }
 
 void CMeal::InsertAt(int index, CMeal&& source) {

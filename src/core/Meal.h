@@ -4,6 +4,7 @@
 #include "core/Nutrients.h"
 #include "core/PyramidServings.h"
 
+#include <cstdint>
 #include <vector>
 
 // An ordered list of entries; the meal owns them, so copies are always new entries.
@@ -33,6 +34,13 @@ private:
     std::vector<CFood> m_entries;
 };
 
-// Whether two meals' entries are the same, compared as bytes: a meal of thousands of entries
-// compares in microseconds.
-bool SameEntries(const std::vector<CFood>& a, const std::vector<CFood>& b);
+// What a meal read when something was made from it (sums, lines): its entries and the personal
+// list's content version. What was made still holds while the meal reads the same.
+struct CMealReading {
+    std::vector<CFood> entries;
+    uint64_t nPersonalVersion = 0; // no list's version: a reading made from nothing is stale
+    static CMealReading Of(const CMeal& meal);
+    // The entries are compared as bytes: a meal of thousands of entries compares in
+    // microseconds, far less than looking up their foods.
+    bool IsCurrent(const CMeal& meal) const;
+};

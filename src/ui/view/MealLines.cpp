@@ -1,7 +1,6 @@
 #include "ui/view/MealLines.h"
 
 #include "core/Foods.h"
-#include "core/PersonalFoodFile.h"
 #include "ui/qt/QtStrings.h"
 #include "ui/view/FoodListBox.h"
 
@@ -35,15 +34,13 @@ std::vector<CFoodLine> BuildMealLines(const CMeal& meal) {
 } // namespace
 
 CMealLines::CKept CMealLines::Take(int mealIndex, const CMeal& meal) {
-    const uint64_t personalVersion = PersonalFoods().GetContentVersion();
     CKept& kept = m_kept[static_cast<size_t>(mealIndex)];
-    const bool stillGood = kept.nMeal == mealIndex && kept.nPersonalVersion == personalVersion &&
-                           SameEntries(kept.entries, meal.GetEntries()) &&
-                           kept.lines.size() == kept.entries.size();
+    const bool stillGood = kept.nMeal == mealIndex && kept.reading.IsCurrent(meal) &&
+                           kept.lines.size() == kept.reading.entries.size();
     if (stillGood)
         return std::exchange(kept, CKept());
     kept = CKept();
-    return {mealIndex, meal.GetEntries(), personalVersion, BuildMealLines(meal)};
+    return {mealIndex, CMealReading::Of(meal), BuildMealLines(meal)};
 }
 
 void CMealLines::Show(CFoodListBox& list, int mealIndex, const CMeal& meal) {
@@ -54,5 +51,5 @@ void CMealLines::Show(CFoodListBox& list, int mealIndex, const CMeal& meal) {
         m_shown.lines = std::move(shown);
         m_kept[static_cast<size_t>(m_shown.nMeal)] = std::move(m_shown);
     }
-    m_shown = {mealIndex, std::move(next.entries), next.nPersonalVersion, {}};
+    m_shown = {mealIndex, std::move(next.reading), {}};
 }

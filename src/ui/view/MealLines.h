@@ -5,7 +5,6 @@
 #include "ui/view/FoodListModel.h"
 
 #include <array>
-#include <cstdint>
 #include <vector>
 
 class CFoodListBox;
@@ -21,11 +20,10 @@ public:
     void Show(CFoodListBox& list, int mealIndex, const CMeal& meal);
 
 private:
-    // Lines with the entries and the personal list they were made from.
+    // Lines with what their meal read when they were made.
     struct CKept {
         int nMeal = -1;
-        std::vector<CFood> entries;
-        uint64_t nPersonalVersion = 0;
+        CMealReading reading;
         std::vector<CFoodLine> lines;
     };
     CKept Take(int mealIndex, const CMeal& meal);
