@@ -3,7 +3,6 @@
 #include <QFont>
 #include <QFontMetricsF>
 #include <QRawFont>
-#include <QString>
 #include <QStringView>
 
 #include <array>
