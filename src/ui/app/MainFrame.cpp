@@ -16,14 +16,12 @@
 #include "ui/details/DetailsWindow.h"
 #include "ui/dialogs/Dialogs.h"
 #include "ui/help/HelpController.h"
-#include "ui/personal/PersonalFoodWriter.h"
 #include "ui/personal/PersonalFoodsDlg.h"
 #include "ui/qt/Images.h"
 #include "ui/qt/KeyboardLocks.h"
 #include "ui/qt/QtStrings.h"
 #include "ui/qt/WindowManager.h"
 #include "ui/view/PlnView.h"
-#include "ui/view/ViewState.h"
 
 #include <QAction>
 #include <QCloseEvent>
@@ -114,8 +112,6 @@ CMainFrame::CMainFrame(CPlnApp& app)
     });
     connect(m_pMdiArea, &QMdiArea::subWindowActivated, this, &CMainFrame::UpdateFrameState);
     connect(m_pMdiArea, &QMdiArea::subWindowActivated, this, &CMainFrame::FollowActiveDay);
-    connect(&CPersonalFoodNotifier::Instance(), &CPersonalFoodNotifier::listChanged, this,
-            &CMainFrame::RefreshPersonalFoods);
     CreateMenus();
     CreateToolBar();
     qApp->installEventFilter(this);
@@ -212,8 +208,7 @@ void CMainFrame::AddDayWindow(CChildFrame* child) {
     const CChildFrame* active = GetActiveDayWindow();
     const bool maximised = !active || active->isMaximized();
     m_pMdiArea->addSubWindow(child);
-    connect(&child->GetView(), &CPlnView::commandStatesChanged, this,
-            &CMainFrame::UpdateCommandStates);
+    connect(&child->GetDay(), &CEditedDay::dayChanged, this, &CMainFrame::UpdateCommandStates);
     connect(&child->GetView(), &CPlnView::frameMessage, this, &CMainFrame::ShowStatusMessage);
     connect(child, &QWidget::windowTitleChanged, this, &CMainFrame::UpdateFrameTitle);
     connect(child, &CChildFrame::modifiedChanged, this, &CMainFrame::UpdateFrameTitle);
@@ -394,8 +389,7 @@ void CMainFrame::OnCommand(int id) {
         RunDesirableWeightDialog(this);
         break;
     case ID_CALORIC_NEED:
-        if (RunCaloricNeedDialog(this))
-            RedrawIntakeBars();
+        RunCaloricNeedDialog(this);
         break;
     case ID_MOUSE_OPTION:
         RunMouseOptionDialog(this);
@@ -445,19 +439,6 @@ void CMainFrame::EditPersonalFoods() {
     const CChildFrame* active = GetActiveDayWindow();
     RunPersonalFoodsDialog(this, active ? std::optional(active->GetView().GetMealForRecipe())
                                         : std::nullopt);
-}
-
-void CMainFrame::RefreshPersonalFoods() {
-    for (CChildFrame* child : GetDayWindows())
-        child->GetView().RefreshPersonalFoods();
-}
-
-// The views recompute the reference intakes when they next paint the bars with the mark set.
-void CMainFrame::RedrawIntakeBars() {
-    if (!ViewState().GetIntakesChanged())
-        return;
-    for (CChildFrame* child : GetDayWindows())
-        child->GetView().update();
 }
 
 // Minimised day windows line up from the bottom left corner, a new row above when one is full.

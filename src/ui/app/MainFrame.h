@@ -83,10 +83,7 @@ private:
     void UpdateKeyIndicators();
     void ArrangeIcons();
     void ShowCaloricEquivalence();
-    void RedrawIntakeBars();
     void EditPersonalFoods();
-    // Every open day follows a change the program made to the personal list.
-    void RefreshPersonalFoods();
     void ShowMenuGeneration();
     void CascadeDays();
     void RunPendingInitialUpdates();

@@ -5,8 +5,8 @@
 #include "settings/ProfileStore.h"
 #include "ui/dialogs/DialogStrings.h"
 #include "ui/dialogs/SpinButton.h"
+#include "ui/events/ProgramSignals.h"
 #include "ui/qt/QtStrings.h"
-#include "ui/view/ViewState.h"
 
 #include <QComboBox>
 #include <QGroupBox>
@@ -146,6 +146,6 @@ void CCaloricNeedDlg::OnOK() {
     store.WriteProfileInt(SECTION, "Activity", m_nActivity);
     store.WriteProfileInt(SECTION, "Sex", m_nCondition);
     store.WriteProfileInt(SECTION, "Ideal Weight", m_nWeight);
-    ViewState().SetIntakesChanged(true);
     accept();
+    emit ProgramSignals().intakesChanged();
 }

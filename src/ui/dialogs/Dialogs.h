@@ -14,11 +14,11 @@ constexpr int ID_CALORIC_EXPENDITURE = 32960;
 // read their settings when they open and write them, and the program-wide values they own,
 // only on OK.
 bool RunDesirableWeightDialog(QWidget* owner);
-// OK also marks the reference intakes for recomputing (CViewState::GetIntakesChanged).
+// OK also tells the program that the intakes changed (CProgramSignals::intakesChanged).
 bool RunCaloricNeedDialog(QWidget* owner);
 bool RunFatWarningDialog(QWidget* owner);
-// OK also sets the preferred intake ranges of CViewState and marks the reference intakes for
-// recomputing. Before the dialog opens, the caloric need dialog may be asked for first, as
+// OK also sets the preferred intake ranges of CIntakeState and tells the program that the
+// intakes changed. Before the dialog opens, the caloric need dialog may be asked for first, as
 // AskRecommendedIntake does.
 bool RunIntakePreferenceDialog(QWidget* owner);
 bool RunMouseOptionDialog(QWidget* owner);

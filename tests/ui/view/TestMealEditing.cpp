@@ -54,7 +54,7 @@ void TestMealEditing::init() {
 
 void TestMealEditing::EatingAddsOnePortion() {
     CDayWindow day;
-    QSignalSpy modified(&day.view, &CPlnView::documentModified);
+    QSignalSpy modified(&day.edited, &CEditedDay::dayChanged);
     QSignalSpy messages(&day.view, &CPlnView::frameMessage);
     QVERIFY(!day.view.IsCommandEnabled(ID_EDIT_COPY));
     QVERIFY(!day.view.IsCommandEnabled(ID_FIND_LOWEST));
