@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/SafeWrite.h"
-#include "ui/app/CommandTarget.h"
+#include "ui/command/CommandTarget.h"
 #include "ui/events/EditedDay.h"
 
 #include <QMdiSubWindow>

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "ui/app/CommandChain.h"
-#include "ui/app/CommandTarget.h"
+#include "ui/command/CommandTarget.h"
 
 #include <QList>
 #include <QMainWindow>

@@ -5,11 +5,6 @@
 class CSplashDlg;
 class QWidget;
 
-// Command number of the caloric expenditure dialog, which sets the favourite exercise and the
-// body weight of the caloric equivalence message. Its prompt is the string of the same number;
-// string IDS_EXPENDITURE_MENU_TEXT of DialogStrings.h is its menu text.
-constexpr int ID_CALORIC_EXPENDITURE = 32960;
-
 // Each runs its dialog modally over `owner` and returns whether it closed with OK. The dialogs
 // read their settings when they open and write them, and the program-wide values they own,
 // only on OK.

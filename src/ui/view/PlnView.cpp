@@ -17,7 +17,7 @@
 #include "settings/PersonalFoodPath.h"
 #include "settings/ProfileStore.h"
 #include "settings/ProgramState.h"
-#include "ui/app/CommandIds.h"
+#include "ui/command/CommandIds.h"
 #include "ui/dialogs/Dialogs.h"
 #include "ui/events/ProgramSignals.h"
 #include "ui/personal/RecipeDlg.h"

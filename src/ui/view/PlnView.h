@@ -2,7 +2,7 @@
 
 #include "core/DayEditor.h"
 #include "core/PlnDoc.h"
-#include "ui/app/CommandTarget.h"
+#include "ui/command/CommandTarget.h"
 #include "ui/events/EditedDay.h"
 #include "ui/personal/RecipeDlg.h"
 #include "ui/view/MealLines.h"

@@ -5,7 +5,7 @@
 #include "settings/IntakeState.h"
 #include "settings/ProgramState.h"
 #include "ui/app/ChildFrame.h"
-#include "ui/app/CommandIds.h"
+#include "ui/command/CommandIds.h"
 #include "ui/app/MainStatusBar.h"
 #include "ui/dialogs/AboutDlg.h"
 #include "ui/dialogs/CaloricExpenditureDlg.h"

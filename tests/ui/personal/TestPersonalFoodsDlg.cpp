@@ -2,7 +2,7 @@
 #include "view/ViewTest.h"
 
 #include "core/PersonalFoodFile.h"
-#include "ui/app/CommandIds.h"
+#include "ui/command/CommandIds.h"
 #include "ui/personal/PersonalFoodWriter.h"
 #include "ui/personal/PersonalFoodsDlg.h"
 

@@ -1,6 +1,6 @@
 #include "view/ViewTest.h"
 
-#include "ui/app/CommandIds.h"
+#include "ui/command/CommandIds.h"
 #include "ui/view/ViewPrinter.h"
 
 #include <QDialog>

@@ -11,7 +11,7 @@
 #include "settings/ProgramState.h"
 #include "support/PixelContrast.h"
 #include "ui/app/ChildFrame.h"
-#include "ui/app/CommandIds.h"
+#include "ui/command/CommandIds.h"
 #include "ui/personal/PersonalFoodWriter.h"
 #include "ui/qt/FileDialog.h"
 #include "ui/qt/LongDate.h"

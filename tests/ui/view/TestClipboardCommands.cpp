@@ -2,7 +2,7 @@
 
 #include "core/MealClipboard.h"
 #include "settings/ProgramState.h"
-#include "ui/app/CommandIds.h"
+#include "ui/command/CommandIds.h"
 
 #include <QSignalSpy>
 

@@ -6,7 +6,7 @@
 #include "settings/IntakeState.h"
 #include "settings/ProfileStore.h"
 #include "settings/ProgramState.h"
-#include "ui/app/CommandIds.h"
+#include "ui/command/CommandIds.h"
 #include "ui/qt/QtSurface.h"
 #include "ui/view/BitmapButton.h"
 #include "ui/view/FoodListBox.h"

@@ -6,7 +6,7 @@
 #include "core/Random.h"
 #include "core/ReferenceIntake.h"
 #include "settings/ProgramState.h"
-#include "ui/app/CommandIds.h"
+#include "ui/command/CommandIds.h"
 #include "ui/dialogs/SpinButton.h"
 
 #include <QMainWindow>
