@@ -37,13 +37,13 @@ constexpr quint32 MAX_FILES = 4096;
 constexpr quint32 MAX_PATH_BYTES = 4096;
 constexpr qsizetype MAX_MESSAGE_BYTES = 1 << 20;
 
-// A sender gets this long to deliver its whole message once the program reads it.
-constexpr int RECEIVE_TIMEOUT_MS = 2000;
+// Each side of a hand-over gives the other this long before it acts: the program drops a
+// sender whose whole message has not arrived, and a start that waits for a busy program says so
+// on standard error. MEALWISE_INSTANCE_WAIT_MS (milliseconds) sets it; the tests shorten it.
+constexpr int HAND_OVER_WAIT_MS = 2000;
 // A program whose queue of waiting starts is full is tried this often, this long.
 constexpr int CONNECT_RETRY_MS = 100;
 constexpr int CONNECT_TIMEOUT_MS = 30000;
-// A start that waits this long for a busy program says so on standard error.
-constexpr int BUSY_NOTICE_MS = 2000;
 // A program that hangs up without an answer is tried again this often (it may have been
 // dropping a sender it found stalled after a busy spell, or be ending).
 constexpr int HANG_UP_TRIES = 3;
@@ -58,6 +58,12 @@ constexpr uint16_t IDS_SOCKET_PATH_TAKEN = 26404;
 constexpr uint16_t IDS_WAITING_FOR_BUSY_PROGRAM = 26405;
 
 enum class EMessage { Incomplete, Complete, Malformed };
+
+int HandOverWaitMs() {
+    bool ok = false;
+    const int wait = qEnvironmentVariableIntValue("MEALWISE_INSTANCE_WAIT_MS", &ok);
+    return ok && wait > 0 ? wait : HAND_OVER_WAIT_MS;
+}
 
 // How one attempt to hand the files over ended.
 enum class EHandOver { Taken, NobodyListens, HungUp };
@@ -222,7 +228,7 @@ EHandOver SendOnce(const QString& path, const QByteArray& message, bool& toldBus
                          std::string(GetString(IDS_WAITING_FOR_BUSY_PROGRAM)).c_str());
         toldBusy = true;
     });
-    notice.start(BUSY_NOTICE_MS);
+    notice.start(HandOverWaitMs());
 
     ELocalConnect connected = ELocalConnect::Failed;
     const std::unique_ptr<CLocalSocket> socket = ConnectWaiting(path, connected);
@@ -350,7 +356,7 @@ void CSingleInstance::Serve(CLocalSocket* socket) {
         socket->deleteLater();
     };
     connect(socket, &CLocalSocket::disconnected, socket, &QObject::deleteLater);
-    QTimer::singleShot(RECEIVE_TIMEOUT_MS, socket, drop);
+    QTimer::singleShot(HandOverWaitMs(), socket, drop);
 
     auto buffer = std::make_shared<QByteArray>();
     connect(socket, &CLocalSocket::readyRead, this, [this, socket, buffer, drop] {

@@ -37,6 +37,19 @@ QByteArray Message(const QList<QByteArray>& paths) {
     return bytes;
 }
 
+constexpr int HAND_OVER_WAIT_MS = 200;
+
+// Whether the process has the file open, read from its descriptors.
+bool HoldsOpen(qint64 pid, const QString& path) {
+    const QDir descriptors(QStringLiteral("/proc/%1/fd").arg(pid));
+    const QString target = QFileInfo(path).canonicalFilePath();
+    for (const QFileInfo& fd : descriptors.entryInfoList(QDir::Files | QDir::System)) {
+        if (fd.symLinkTarget() == target)
+            return true;
+    }
+    return false;
+}
+
 // What a program killed by a signal leaves behind: a socket file with nobody listening.
 void LeaveStaleSocket(const QString& path) {
     const QByteArray name = QFile::encodeName(path);
@@ -141,6 +154,8 @@ void TestSingleInstance::initTestCase() {
                "[NIP]\nF1=1800\nF2=50\nF3=200\nF4=40\nT1=2200\nT2=80\nT3=300\nT4=70\n");
     file.close();
     qputenv("MEALWISE_PROFILE", QFile::encodeName(profile));
+    // The hand-over's waits, here and in the starts of the program, are this short.
+    qputenv("MEALWISE_INSTANCE_WAIT_MS", QByteArray::number(HAND_OVER_WAIT_MS));
 }
 
 // Each case gets a runtime folder of its own, so no socket outlives it and no other test
@@ -407,8 +422,9 @@ void TestSingleInstance::aLaterStartWaitsForABusyProgram() {
     const QString day = m_profileFolder.filePath(QStringLiteral("Monday.mw4"));
     QVERIFY(later.Start({day}));
     QVERIFY2(later.SaysItWaits(), later.ReadErrors().constData());
-    // Busy a while longer than a start that gave up after a few seconds would have waited.
-    QThread::sleep(4);
+    // Busy many times longer than any wait of the start's own: one that gave up after one of
+    // them would have opened a window of its own by now.
+    QThread::msleep(10 * HAND_OVER_WAIT_MS);
     QCOMPARE(spy.count(), 0);
 
     QTRY_COMPARE_WITH_TIMEOUT(spy.count(), 1, 30000);
@@ -443,14 +459,14 @@ void TestSingleInstance::aLaterStartListensWhenTheBusyProgramEnds() {
 // Two starts that both found nobody: this process, the first to take the turn, listens; the
 // other waits for the turn meanwhile and then hands its file over instead of listening too.
 void TestSingleInstance::startsAtOnceTakeTurnsToListen() {
-    QLockFile turn(CSingleInstance::SocketPath() + QStringLiteral(".lock"));
+    const QString turnFile = CSingleInstance::SocketPath() + QStringLiteral(".lock");
+    QLockFile turn(turnFile);
     QVERIFY(turn.lock());
     CLaterStart other(m_pRuntime->filePath(QStringLiteral("errors.txt")));
     const QString day = m_profileFolder.filePath(QStringLiteral("Tuesday.mw4"));
     QVERIFY(other.Start({day}));
-    // Time for the other start to find nobody and wait for the turn; one that is slower hands
-    // its file over without waiting, which passes the test too.
-    QTest::qWait(2000);
+    // The other start has found nobody and waits for the turn once it holds the turn's file.
+    QTRY_VERIFY_WITH_TIMEOUT(HoldsOpen(other.Process().processId(), turnFile), 30000);
 
     CSingleInstance first;
     QVERIFY(first.Listen());
