@@ -1,6 +1,6 @@
 #include "cli/DetailOutput.h"
 
-#include <cstdio>
+#include <cmath>
 
 namespace {
 
@@ -17,12 +17,19 @@ std::string NamedText(int detail, const std::string& value) {
 
 } // namespace
 
+void WriteDetailValue(CJsonWriter& json, double amount) {
+    if (std::isfinite(amount))
+        json.Decimal(FormatDetailNumber(amount));
+    else
+        json.Null();
+}
+
 void WriteDetailsJson(CJsonWriter& json, const CNutrientDetails& details) {
     json.Key("details").BeginObject();
     for (int d = 0; d < DETAIL_COUNT; ++d) {
         json.Key(GetDetailInfo(d).pszKey);
         if (details.IsKnown(d))
-            json.Value(details.Get(d));
+            WriteDetailValue(json, details.Get(d));
         else
             json.Null();
     }
@@ -36,7 +43,7 @@ void WriteDetailTotalsJson(CJsonWriter& json, const CDetailTotals& totals) {
         if (totals.IsUnknown(d))
             json.Null();
         else
-            json.Value(totals.Get(d));
+            WriteDetailValue(json, totals.Get(d));
     }
     json.EndObject().Key("details_unknown").BeginArray();
     for (int d = 0; d < DETAIL_COUNT; ++d) {
@@ -80,10 +87,7 @@ void WriteDetailCsvCells(CCsvWriter& csv, const CNutrientDetails& details) {
             csv.Field("");
             continue;
         }
-        // Six significant digits: more than the data holds, without the noise of sums.
-        char buffer[32];
-        std::snprintf(buffer, sizeof buffer, "%.6g", details.Get(d));
-        csv.Field(buffer);
+        csv.Field(FormatDetailNumber(details.Get(d)));
     }
 }
 

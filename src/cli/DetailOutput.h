@@ -7,6 +7,8 @@
 #include <ostream>
 #include <string>
 
+// An amount to the digits the text shows, in shortest form: 0.23 rather than 0.22999999999999998.
+void WriteDetailValue(CJsonWriter& json, double amount);
 // "details": {key: amount or null} of one food or entry.
 void WriteDetailsJson(CJsonWriter& json, const CNutrientDetails& details);
 // "details" of a total, null where no entry knew the value, and "details_unknown": the keys

@@ -120,6 +120,12 @@ CJsonWriter& CJsonWriter::Value(double value) {
     return *this;
 }
 
+CJsonWriter& CJsonWriter::Decimal(std::string_view digits) {
+    BeforeValue();
+    m_strOut += digits;
+    return *this;
+}
+
 CJsonWriter& CJsonWriter::Null() {
     BeforeValue();
     m_strOut += "null";

@@ -29,6 +29,8 @@ public:
     CJsonWriter& Value(std::string_view value);
     CJsonWriter& Value(const char* value) { return Value(std::string_view(value)); }
     CJsonWriter& Null();
+    // A number already in JSON's decimal form, such as "0.23", written as it is.
+    CJsonWriter& Decimal(std::string_view digits);
 
     // The document with a closing line feed.
     std::string Text() const { return m_strOut + "\n"; }

@@ -1,6 +1,7 @@
 #include "analysis/DetailRanking.h"
 #include "cli/CommandLine.h"
 #include "cli/Commands.h"
+#include "cli/DetailOutput.h"
 #include "cli/Output.h"
 #include "core/Foods.h"
 #include "core/NutrientDetails.h"
@@ -56,7 +57,9 @@ void RunRankCommand(const CCommandLine& line, std::ostream& out) {
     for (const CRankedFood& food : ranked) {
         json.BeginObject().Key("food").Value(int64_t{food.nFood});
         json.Key("name").Value(DisplayName(GetFoodName(food.nFood)));
-        json.Key("value").Value(food.dValue).EndObject();
+        json.Key("value");
+        WriteDetailValue(json, food.dValue);
+        json.EndObject();
     }
     out << json.EndArray().EndObject().Text();
 }

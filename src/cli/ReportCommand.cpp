@@ -64,7 +64,7 @@ void WriteSummaryJson(CJsonWriter& json, const CDetailLine& values) {
     for (int d = 0; d < DETAIL_COUNT; ++d) {
         json.Key(GetDetailInfo(d).pszKey);
         if (values[d])
-            json.Value(*values[d]);
+            WriteDetailValue(json, *values[d]);
         else
             json.Null();
     }

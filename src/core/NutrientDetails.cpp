@@ -103,6 +103,16 @@ std::string FormatDetailAmount(double amount) {
     return text;
 }
 
+std::string FormatDetailNumber(double amount) {
+    std::string text = FormatDetailAmount(amount);
+    if (text.find('.') != std::string::npos) {
+        text.erase(text.find_last_not_of('0') + 1);
+        if (text.back() == '.')
+            text.pop_back();
+    }
+    return text == "-0" ? "0" : text;
+}
+
 std::string_view GetDetailUnitSymbol(int detail) {
     return GetString(
         static_cast<uint16_t>(IDS_DETAIL_UNIT + static_cast<int>(GetDetailInfo(detail).unit)));

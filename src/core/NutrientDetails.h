@@ -99,6 +99,8 @@ private:
 
 // An amount with about three significant digits and no exponent: "1234", "12.3", "0.045".
 std::string FormatDetailAmount(double amount);
+// The same rounding in its shortest form, for JSON and CSV: "1234", "12.3", "0.23", "5".
+std::string FormatDetailNumber(double amount);
 // The unit symbol of value d from the string table: "g", "mg" or "µg".
 std::string_view GetDetailUnitSymbol(int detail);
 std::string_view GetDetailName(int detail);

@@ -20,6 +20,9 @@ TEST_F(DetailCli, PersonalFieldsScaleAndTotalsMarkTheUnknown) {
     EXPECT_TRUE(Holds(food.strOut, "\"details\":{\"water_g\":null,\"fiber_g\":3,\"sugars_g\":null"))
         << food.strOut;
     EXPECT_TRUE(Holds(food.strOut, "\"sodium_mg\":190,")) << food.strOut;
+    // The digits the text shows: the egg's 74.62 g water is 74.6 g.
+    const CCliRun egg = Run("food 46 100 --details --json");
+    EXPECT_TRUE(Holds(egg.strOut, "\"water_g\":74.6,\"fiber_g\":0,\"sugars_g\":1.12,")) << egg.strOut;
 
     ASSERT_EQ(Run("add day.mw4 0 643 56").nStatus, 0);
     ASSERT_EQ(Run("add day.mw4 0 644").nStatus, 0);
@@ -101,7 +104,7 @@ TEST_F(DetailCli, ReportDetailsAddValuesInEveryForm) {
     EXPECT_TRUE(Holds(json.strOut, "\"calcium_mg\":234,")) << json.strOut;
     EXPECT_TRUE(Holds(json.strOut, "\"details_unknown\":[]}")) << "day a knows every value";
     EXPECT_TRUE(Holds(json.strOut, "\"details_average\":{\"water_g\":")) << json.strOut;
-    EXPECT_TRUE(Holds(json.strOut, "\"calcium_mg\":175.5,")) << json.strOut;
+    EXPECT_TRUE(Holds(json.strOut, "\"calcium_mg\":176,")) << json.strOut;
     EXPECT_FALSE(Holds(Run("report a.mw4 --json").strOut, "details"));
 
     const CCliRun csv = Run("report a.mw4 b.mw4 --details --csv");

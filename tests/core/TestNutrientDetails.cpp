@@ -9,6 +9,7 @@
 #include <fstream>
 #include <random>
 #include <string>
+#include <utility>
 
 namespace fs = std::filesystem;
 
@@ -86,6 +87,18 @@ TEST(DetailTable, EveryKeyIsFoundAgainAndOthersAreNot) {
         EXPECT_EQ(FindDetailKey(GetDetailInfo(d).pszKey), d);
     EXPECT_EQ(FindDetailKey("fiber"), std::nullopt);
     EXPECT_EQ(FindDetailKey(""), std::nullopt);
+}
+
+// The text's three significant digits (at least the whole number), without its trailing zeros.
+TEST(DetailTable, NumbersKeepTheTextsDigitsInShortestForm) {
+    const std::pair<double, const char*> cases[] = {
+        {4.6 * 5 / 100, "0.23"}, {0.0451, "0.045"}, {12.34, "12.3"}, {5.0, "5"},
+        {99.96, "100"},          {1234.4, "1234"},  {0, "0"},        {0.0004, "0"},
+    };
+    for (const auto& [amount, text] : cases) {
+        EXPECT_EQ(FormatDetailNumber(amount), text) << amount;
+        EXPECT_EQ(std::stod(FormatDetailNumber(amount)), std::stod(FormatDetailAmount(amount)));
+    }
 }
 
 TEST(DetailTable, DailyValuesAndTheirKinds) {
