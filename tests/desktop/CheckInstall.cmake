@@ -14,12 +14,13 @@ if(result)
 endif()
 
 set(expected bin/mealwise bin/mealwise-cli
-  share/applications/mealwise.desktop share/mime/packages/mealwise.xml
-  share/metainfo/org.mealwise.mealwise.metainfo.xml
+  share/applications/org.mealwise.Mealwise.desktop share/mime/packages/mealwise.xml
+  share/metainfo/org.mealwise.Mealwise.metainfo.xml share/doc/mealwise/copyright
+  share/doc/mealwise/NEWS share/doc/mealwise/screenshots/day.png
   share/man/man1/mealwise.1 share/man/man1/mealwise-cli.1
   share/bash-completion/completions/mealwise share/bash-completion/completions/mealwise-cli
   share/zsh/site-functions/_mealwise
-  share/icons/hicolor/scalable/apps/mealwise.svg
+  share/icons/hicolor/scalable/apps/org.mealwise.Mealwise.svg
   share/icons/hicolor/scalable/mimetypes/application-x-mwcc.svg)
 foreach(file ${expected})
   if(NOT EXISTS "${PREFIX}/${file}")
@@ -35,7 +36,7 @@ foreach(size 16 24 32 48 64 128 256)
   math(EXPR pad "8 - ${length}")
   string(REPEAT "0" ${pad} zeros)
   set(dimension "${zeros}${digits}")
-  foreach(icon apps/mealwise mimetypes/application-x-mwcc)
+  foreach(icon apps/org.mealwise.Mealwise mimetypes/application-x-mwcc)
     set(png "${PREFIX}/share/icons/hicolor/${size}x${size}/${icon}.png")
     if(NOT EXISTS "${png}")
       fail("not installed: " "${png}")
@@ -47,7 +48,7 @@ foreach(size 16 24 32 48 64 128 256)
   endforeach()
 endforeach()
 
-set(entry "${PREFIX}/share/applications/mealwise.desktop")
+set(entry "${PREFIX}/share/applications/org.mealwise.Mealwise.desktop")
 if(NOT DESKTOP_FILE_VALIDATE)
   fail("desktop-file-validate not found (package desktop-file-utils)")
 endif()
@@ -59,7 +60,7 @@ endif()
 
 file(READ "${entry}" text)
 file(READ "${PREFIX}/share/mime/packages/mealwise.xml" mime)
-foreach(line "Name=Mealwise Calorie Counter" "Exec=mealwise %F" "Icon=mealwise"
+foreach(line "Name=Mealwise Calorie Counter" "Exec=mealwise %F" "Icon=org.mealwise.Mealwise"
     "MimeType=application/x-mwcc;")
   string(FIND "${text}" "\n${line}\n" at)
   if(at EQUAL -1)
