@@ -247,10 +247,12 @@ bool CProfileStore::WriteProfileStrings(std::string_view section,
             return false;
     }
     // A profile kept as a link (to a dotfiles folder, say) stays a link.
-    const fs::path target = ResolveWriteTarget(m_strPath);
-    std::error_code ec;
+    const CWriteTarget resolved = ResolveWriteTarget(m_strPath);
+    if (!resolved.refusal.Ok())
+        return false;
+    const fs::path target = resolved.strPath;
     if (target.has_parent_path())
-        fs::create_directories(target.parent_path(), ec);
+        MakePrivateFolders(target.parent_path());
     // Two programs setting values at once must not drop each other's.
     CFileLock lock;
     if (!lock.Acquire(target).Ok())
@@ -264,8 +266,11 @@ bool CProfileStore::WriteProfileStrings(std::string_view section,
     // Values already stored cost no synced rewrite.
     if (updated == content)
         return true;
+    CWriteOptions options;
+    options.bPrivate = true;
     return WriteWholeFile(
-               target, std::span(reinterpret_cast<const uint8_t*>(updated.data()), updated.size()))
+               target, std::span(reinterpret_cast<const uint8_t*>(updated.data()), updated.size()),
+               options)
         .Ok();
 }
 
