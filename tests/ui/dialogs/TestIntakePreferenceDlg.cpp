@@ -1,4 +1,4 @@
-#include "dialogs/DialogTest.h"
+#include "support/DialogTest.h"
 #include "ui/dialogs/Dialogs.h"
 #include "ui/dialogs/IntakePreferenceDlg.h"
 #include "ui/qt/MessageBox.h"
@@ -52,7 +52,7 @@ void ResetViewState() {
 } // namespace
 
 void TestIntakePreferenceDlg::initTestCase() {
-    UseTestProfile();
+    PrepareTestFolder();
 }
 
 void TestIntakePreferenceDlg::init() {

@@ -1,4 +1,4 @@
-#include "app/ShellTest.h"
+#include "support/ShellTest.h"
 
 #include "core/DayFile.h"
 #include "core/DiaryDate.h"
@@ -80,7 +80,7 @@ private:
 };
 
 void TestTrendsWindow::initTestCase() {
-    m_strDiary = ShellTestPath(QStringLiteral("trends-diary"));
+    m_strDiary = TestPath(QStringLiteral("trends-diary"));
     setenv("MEALWISE_DIARY", QFile::encodeName(m_strDiary).constData(), 1);
     QVERIFY(QDir().mkpath(m_strDiary));
     SaveDiaryDay(LocalToday(), DayOf(46, 100));
@@ -167,14 +167,14 @@ void TestTrendsWindow::ClickOnADayOpensIt() {
 }
 
 void TestTrendsWindow::SaveImageWritesThePng() {
-    const QString path = ShellTestPath(QStringLiteral("trends"));
+    const QString path = TestPath(QStringLiteral("trends"));
     CFileDialog::SetNextFileName(path);
     Child<QPushButton>("saveImageButton")->click();
     const QImage image(path + QStringLiteral(".png"));
     QVERIFY(!image.isNull());
     QCOMPARE(image.size(), Child<CTrendChartWidget>("trendChart")->size());
 
-    CFileDialog::SetNextFileName(ShellTestPath(QStringLiteral("no-such-folder/trends.png")));
+    CFileDialog::SetNextFileName(TestPath(QStringLiteral("no-such-folder/trends.png")));
     CMessageBox::SetNextAnswer(QMessageBox::Ok);
     QVERIFY(!Trends().SaveImage());
     const QStringList shown = CMessageBox::TakeShownTexts();
