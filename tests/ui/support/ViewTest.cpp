@@ -10,7 +10,7 @@ void UsePersonalFoods(const QByteArray& lines) {
     PersonalFoods().Open(QFile::encodeName(path).toStdString());
 }
 
-CDayWindow::CDayWindow(const CPlnDoc& day) : doc(day), view(doc) {
+CDayWindow::CDayWindow(const CPlnDoc& day) : doc(day), view(edited) {
     view.resize(800, 560);
     view.show();
     view.activateWindow();

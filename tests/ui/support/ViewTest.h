@@ -7,6 +7,7 @@
 #include "core/Foods.h"
 #include "core/PersonalFoodFile.h"
 #include "core/PlnDoc.h"
+#include "settings/IntakeState.h"
 #include "ui/qt/MessageBox.h"
 #include "ui/view/FoodListBox.h"
 #include "ui/view/PlnView.h"
@@ -52,6 +53,7 @@ struct CDayWindow {
     }
 
     CPlnDoc doc;
+    CEditedDay edited{doc};
     CPlnView view;
 };
 
