@@ -198,3 +198,9 @@ std::optional<uint16_t> ParseAmount(std::string_view text, int32_t portionGrams)
         return std::nullopt;
     return static_cast<uint16_t>(*grams);
 }
+
+std::optional<uint16_t> ParseMeasureAmount(std::string_view text, int32_t measureGrams) {
+    const std::string lowered = Lowered(Trimmed(text));
+    const bool unit = !lowered.empty() && (lowered.back() == 'g' || lowered.ends_with("oz"));
+    return ParseAmount(unit ? lowered : lowered + "u", measureGrams);
+}

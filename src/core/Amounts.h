@@ -30,6 +30,11 @@ uint16_t ReadAmountField(std::string_view text, int32_t portionGrams);
 // forms above; nothing for any other text or a result outside 1 to 10000 g.
 std::optional<uint16_t> ParseAmount(std::string_view text, int32_t portionGrams);
 
+// An amount of a chosen household measure of `measureGrams`: a bare number is a count of the
+// measure ("2", "1.5", "1/2"), grams and ounces are written so ("150g", "150 g", "3 oz"); nothing
+// for any other text or a result outside 1 to 10000 g.
+std::optional<uint16_t> ParseMeasureAmount(std::string_view text, int32_t measureGrams);
+
 // Commands of the quick-amount popup menus.
 constexpr uint16_t ID_QUICK_PORTION_FIRST = 32795; // 12 portion fractions .1 to 5
 constexpr int QUICK_PORTION_COUNT = 12;
