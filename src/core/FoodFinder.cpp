@@ -27,17 +27,17 @@ bool StartsWith(std::string_view text, std::string_view start) {
     return text.size() >= start.size() && text.compare(0, start.size(), start) == 0;
 }
 
-// The best match of a typed word, in any of its spellings, against one word of a name.
+// The best match of a typed word, in any of its spellings, against one word of a name: a
+// variant counts as the word typed ("courgettes" is "zucchinis", one letter from "zucchini").
 EWordMatch MatchTyped(const std::string& typed, const std::vector<std::string>& variants,
                       std::string_view word) {
-    const EWordMatch match = MatchWordStart(typed, word);
-    if (match == EWordMatch::Exact)
-        return match;
-    for (const std::string& variant : variants) {
-        if (StartsWith(word, variant))
-            return EWordMatch::Exact;
+    EWordMatch best = MatchWordStart(typed, word);
+    for (auto it = variants.begin(); it != variants.end() && best != EWordMatch::Exact; ++it) {
+        const EWordMatch match = MatchWordStart(*it, word);
+        if (match != EWordMatch::None)
+            best = match;
     }
-    return match;
+    return best;
 }
 
 } // namespace
