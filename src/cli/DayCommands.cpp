@@ -91,7 +91,7 @@ constexpr std::string_view USDA_PREFIX = "usda:";
 // The food to add, the grams of one portion, and for a USDA food the measure it is eaten by.
 struct CFoodToAdd {
     uint16_t nFood = 0;
-    int32_t nPortionGrams = 0;
+    CPortion portion;
     std::optional<CUsdaFood> usda;
     CUsdaMeasure measure;
 };
@@ -106,7 +106,7 @@ CFoodToAdd ListedFoodArgument(const CCommandLine& line) {
     if (IsRemovedFood(food))
         throw CInputError("food " + std::to_string(food) +
                           " was removed from the personal food list");
-    return {food, GetFoodNutrients(food, 0)[NUTRIENT_WEIGHT], std::nullopt, {}};
+    return {food, GetFoodPortion(food), std::nullopt, {}};
 }
 
 // Everything is checked before anything is written: the food has values and the measure, and
@@ -124,7 +124,7 @@ CFoodToAdd UsdaFoodToAdd(const CCommandLine& line) {
     if (const EPersonalFoodError error = ValidatePersonalFood(fields);
         error != EPersonalFoodError::None)
         throw CInputError(PersonalFoodErrorMessage(error));
-    return {0, fields.m_values[NUTRIENT_WEIGHT], food, *measure};
+    return {0, {fields.m_values[NUTRIENT_WEIGHT], std::string(measure->text)}, food, *measure};
 }
 
 // The personal line of the USDA food, made or found again.
@@ -153,26 +153,23 @@ void RunShowCommand(const CCommandLine& line, std::ostream& out) {
 }
 
 // Adds the entry as eating it would: without an amount, one portion, stored as the portion's
-// weight. The amount reads as the day window's amount field reads it, but text in none of its
-// forms is refused rather than taken as 100 g. A USDA food becomes a personal line first, and
-// its amount is a count of its measure.
+// weight. The amount reads as the day window's amount field reads it. A USDA food becomes a
+// personal line first, and a bare number is a count of its measure.
 void RunAddCommand(const CCommandLine& line, std::ostream& out) {
     line.ExpectCount(3, 4);
     const CDayArgument day = ResolveDayArgument(line.At(0));
     const int meal = line.Number(1, "MEAL", 0, MEAL_COUNT - 1);
     const bool usda = line.At(2).starts_with(USDA_PREFIX);
     CFoodToAdd add = usda ? UsdaFoodToAdd(line) : ListedFoodArgument(line);
-    std::optional<uint16_t> amount = 0;
-    if (line.Count() > 3)
-        amount = usda ? ParseMeasureAmount(line.At(3), add.nPortionGrams)
-                      : ParseAmount(line.At(3), add.nPortionGrams);
-    if (!amount)
-        throw CInputError(usda ? "AMOUNT must be a count of the measure (2, 1.5, 1/2), grams "
-                                 "(150g) or ounces (3oz) of 1 to 10000 g: " +
-                                     line.At(3)
-                               : "AMOUNT must be grams (150, 150g), portions (1.5, 1/2, 2u) or "
-                                 "ounces (3oz) of 1 to 10000 g: " +
-                                     line.At(3));
+    uint16_t amount = 0;
+    if (line.Count() > 3) {
+        const CAmountReading reading = usda ? ReadMeasureAmount(line.At(3), add.portion)
+                                            : ReadAmount(line.At(3), add.portion);
+        if (!reading)
+            throw CInputError("AMOUNT " + PrintableText(line.At(3)) + ": " +
+                              AmountRefusalText(*reading.refusal, add.portion));
+        amount = reading.nGrams;
+    }
 
     // The list is written before the day is locked, as both may be new files of one folder,
     // whose lock a second writer could not take; a day that cannot be read stops both.
@@ -185,7 +182,7 @@ void RunAddCommand(const CCommandLine& line, std::ostream& out) {
     CPlnDoc doc = LoadDayArgument(day, CMissingDay::Empty);
     CDayEditor editor(doc);
     editor.SelectMeal(meal);
-    editor.AddEntry(food, *amount);
+    editor.AddEntry(food, amount);
     const uint16_t grams = editor.GetSelectedFood()->m_nGrams;
     SaveDayArgument(day, doc, line.Has("--in-place"));
 

@@ -75,13 +75,14 @@ const CSubcommand SUBCOMMANDS[] = {
      "Appends FOOD to meal 0 to 5 (breakfast, morning snack, lunch, afternoon snack,\n"
      "dinner, evening snack) of the day, creating the file when it does not exist.\n"
      "Without AMOUNT the entry is one portion. AMOUNT is grams (150, 150g), portions\n"
-     "(1.5, .5, 1/2, 2u, 2units) or ounces (3oz) and comes to 1 to 10000 g.\n"
+     "(1.5, 1,5, 1 1/2, 1/2, 2u), the portion's own word (2 cups, 2 medium), ounces\n"
+     "(3oz) or, for a portion that is a volume, millilitres (250ml), from 1 to 10000 g.\n"
      "usda:NUMBER eats a USDA food by one of its measures (--measure TEXT as 'usda'\n"
      "lists them, else the first): it becomes a personal food line \"NAME [MEASURE]\"\n"
      "with a field usda=NUMBER:SEQ, or the same line is used again while it is\n"
-     "unchanged; AMOUNT is then a count of the measure (2, 1.5, 1/2), or grams (150g)\n"
-     "or ounces (3oz). In a folder that takes no new file --in-place writes over the\n"
-     "day directly. JSON keys: meal, food, grams, name, entries.",
+     "unchanged; a bare AMOUNT is then a count of the measure (2, 1.5, 1/2).\n"
+     "In a folder that takes no new file --in-place writes over the day directly.\n"
+     "JSON keys: meal, food, grams, name, entries.",
      {{{"--measure"}, "TEXT", "The measure a USDA food is eaten by: \"1 cup, diced\"."},
       IN_PLACE,
       JSON},
