@@ -5,6 +5,8 @@
 #include "core/PlnDoc.h"
 #include "core/Strings.h"
 #include "settings/DiaryFolder.h"
+#include "settings/DiaryOptions.h"
+#include "settings/ProfileStore.h"
 #include "ui/app/CommandIds.h"
 #include "ui/app/DocTemplate.h"
 #include "ui/qt/FileDialog.h"
@@ -65,6 +67,26 @@ bool CChildFrame::MaybeSave() {
     }
 }
 
+bool CChildFrame::IsDiaryDay() const {
+    return DiaryDateOfPath(m_pDoc->GetPathName()).has_value();
+}
+
+bool CChildFrame::SavesItself() const {
+    return IsDiaryDay() && IsSaveDiaryDaysAutomatically(Profile());
+}
+
+bool CChildFrame::SaveBeforeLeaving() {
+    if (!m_pDoc->IsModified())
+        return true;
+    return SavesItself() ? Save() : MaybeSave();
+}
+
+bool CChildFrame::SaveBeforeClosing() {
+    if (m_pDoc->IsModified() && SavesItself() && Save())
+        return true;
+    return MaybeSave();
+}
+
 bool CChildFrame::Save() {
     if (m_pDoc->GetPathName().empty())
         return SaveAs();
@@ -88,7 +110,6 @@ bool CChildFrame::SaveAs() {
     m_pDoc->SetPathName(QFile::encodeName(path).toStdString());
     m_pDoc->SetTitle(ToUtf8(DayWindowTitle(path)));
     UpdateTitle();
-    emit pathNamed(path);
     return true;
 }
 
@@ -118,6 +139,7 @@ bool CChildFrame::SaveTo(const QString& path, std::optional<CFileStamp> expected
     m_stamp = result.stamp;
     m_pView->GetEditor().MarkSaved();
     UpdateModifiedMark();
+    emit pathNamed(path);
     return true;
 }
 
@@ -169,7 +191,7 @@ void CChildFrame::OnCommand(int id) {
 }
 
 void CChildFrame::closeEvent(QCloseEvent* event) {
-    if (!m_bCloseConfirmed && !MaybeSave()) {
+    if (!m_bCloseConfirmed && !SaveBeforeClosing()) {
         event->ignore();
         return;
     }

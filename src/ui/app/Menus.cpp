@@ -68,6 +68,7 @@ constexpr auto COMMAND_TEXTS = std::to_array<CCommandText>({
     {ID_DIARY_NEXT_DAY, 26322},
     {ID_DIARY_GO_TO_DATE, 26323},
     {ID_START_WITH_TODAY, 26324},
+    {ID_SAVE_DIARY_DAYS_AUTOMATICALLY, 27610},
     {ID_TRENDS, 26325},
     {ID_NUTRIENT_DETAILS, 26650},
     {ID_EDIT_PERSONAL_FOODS, 26920},
@@ -178,7 +179,7 @@ const std::vector<CMenuPopup>& DayMenus() {
                             ID_PRINTER_FONT,     ID_SCREEN_COLOR,   ID_HIGH_CONTRAST_TEXT,
                             SEPARATOR,           ID_FAT_WARNING,    ID_INTAKE_PREFERENCE,
                             SEPARATOR,           ID_MOUSE_OPTION,   SEPARATOR,
-                            ID_START_WITH_TODAY}},
+                            ID_START_WITH_TODAY, ID_SAVE_DIARY_DAYS_AUTOMATICALLY}},
         {IDS_MENU_WINDOW, {ID_WINDOW_CASCADE, ID_WINDOW_TILE, ID_WINDOW_ARRANGE}},
         HELP_MENU,
     };

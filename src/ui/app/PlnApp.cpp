@@ -7,6 +7,7 @@
 #include "core/SafeWrite.h"
 #include "core/Strings.h"
 #include "settings/DiaryFolder.h"
+#include "settings/DiaryOptions.h"
 #include "settings/PersonalFoodPath.h"
 #include "settings/ProfileStore.h"
 #include "ui/app/ChildFrame.h"
@@ -47,10 +48,6 @@ bool IsShellForm(const QStringList& arguments) {
            (arguments.first() == QStringLiteral("-e") || arguments.first() == QStringLiteral("-E"));
 }
 
-// "Options" "Start with Today": 1 opens today's diary day at start-up instead of a new day.
-constexpr const char* START_WITH_TODAY_SECTION = "Options";
-constexpr const char* START_WITH_TODAY_KEY = "Start with Today";
-
 std::string FileSystemPath(const QString& path) {
     return QFile::encodeName(path).toStdString();
 }
@@ -65,10 +62,6 @@ QString DayPathOf(const QString& argument) {
         return argument;
     const std::optional<CDiaryDate> date = ParseDayWord(ToUtf8(argument), LocalToday());
     return date ? FromFileSystemPath(DiaryDayPath(*date)) : argument;
-}
-
-bool IsStartWithToday() {
-    return Profile().GetProfileInt(START_WITH_TODAY_SECTION, START_WITH_TODAY_KEY, 0) != 0;
 }
 
 QStringList FilesOf(const QStringList& arguments) {
@@ -126,6 +119,10 @@ bool CPlnApp::HandOverToRunningProgram(const QStringList& arguments) {
 
 void CPlnApp::InitInstance(const QStringList& arguments) {
     m_pMainFrame.reset();
+    // A new user's first day belongs in the diary; an existing profile keeps its choice.
+    const bool newProfile = !QFileInfo::exists(FromFileSystemPath(Profile().GetPath()));
+    if (newProfile)
+        SetStartWithToday(Profile(), true);
     const CPersonalFoodPlace foods = FindPersonalFoodList();
     PersonalFoods().Open(foods.strPath);
     ProgramRandom().Seed(StartupSeed(MillisecondsSinceStart(), std::time(nullptr)));
@@ -135,16 +132,14 @@ void CPlnApp::InitInstance(const QStringList& arguments) {
 
     m_pMainFrame = std::make_unique<CMainFrame>(*this);
     m_pMainFrame->ShowRecentFiles(*m_pRecentFiles);
-    QAction* startWithToday = m_pMainFrame->GetActions().Get(ID_START_WITH_TODAY);
-    startWithToday->setCheckable(true);
-    startWithToday->setChecked(IsStartWithToday());
+    ShowDiaryOptions();
     // Without a window manager a maximised window keeps its first size, so it starts at the
     // screen's size.
     m_pMainFrame->setGeometry(m_pMainFrame->screen()->availableGeometry());
     m_pMainFrame->showMaximized();
     m_pMainFrame->WaitForSettledGeometry();
     ShowSplash(arguments);
-    ProcessCommandLine(arguments);
+    ProcessCommandLine(arguments, newProfile);
     if (foods.bFromCurrentFolder)
         m_pMainFrame->ShowStartupMessage(FromUtf8(PersonalFoodMovedMessage(foods)));
 }
@@ -175,9 +170,10 @@ void CPlnApp::LoadStdProfileSettings() {
     m_nPreviewPages = Profile().GetProfileInt("Settings", "PreviewPages", 0);
 }
 
-void CPlnApp::ProcessCommandLine(const QStringList& arguments) {
+void CPlnApp::ProcessCommandLine(const QStringList& arguments, bool newProfile) {
     if (arguments.isEmpty()) {
-        if (IsStartWithToday())
+        // Also when the new profile could not be written.
+        if (newProfile || IsStartWithToday(Profile()))
             OpenDiaryDay(LocalToday());
         else
             NewDocument();
@@ -235,8 +231,23 @@ CChildFrame* CPlnApp::AddOpenedDay(std::unique_ptr<CPlnDoc> doc, const QString& 
     return child;
 }
 
+// The active diary window moves to the date, as a page of a diary is turned: the new day's
+// window takes its place and it closes, saved on the way.
 CChildFrame* CPlnApp::OpenDiaryDay(const CDiaryDate& date) {
-    return OpenDocumentFile(FromFileSystemPath(DiaryDayPath(date)));
+    const QString path = FromFileSystemPath(DiaryDayPath(date));
+    CChildFrame* active = m_pMainFrame->GetActiveDayWindow();
+    if (!active || !active->IsDiaryDay() || FindDayWindow(path))
+        return OpenDocumentFile(path);
+    if (!active->SaveBeforeLeaving())
+        return nullptr;
+    const QRect place = active->geometry();
+    CChildFrame* child = OpenDocumentFile(path);
+    if (!child)
+        return nullptr;
+    if (!child->isMaximized() && !child->isMinimized())
+        child->setGeometry(place);
+    active->CloseConfirmed();
+    return child;
 }
 
 CDiaryDate CPlnApp::NeighbourDate(int step) const {
@@ -252,11 +263,25 @@ void CPlnApp::OnGoToDate() {
         OpenDiaryDay(*date);
 }
 
-// The check mark shows what the profile holds, also when it cannot be written.
 void CPlnApp::OnStartWithToday() {
-    Profile().WriteProfileInt(START_WITH_TODAY_SECTION, START_WITH_TODAY_KEY,
-                              IsStartWithToday() ? 0 : 1);
-    m_pMainFrame->GetActions().Get(ID_START_WITH_TODAY)->setChecked(IsStartWithToday());
+    SetStartWithToday(Profile(), !IsStartWithToday(Profile()));
+    ShowDiaryOptions();
+}
+
+void CPlnApp::OnSaveDiaryDaysAutomatically() {
+    SetSaveDiaryDaysAutomatically(Profile(), !IsSaveDiaryDaysAutomatically(Profile()));
+    ShowDiaryOptions();
+}
+
+// The check marks show what the profile holds, also when it cannot be written.
+void CPlnApp::ShowDiaryOptions() {
+    CCommandActions& actions = m_pMainFrame->GetActions();
+    for (const auto& [command, on] :
+         {std::pair{ID_START_WITH_TODAY, IsStartWithToday(Profile())},
+          std::pair{ID_SAVE_DIARY_DAYS_AUTOMATICALLY, IsSaveDiaryDaysAutomatically(Profile())}}) {
+        actions.Get(command)->setCheckable(true);
+        actions.Get(command)->setChecked(on);
+    }
 }
 
 CTrendsWindow* CPlnApp::GetTrendsWindow() const {
@@ -305,6 +330,7 @@ bool CPlnApp::HasCommand(int id) const {
     case ID_DIARY_NEXT_DAY:
     case ID_DIARY_GO_TO_DATE:
     case ID_START_WITH_TODAY:
+    case ID_SAVE_DIARY_DAYS_AUTOMATICALLY:
     case ID_TRENDS:
     case ID_FILE_PRINT_SETUP:
     case ID_APP_EXIT:
@@ -346,6 +372,9 @@ void CPlnApp::OnCommand(int id) {
         break;
     case ID_START_WITH_TODAY:
         OnStartWithToday();
+        break;
+    case ID_SAVE_DIARY_DAYS_AUTOMATICALLY:
+        OnSaveDiaryDaysAutomatically();
         break;
     case ID_TRENDS:
         ShowTrends();

@@ -49,6 +49,7 @@ constexpr auto TOPICS = std::to_array<CHelpTopic>({
     {Command, ID_DIARY_NEXT_DAY, "diary.html#previous-next"},
     {Command, ID_DIARY_GO_TO_DATE, "diary.html#go-to-date"},
     {Command, ID_START_WITH_TODAY, "diary.html#start"},
+    {Command, ID_SAVE_DIARY_DAYS_AUTOMATICALLY, "diary.html#saving"},
     {Command, ID_TRENDS, "trends.html"},
     {Command, ID_FILE_NEW, "day-files.html#new"},
     {Command, ID_FILE_OPEN, "day-files.html#open"},

@@ -3,6 +3,7 @@
 #include "ui/app/CommandIds.h"
 #include "ui/qt/QtStrings.h"
 
+#include <QAbstractButton>
 #include <QList>
 
 namespace {
@@ -21,13 +22,18 @@ QStringList& ShownTexts() {
 
 QMessageBox::StandardButton CMessageBox::Show(QWidget* parent, const QString& text,
                                               QMessageBox::StandardButtons buttons,
-                                              QMessageBox::StandardButton defaultButton) {
+                                              QMessageBox::StandardButton defaultButton,
+                                              const ButtonTexts& texts) {
     if (!Answers().isEmpty()) {
         ShownTexts().append(text);
         return Answers().takeFirst();
     }
     QMessageBox box(QMessageBox::NoIcon, LoadString(IDS_APP_TITLE), text, buttons, parent);
     box.setDefaultButton(defaultButton);
+    for (const auto& [button, buttonText] : texts) {
+        if (QAbstractButton* shown = box.button(button))
+            shown->setText(buttonText);
+    }
     return static_cast<QMessageBox::StandardButton>(box.exec());
 }
 
