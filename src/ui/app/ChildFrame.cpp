@@ -5,7 +5,6 @@
 #include "core/PlnDoc.h"
 #include "core/Strings.h"
 #include "settings/DiaryFolder.h"
-#include "settings/DiaryOptions.h"
 #include "settings/ProfileStore.h"
 #include "ui/app/CommandIds.h"
 #include "ui/app/DocTemplate.h"
@@ -72,7 +71,7 @@ bool CChildFrame::IsDiaryDay() const {
 }
 
 bool CChildFrame::SavesItself() const {
-    return IsDiaryDay() && IsSaveDiaryDaysAutomatically(Profile());
+    return IsDiaryDay() && Profile().Get(EProfileInt::SaveDiaryDaysAutomatically) != 0;
 }
 
 bool CChildFrame::SaveBeforeLeaving() {

@@ -371,10 +371,9 @@ void CMainFrame::ShowStatusMessage(int id) {
 
 void CMainFrame::ShowCaloricEquivalence() {
     const CProfileStore& profile = Profile();
-    const std::string text = CaloricEquivalenceText(
-        ProgramState().GetCurrentEnergy(),
-        profile.GetProfileInt("CalExp", "Current Weight", SETTING_ABSENT),
-        profile.GetProfileInt("CalExp", "Favorite Activity", SETTING_ABSENT));
+    const std::string text = CaloricEquivalenceText(ProgramState().GetCurrentEnergy(),
+                                                    profile.Get(EProfileInt::CurrentWeight),
+                                                    profile.Get(EProfileInt::FavouriteActivity));
     m_pStatusBar->SetPaneText(CMainStatusBar::PANE_MESSAGE, FromUtf8(text));
 }
 

@@ -7,7 +7,6 @@
 #include "core/SafeWrite.h"
 #include "core/Strings.h"
 #include "settings/DiaryFolder.h"
-#include "settings/DiaryOptions.h"
 #include "settings/PersonalFoodPath.h"
 #include "settings/ProfileStore.h"
 #include "ui/app/ChildFrame.h"
@@ -62,6 +61,15 @@ QString DayPathOf(const QString& argument) {
         return argument;
     const std::optional<CDiaryDate> date = ParseDayWord(ToUtf8(argument), LocalToday());
     return date ? FromFileSystemPath(DiaryDayPath(*date)) : argument;
+}
+
+bool IsStartWithToday() {
+    // 1 opens today's diary day at start-up instead of a new day.
+    return Profile().Get(EProfileInt::StartWithToday) != 0;
+}
+
+bool IsSaveDiaryDaysAutomatically() {
+    return Profile().Get(EProfileInt::SaveDiaryDaysAutomatically) != 0;
 }
 
 QStringList FilesOf(const QStringList& arguments) {
@@ -122,7 +130,7 @@ void CPlnApp::InitInstance(const QStringList& arguments) {
     // A new user's first day belongs in the diary; an existing profile keeps its choice.
     const bool newProfile = !QFileInfo::exists(FromFileSystemPath(Profile().GetPath()));
     if (newProfile)
-        SetStartWithToday(Profile(), true);
+        Profile().Set(EProfileInt::StartWithToday, 1);
     const CPersonalFoodPlace foods = FindPersonalFoodList();
     PersonalFoods().Open(foods.strPath);
     ProgramRandom().Seed(StartupSeed(MillisecondsSinceStart(), std::time(nullptr)));
@@ -167,13 +175,13 @@ void CPlnApp::SetDialogColours() {
 
 void CPlnApp::LoadStdProfileSettings() {
     m_pRecentFiles->ReadList();
-    m_nPreviewPages = Profile().GetProfileInt("Settings", "PreviewPages", 0);
+    m_nPreviewPages = Profile().Get(EProfileInt::PreviewPages);
 }
 
 void CPlnApp::ProcessCommandLine(const QStringList& arguments, bool newProfile) {
     if (arguments.isEmpty()) {
         // Also when the new profile could not be written.
-        if (newProfile || IsStartWithToday(Profile()))
+        if (newProfile || IsStartWithToday())
             OpenDiaryDay(LocalToday());
         else
             NewDocument();
@@ -264,12 +272,12 @@ void CPlnApp::OnGoToDate() {
 }
 
 void CPlnApp::OnStartWithToday() {
-    SetStartWithToday(Profile(), !IsStartWithToday(Profile()));
+    Profile().Set(EProfileInt::StartWithToday, IsStartWithToday() ? 0 : 1);
     ShowDiaryOptions();
 }
 
 void CPlnApp::OnSaveDiaryDaysAutomatically() {
-    SetSaveDiaryDaysAutomatically(Profile(), !IsSaveDiaryDaysAutomatically(Profile()));
+    Profile().Set(EProfileInt::SaveDiaryDaysAutomatically, IsSaveDiaryDaysAutomatically() ? 0 : 1);
     ShowDiaryOptions();
 }
 
@@ -277,8 +285,8 @@ void CPlnApp::OnSaveDiaryDaysAutomatically() {
 void CPlnApp::ShowDiaryOptions() {
     CCommandActions& actions = m_pMainFrame->GetActions();
     for (const auto& [command, on] :
-         {std::pair{ID_START_WITH_TODAY, IsStartWithToday(Profile())},
-          std::pair{ID_SAVE_DIARY_DAYS_AUTOMATICALLY, IsSaveDiaryDaysAutomatically(Profile())}}) {
+         {std::pair{ID_START_WITH_TODAY, IsStartWithToday()},
+          std::pair{ID_SAVE_DIARY_DAYS_AUTOMATICALLY, IsSaveDiaryDaysAutomatically()}}) {
         actions.Get(command)->setCheckable(true);
         actions.Get(command)->setChecked(on);
     }
