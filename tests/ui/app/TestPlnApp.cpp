@@ -311,7 +311,7 @@ void TestPlnApp::ExitAsksOnceAboutSeveralModifiedDays() {
     QCOMPARE(Titles().size(), 3);
 
     // Save All: the second Save As is cancelled, so the first day is saved and all stay open.
-    const QString first = ShellTestPath(QStringLiteral("first.mw4"));
+    const QString first = TestPath(QStringLiteral("first.mw4"));
     CFileDialog::SetNextFileName(first);
     CFileDialog::SetNextFileName(QString());
     CMessageBox::SetNextAnswer(QMessageBox::SaveAll);

@@ -195,7 +195,7 @@ void TestDiaryCommands::WithoutAutomaticSavingMovingAsks() {
     Trigger(ID_DIARY_TODAY);
     Trigger(ID_SAVE_DIARY_DAYS_AUTOMATICALLY);
     QVERIFY(!Action(ID_SAVE_DIARY_DAYS_AUTOMATICALLY)->isChecked());
-    QVERIFY(ReadTestFile(ShellTestPath(QStringLiteral("PLN.INI")))
+    QVERIFY(ReadTestFile(TestPath(QStringLiteral("PLN.INI")))
                 .contains("Save Diary Days Automatically=0"));
     EatExampleDay(ActiveDay());
     const QString question = QStringLiteral("Save Changes to ") + LongDateText(LocalToday()) + u'?';
@@ -215,7 +215,7 @@ void TestDiaryCommands::WithoutAutomaticSavingMovingAsks() {
 }
 
 void TestDiaryCommands::FailedSaveKeepsTheWindowOnItsDay() {
-    const QString blocker = ShellTestPath(QStringLiteral("diary-%1").arg(m_nFolder));
+    const QString blocker = TestPath(QStringLiteral("diary-%1").arg(m_nFolder));
     WriteTestFile(blocker, "a file");
     Trigger(ID_DIARY_TODAY);
     EatExampleDay(ActiveDay());
@@ -262,7 +262,7 @@ void TestDiaryCommands::ExitSavesDiaryDaysAndAsksAboutTheRest() {
 // The first start of a new user opens today and keeps that choice; the first-use dialogs are
 // answered as they come.
 void TestDiaryCommands::NewProfileStartsWithToday() {
-    const QString profile = ShellTestPath(QStringLiteral("PLN.INI"));
+    const QString profile = TestPath(QStringLiteral("PLN.INI"));
     QVERIFY(QFile::remove(profile));
     QTimer answer;
     connect(&answer, &QTimer::timeout, [] {
