@@ -11,6 +11,7 @@ namespace {
 constexpr std::string_view SECTION_OPTIONS = "Options";
 constexpr std::string_view SECTION_MOUSE_OPTION = "Mouse Option";
 constexpr std::string_view KEY_HIGH_CONTRAST_TEXT = "High contrast text";
+constexpr std::string_view KEY_KILOJOULES = "Kilojoules";
 
 constexpr int DEFAULT_FAT_WARNING_PERCENT = 30;
 constexpr int DEFAULT_LEFT_MODE = 1;  // serving portion
@@ -37,6 +38,17 @@ void CProgramState::LoadHighContrastText(const CProfileStore& store) {
 
 bool CProgramState::SaveHighContrastText(CProfileStore& store) const {
     return store.WriteProfileInt(SECTION_OPTIONS, KEY_HIGH_CONTRAST_TEXT, m_bHighContrastText);
+}
+
+void CProgramState::LoadEnergyUnit(const CProfileStore& store) {
+    m_eEnergyUnit = store.GetProfileInt(SECTION_OPTIONS, KEY_KILOJOULES, 0) == 1
+                        ? EEnergyUnit::Kilojoules
+                        : EEnergyUnit::Calories;
+}
+
+bool CProgramState::SaveEnergyUnit(CProfileStore& store) const {
+    return store.WriteProfileInt(SECTION_OPTIONS, KEY_KILOJOULES,
+                                 m_eEnergyUnit == EEnergyUnit::Kilojoules);
 }
 
 int16_t CProgramState::GetMouseButtonMode(int button) const {
