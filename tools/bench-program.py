@@ -4,9 +4,12 @@
 Every figure is the median of RUNS runs, each in a new process (warm page cache; wall clock, or
 user and system CPU time where it says CPU), and the runs of all the figures are interleaved, so that a change of load on the machine falls on figure and
 baseline alike. Figures: start-up to the first painted day window and peak memory, with a
-300-entry day, the largest day and a 60 000-line personal list, against a bare Qt main window;
+300-entry day, the largest day and a 60 000-line personal list, against two yardsticks: a bare
+Qt main window (the floor), and a plain Qt program that puts the same first screen up with no
+logic of ours (the same screen);
 the first and a warm fill of the food list against a plain QListWidget (bench_first_fill); the
-command line printing a 300-entry day to PDF.
+command line printing a 300-entry day to PDF, and the peak memory of its JSON list of a 60 000-line
+personal list against a search over the same list that finds nothing.
 Usage: bench-program.py BUILD_DIR. Exit 1 when a budget is missed."""
 import os
 import statistics
@@ -49,7 +52,7 @@ def write_personal_list(path, lines):
 class CRun:
     """One run: wall and CPU (user + system) milliseconds, peak resident MiB and its output."""
 
-    def __init__(self, command, env, cwd):
+    def __init__(self, command, env, cwd, expected_exit=0):
         with tempfile.TemporaryFile("w+") as out:
             start = time.perf_counter()
             process = subprocess.Popen(command, env=env, cwd=cwd, stdout=out,
@@ -57,7 +60,7 @@ class CRun:
             _, status, usage = os.wait4(process.pid, 0)
             self.ms = (time.perf_counter() - start) * 1000
             process.returncode = os.waitstatus_to_exitcode(status)
-            if process.returncode != 0:
+            if process.returncode != expected_exit:
                 raise subprocess.CalledProcessError(process.returncode, command)
             self.cpu_ms = (usage.ru_utime + usage.ru_stime) * 1000
             self.mib = usage.ru_maxrss / 1024
@@ -66,11 +69,12 @@ class CRun:
 
 
 def interleaved(commands):
-    """{name: [CRun per run]}, the commands taking turns run after run."""
+    """{name: [CRun per run]}, the commands (command, env, cwd[, exit status]) taking turns run
+    after run."""
     runs = {name: [] for name in commands}
     for _ in range(RUNS):
-        for name, (command, env, cwd) in commands.items():
-            runs[name].append(CRun(command, env, cwd))
+        for name, command in commands.items():
+            runs[name].append(CRun(*command))
     return runs
 
 
@@ -85,7 +89,7 @@ class CReport:
 
     def row(self, name, value, base, unit, limit=None, base_name="floor"):
         ratio = value / base
-        verdict = "no budget"
+        verdict = "no budget" if base_name == "floor" else f"no budget, x {base_name}"
         if limit is not None:
             ok = ratio <= limit
             self.missed |= not ok
@@ -98,6 +102,8 @@ def main(build):
     cli = os.path.join(build, "src/cli/mealwise-cli")
     program = os.path.join(build, "src/ui/mealwise")
     floor = os.path.join(build, "bench/bench_floor_window")
+    same_screen = os.path.join(build, "bench/bench_samescreen")
+    resources = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "resources")
     first_fill = os.path.join(build, "bench/bench_first_fill")
     make_day = os.path.join(build, "bench/bench_make_day")
     with tempfile.TemporaryDirectory() as folder:
@@ -123,6 +129,7 @@ def main(build):
 
         commands = {
             "floor": ([floor], env_plain, plain),
+            "same screen": ([same_screen, resources], env_plain, plain),
             "day": ([program, day], env_plain, plain),
             "largest": ([program, largest], env_plain, plain),
             "listed": ([program, day], env_listed, listed),
@@ -130,6 +137,8 @@ def main(build):
         for lines in (10000, 60000):
             commands[f"fill {lines}"] = ([first_fill, str(lines), "personal"], env_plain, plain)
             commands[f"search {lines}"] = ([first_fill, str(lines), "search"], env_plain, plain)
+        commands["list json"] = ([cli, "personal", "list", "--json"], env_listed, listed)
+        commands["search nothing"] = ([cli, "search", "zzzzqqq"], env_listed, listed, 1)
         commands["print"] = ([cli, "print", day, "-o", os.path.join(folder, "day.pdf")], env_plain,
                              plain)
         runs = interleaved(commands)
@@ -139,6 +148,9 @@ def main(build):
 
         report = CReport()
         report.row("start-up, 300-entry day", ms["day"], ms["floor"], "ms", 1.10)
+        report.row("start-up, 300-entry day", ms["day"], ms["same screen"], "ms", 0.85,
+                   "same screen")
+        report.row("start-up, same screen", ms["same screen"], ms["floor"], "ms")
         report.row(f"start-up, {LARGEST_DAY}-entry day", ms["largest"], ms["floor"], "ms")
         report.row(f"start-up, {LARGEST_DAY}-entry day", ms["largest"], ms["day"], "ms", 1.20,
                    "300-entry day")
@@ -146,7 +158,9 @@ def main(build):
         report.row("start-up CPU, 300-entry day", cpu["day"], cpu["floor"], "ms")
         report.row(f"start-up CPU, {LARGEST_DAY}-entry day", cpu["largest"], cpu["floor"], "ms")
         report.row("start-up CPU, 60 000-line personal list", cpu["listed"], cpu["floor"], "ms")
-        report.row("peak memory, 300-entry day", mib["day"], mib["floor"], "Mi", 1.15)
+        report.row("peak memory, 300-entry day", mib["day"], mib["floor"], "Mi", 1.10)
+        report.row("peak memory, 300-entry day", mib["day"], mib["same screen"], "Mi", None,
+                   "same screen")
         report.row(f"peak memory, {LARGEST_DAY}-entry day", mib["largest"], mib["floor"], "Mi")
         report.row("peak memory, 60 000-line personal list", mib["listed"], mib["floor"], "Mi")
         for kind, what in (("fill", "Personal Food Database"), ("search", 'global search "a"')):
@@ -155,6 +169,8 @@ def main(build):
                 cold, warm, plain_fill = (median(f[i] for f in fills) for i in range(3))
                 report.row(f"{what}, {lines} lines, first", cold, warm, "ms", 2, "warm")
                 report.row(f"{what}, {lines} lines, warm", warm, plain_fill, "ms", 3, "QListWidget")
+        report.row("peak memory, personal list --json", mib["list json"], mib["search nothing"],
+                   "Mi", 1.2, "search")
         ok = ms["print"] <= 1000
         report.missed |= not ok
         print(f"{'cli print, 300 entries to PDF':40} {ms['print']:8.1f}ms {'':>10} {'':>7}  "

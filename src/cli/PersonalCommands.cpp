@@ -28,41 +28,45 @@ std::string ListPath() {
     return PersonalFoods().GetPath();
 }
 
-CPersonalFoodText ReadList() {
-    const CPersonalFoodRead read = ReadPersonalFoodBytes(ListPath());
+CPersonalFoodRead ReadListBytes() {
+    CPersonalFoodRead read = ReadPersonalFoodBytes(ListPath());
     if (!read.bOk)
         throw CInputError(PersonalFoodReadMessage(read, ListPath()));
-    return CPersonalFoodText(read.strBytes);
+    return read;
 }
 
-// Every line but the removed ones, with the food number it has in a day.
-std::vector<CListedFood> ListedFoods() {
-    const CPersonalFoodText text = ReadList();
-    std::vector<CListedFood> foods;
-    const size_t count = std::min<size_t>(text.GetLineCount(), PERSONAL_FOOD_MAX_COUNT);
-    for (size_t k = 0; k < count; ++k) {
-        CPersonalFoodEntry entry = ParsePersonalFoodLine(text.GetLine(k));
+CPersonalFoodText ReadList() {
+    return CPersonalFoodText(ReadListBytes().strBytes);
+}
+
+// Every line but the removed ones, with the food number it has in a day, one at a time: a list
+// of 60 000 lines is never held parsed as a whole.
+template <typename F> void ForEachListedFood(F&& visit) {
+    const CPersonalFoodRead read = ReadListBytes();
+    std::string_view bytes = read.strBytes;
+    for (size_t k = 0; k < PERSONAL_FOOD_MAX_COUNT && !bytes.empty(); ++k) {
+        const std::string_view line = TakePersonalLine(bytes);
+        CPersonalFoodEntry entry = ParsePersonalFoodLine(line);
         if (!IsRemovedPersonalFood(entry))
-            foods.push_back({static_cast<uint16_t>(BUILTIN_FOOD_COUNT + k), std::move(entry),
-                             PersonalFoodDetails(text.GetLine(k))});
+            visit(CListedFood{static_cast<uint16_t>(BUILTIN_FOOD_COUNT + k), std::move(entry),
+                              PersonalFoodDetails(line)});
     }
-    return foods;
 }
 
-void ListText(const std::vector<CListedFood>& foods, std::ostream& out) {
-    for (const CListedFood& food : foods) {
+void ListText(std::ostream& out) {
+    ForEachListedFood([&out](const CListedFood& food) {
         out << food.nFood << ";" << PrintableText(food.entry.m_strName) << "\n  "
             << NutrientText(food.entry.m_values) << ", group " << food.entry.m_nGroup;
         for (const std::string& detail : food.details)
             out << ", " << PrintableText(detail);
         out << "\n";
-    }
+    });
 }
 
-void ListJson(const std::vector<CListedFood>& foods, std::ostream& out) {
-    CJsonWriter json;
+void ListJson(std::ostream& out) {
+    CJsonWriter json(out);
     json.BeginObject().Key("foods").BeginArray();
-    for (const CListedFood& food : foods) {
+    ForEachListedFood([&json](const CListedFood& food) {
         json.BeginObject().Key("food").Value(int64_t{food.nFood});
         json.Key("name").Value(food.entry.m_strName).Key("nutrients");
         WriteNutrientArray(json, food.entry.m_values);
@@ -70,18 +74,17 @@ void ListJson(const std::vector<CListedFood>& foods, std::ostream& out) {
         for (const std::string& detail : food.details)
             json.Value(detail);
         json.EndArray().EndObject();
-    }
-    out << json.EndArray().EndObject().Text();
+    });
+    json.EndArray().EndObject().Finish();
 }
 
 // The action is argument 0; its own arguments follow from 1.
 void RunList(const CCommandLine& line, std::ostream& out) {
     line.ExpectCount(1, 1);
-    const std::vector<CListedFood> foods = ListedFoods();
     if (line.Has("--json"))
-        ListJson(foods, out);
+        ListJson(out);
     else
-        ListText(foods, out);
+        ListText(out);
 }
 
 // NAME PORTION ENERGY PROTEIN CARB FAT [GROUP] [KEY=VALUE...] from argument `first` on.

@@ -143,7 +143,7 @@ void WriteSaturated(CJsonWriter& json, const CValues& values) {
 }
 
 void WriteJson(std::ostream& out, const CReport& report) {
-    CJsonWriter json;
+    CJsonWriter json(out);
     json.BeginObject().Key("days").BeginArray();
     for (const CListedDay& day : report.listed) {
         json.BeginObject().Key("day").Value(day.strName);
@@ -177,7 +177,7 @@ void WriteJson(std::ostream& out, const CReport& report) {
             }
         }
     }
-    out << json.EndObject().Text();
+    json.EndObject().Finish();
 }
 
 // With details each day's line goes on with its values: ">=" marks a total that some entries

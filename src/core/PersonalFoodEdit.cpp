@@ -124,19 +124,37 @@ std::vector<std::string> MergePersonalFoodDetails(const std::vector<std::string>
     return merged;
 }
 
+namespace {
+
+// The first line of non-empty `bytes` with its line end; the last line may have none.
+std::string_view FirstLineWithEnd(std::string_view bytes) {
+    return bytes.substr(0, std::min(bytes.find('\n'), bytes.size() - 1) + 1);
+}
+
+std::string_view WithoutLineEnd(std::string_view line) {
+    if (line.ends_with('\n'))
+        line.remove_suffix(line.ends_with("\r\n") ? 2 : 1);
+    return line;
+}
+
+} // namespace
+
+std::string_view TakePersonalLine(std::string_view& bytes) {
+    const std::string_view line = FirstLineWithEnd(bytes);
+    bytes.remove_prefix(line.size());
+    return WithoutLineEnd(line);
+}
+
 CPersonalFoodText::CPersonalFoodText(std::string_view bytes) {
     while (!bytes.empty()) {
-        const size_t end = std::min(bytes.find('\n'), bytes.size() - 1) + 1;
-        m_lines.emplace_back(bytes.substr(0, end));
-        bytes.remove_prefix(end);
+        const std::string_view line = FirstLineWithEnd(bytes);
+        m_lines.emplace_back(line);
+        bytes.remove_prefix(line.size());
     }
 }
 
 std::string_view CPersonalFoodText::GetLine(size_t line) const {
-    std::string_view text = m_lines[line];
-    if (text.ends_with('\n'))
-        text.remove_suffix(text.ends_with("\r\n") ? 2 : 1);
-    return text;
+    return WithoutLineEnd(m_lines[line]);
 }
 
 std::string CPersonalFoodText::GetBytes() const {

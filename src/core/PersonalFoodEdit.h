@@ -65,6 +65,10 @@ std::vector<std::string> MergePersonalFoodDetails(const std::vector<std::string>
 
 // The bytes of the list as lines, each with its own line end, so that a change touches only its
 // line and every other byte stays as it was.
+// Takes the first line off non-empty `bytes` and returns it without its line end, split as
+// CPersonalFoodText splits: for reading a long list once in order without keeping its lines.
+std::string_view TakePersonalLine(std::string_view& bytes);
+
 class CPersonalFoodText {
 public:
     explicit CPersonalFoodText(std::string_view bytes = {});

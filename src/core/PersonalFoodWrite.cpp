@@ -48,9 +48,9 @@ CPersonalFoodRead ReadPersonalFoodBytes(const std::string& path) {
         result.bNotRegular = true;
         return result;
     }
-    std::vector<uint8_t> bytes;
-    result.nErrno = ReadUpTo(fd, SIZE_MAX, bytes);
-    result.strBytes.assign(bytes.begin(), bytes.end());
+    // One byte more than the size, so that a list that has not grown is read in one allocation.
+    result.strBytes.reserve(static_cast<size_t>(st.st_size) + 1);
+    result.nErrno = ReadUpTo(fd, SIZE_MAX, result.strBytes);
     close(fd);
     result.bOk = result.nErrno == 0;
     result.stamp = {true, st.st_dev, st.st_ino, st.st_size, st.st_mtim};

@@ -206,19 +206,36 @@ CWriteResult Finished(int err, const std::string& target) {
 
 } // namespace
 
-int ReadUpTo(int fd, size_t limit, std::vector<uint8_t>& out) {
-    std::vector<uint8_t> chunk(READ_CHUNK);
+namespace {
+
+// Reads straight into the container's tail, so no byte is copied twice: into the room it has
+// reserved first, then a chunk at a time.
+template <typename Bytes> int ReadInto(int fd, size_t limit, Bytes& out) {
     while (out.size() < limit) {
-        const ssize_t got = read(fd, chunk.data(), std::min(chunk.size(), limit - out.size()));
+        const size_t had = out.size();
+        const size_t room = out.capacity() > had ? out.capacity() - had : READ_CHUNK;
+        const size_t want = std::min(room, limit - had);
+        out.resize(had + want);
+        const ssize_t got = read(fd, out.data() + had, want);
+        out.resize(had + static_cast<size_t>(std::max<ssize_t>(got, 0)));
         if (got < 0 && errno == EINTR)
             continue;
         if (got < 0)
             return errno;
         if (got == 0)
             break;
-        out.insert(out.end(), chunk.begin(), chunk.begin() + got);
     }
     return 0;
+}
+
+} // namespace
+
+int ReadUpTo(int fd, size_t limit, std::vector<uint8_t>& out) {
+    return ReadInto(fd, limit, out);
+}
+
+int ReadUpTo(int fd, size_t limit, std::string& out) {
+    return ReadInto(fd, limit, out);
 }
 
 bool CFileStamp::operator==(const CFileStamp& other) const {

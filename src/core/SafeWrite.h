@@ -92,3 +92,4 @@ void RemoveStaleTemps(const std::string& folder);
 // Appends up to `limit` bytes from the file's current position to `out`, reading on through
 // interrupted and short reads; 0, or the errno of the failure.
 int ReadUpTo(int fd, size_t limit, std::vector<uint8_t>& out);
+int ReadUpTo(int fd, size_t limit, std::string& out);

@@ -5,7 +5,27 @@
 #include <charconv>
 #include <cmath>
 
+namespace {
+
+// A streamed document is handed on in blocks of about this size.
+constexpr size_t STREAM_BLOCK = 64 * 1024;
+
+} // namespace
+
+void CJsonWriter::FlushFullBlock() {
+    if (m_pOut && m_strOut.size() >= STREAM_BLOCK) {
+        *m_pOut << m_strOut;
+        m_strOut.clear();
+    }
+}
+
+void CJsonWriter::Finish() {
+    *m_pOut << m_strOut << '\n';
+    m_strOut.clear();
+}
+
 void CJsonWriter::BeforeValue() {
+    FlushFullBlock();
     if (m_bAfterKey) {
         m_bAfterKey = false;
         return;

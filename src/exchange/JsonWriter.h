@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <ostream>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -9,6 +10,11 @@
 // valid UTF-8 (a personal food list may hold any bytes) is written with U+FFFD in its place.
 class CJsonWriter {
 public:
+    CJsonWriter() = default;
+    // Writes into `out` as it goes, a block at a time, so that a long document is never held
+    // whole; Finish() ends it.
+    explicit CJsonWriter(std::ostream& out) : m_pOut(&out) {}
+
     CJsonWriter& BeginObject();
     CJsonWriter& EndObject();
     CJsonWriter& BeginArray();
@@ -26,12 +32,16 @@ public:
 
     // The document with a closing line feed.
     std::string Text() const { return m_strOut + "\n"; }
+    // The streamed document's rest and its closing line feed.
+    void Finish();
 
 private:
     void BeforeValue();
+    void FlushFullBlock();
     void String(std::string_view text);
     template <typename T> void Number(T value);
 
+    std::ostream* m_pOut = nullptr;
     std::string m_strOut;
     std::vector<bool> m_bFirstStack; // per open container: nothing written into it yet
     bool m_bAfterKey = false;

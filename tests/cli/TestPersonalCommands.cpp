@@ -108,3 +108,26 @@ TEST_F(CPersonalCommandsTest, RecipeOfAThreeFoodMealIsItsTotalsPerServingAndEata
     EXPECT_NE(Run("personal recipe day.mw4 2 Lunch --servings 298").strErr.find("servings"),
               std::string::npos);
 }
+
+// The JSON is written in blocks as the list is read: a list far longer than one block comes out
+// whole, each food once and in order, and the text form lists the same foods.
+TEST_F(CPersonalCommandsTest, LongListIsListedWholeAcrossWriteBlocks) {
+    constexpr int LINES = 3000;
+    std::string list;
+    std::string json = "{\"foods\":[";
+    for (int k = 0; k < LINES; ++k) {
+        const std::string name = "Stew number " + std::to_string(k) + " [1 bowl]";
+        list += "\"" + name + "\",250," + std::to_string(k % 500) + ",1,2,3,4,fiber_g=1\n";
+        json += (k ? "," : "") + std::string("{\"food\":") + std::to_string(643 + k) +
+                ",\"name\":\"" + name + "\",\"nutrients\":[250," + std::to_string(k % 500) +
+                ",1,2,3],\"group\":4,\"details\":[\"fiber_g=1\"]}";
+    }
+    Write("userfood.txt", list);
+
+    const CCliRun run = Run("personal list --json");
+    EXPECT_EQ(run.nStatus, 0) << run.strErr;
+    EXPECT_EQ(run.strOut, json + "]}\n");
+    const std::string text = Run("personal list").strOut;
+    EXPECT_EQ(std::count(text.begin(), text.end(), '\n'), 2 * LINES);
+    EXPECT_NE(text.find("3642;Stew number 2999 [1 bowl]\n"), std::string::npos);
+}
