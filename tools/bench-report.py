@@ -23,7 +23,10 @@ CHECKS = [
     # bench_ui: the real widgets on the offscreen platform
     ("BM_PersonalListFill/10000", "BM_PlainListFill/10000", "figure/baseline <= 3", None),
     ("BM_PersonalListFill/60000", "BM_PlainListFill/60000", "figure/baseline <= 3", None),
-    ("BM_MealSwitch:largest_day_ms", "BM_MealSwitch:small_day_ms", "figure/baseline <= 3", None),
+    ("BM_MealSwitch/0:largest_day_ms", "BM_MealSwitch/0:small_day_ms", "figure/baseline <= 2", None),
+    # the same switches with a Nutrient Details window following each day
+    ("BM_MealSwitch/1:largest_day_ms", "BM_MealSwitch/1:small_day_ms", "figure/baseline <= 2", None),
+    ("BM_MealSwitch/1:largest_day_ms", "BM_MealSwitch/0:largest_day_ms", "figure/baseline <= 2", None),
     ("BM_SortFoodList", "BM_SortFloor", "figure/baseline <= 2", None),
     ("BM_PrintPdf/300", "BM_PdfWriterFloor/300", None, None),
     ("BM_PrintPdf/32764", "BM_PdfWriterFloor/32764", None, None),

@@ -10,6 +10,7 @@
 #include "core/PersonalFoodFile.h"
 #include "settings/ProfileStore.h"
 #include "ui/app/CommandIds.h"
+#include "ui/details/DetailsWindow.h"
 #include "ui/qt/MessageBox.h"
 #include "ui/qt/PrintSurface.h"
 #include "ui/view/PlnView.h"
@@ -28,6 +29,9 @@
 #include <QTimer>
 
 #include <benchmark/benchmark.h>
+
+#include <memory>
+#include <vector>
 
 #include <algorithm>
 
@@ -66,10 +70,20 @@ BENCHMARK(BM_PlainListFill)->Arg(10000)->Arg(60000)->Unit(benchmark::kMillisecon
 
 // Choosing another meal of a day of 32 764 entries and of one of 20, each until its meal list is
 // painted. Both windows are open and their switches alternate, each timed on its own, so that
-// the load of the machine, which changes from moment to moment, falls on both alike.
+// the load of the machine, which changes from moment to moment, falls on both alike. With the
+// argument 1 each day has a Nutrient Details window of its own open beside it, following it.
 void BM_MealSwitch(benchmark::State& state) {
     CBenchDayWindow largest(DayOfEntries(MAX_DAY_ENTRIES));
     CBenchDayWindow small(DayOfEntries(20));
+    std::vector<std::unique_ptr<CDetailsWindow>> details;
+    if (state.range(0) == 1) {
+        for (CBenchDayWindow* window : {&largest, &small}) {
+            details.push_back(std::make_unique<CDetailsWindow>());
+            details.back()->show();
+            details.back()->SetView(&window->View());
+        }
+        QApplication::processEvents();
+    }
     const auto switcher = [](CBenchDayWindow& window) {
         return window.View().findChild<QComboBox*>(QStringLiteral("mealCombo"));
     };
@@ -97,7 +111,7 @@ void BM_MealSwitch(benchmark::State& state) {
     state.counters["small_day_ms"] =
         benchmark::Counter(smallMs, benchmark::Counter::kAvgIterations);
 }
-BENCHMARK(BM_MealSwitch)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_MealSwitch)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 // Presses a sort button and chooses Energy in its menu, as a person does with the keyboard.
 void SortByEnergy(CPlnView& view, bool ascending) {

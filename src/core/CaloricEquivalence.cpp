@@ -4,13 +4,16 @@
 #include "core/Saturate.h"
 #include "core/Strings.h"
 
-
 namespace {
 
 // Energy cost of each activity, so that a minute burns weight x factor / 1100 kcal.
 constexpr int32_t ACTIVITY_FACTOR[ACTIVITY_COUNT] = {67, 51, 32, 148, 48, 36, 69, 21, 19, 40};
 
 } // namespace
+
+int32_t ActivityFactor(int activity) {
+    return activity >= 0 && activity < ACTIVITY_COUNT ? ACTIVITY_FACTOR[activity] : 0;
+}
 
 std::optional<int32_t> CaloricEquivalenceMinutes(int32_t energy, int32_t bodyWeightPounds,
                                                  int activity) {

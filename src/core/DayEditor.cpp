@@ -1,5 +1,6 @@
 #include "core/DayEditor.h"
 
+#include "core/FoodDetails.h"
 #include "core/Foods.h"
 #include "core/PersonalFoodScope.h"
 #include "core/Strings.h"
@@ -42,7 +43,7 @@ CNutrients CDayEditor::GetSelectedEntryTotals() const {
 CDayEditor::CMealSums& CDayEditor::SumsOf(int meal) const {
     CMealSums& sums = m_mealSums[static_cast<size_t>(meal)];
     if (!sums.reading.IsCurrent(GetMeal(meal)))
-        sums = {CMealReading::Of(GetMeal(meal)), std::nullopt, std::nullopt};
+        sums = {CMealReading::Of(GetMeal(meal)), std::nullopt, std::nullopt, std::nullopt};
     return sums;
 }
 
@@ -52,6 +53,23 @@ CNutrients CDayEditor::GetMealTotals(int meal) const {
     if (!sums.nutrients)
         sums.nutrients = GetMeal(meal).GetNutrients();
     return *sums.nutrients;
+}
+
+CDetailTotals CDayEditor::GetMealDetails(int meal) const {
+    const CPersonalFoodScope scope;
+    CMealSums& sums = SumsOf(meal);
+    if (!sums.details)
+        sums.details = ::GetMealDetails(GetMeal(meal));
+    return *sums.details;
+}
+
+// The meals' sums added in order, as GetDayDetails of the day adds them.
+CDetailTotals CDayEditor::GetDayDetails() const {
+    const CPersonalFoodScope scope;
+    CDetailTotals total;
+    for (int meal = 0; meal < MEAL_COUNT; ++meal)
+        total.Add(GetMealDetails(meal));
+    return total;
 }
 
 // The sum of the meals' totals, as CPlnDoc::GetDayNutrients adds them.

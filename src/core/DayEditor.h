@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/MenuHost.h"
+#include "core/NutrientDetails.h"
 #include "core/PlnDoc.h"
 
 #include <array>
@@ -57,6 +58,9 @@ public:
     CNutrients GetMealTotals(int meal) const;
     CNutrients GetCurrentMealTotals() const override { return GetMealTotals(m_nCurMeal); }
     CNutrients GetDayTotals() const override;
+    // The sums of the detail values, a meal's and the day's, kept as the nutrients are.
+    CDetailTotals GetMealDetails(int meal) const;
+    CDetailTotals GetDayDetails() const;
     // Whether the day's weight total is above 0, found from the first entry that weighs
     // anything rather than by summing the day.
     bool HasDayWeight() const;
@@ -121,6 +125,7 @@ private:
         CMealReading reading;
         std::optional<CNutrients> nutrients;
         std::optional<CPyramidServings> servings;
+        std::optional<CDetailTotals> details;
     };
     // The kept sums of `meal`, emptied first if the meal or the personal list has changed.
     CMealSums& SumsOf(int meal) const;

@@ -1,4 +1,5 @@
 #include "core/DayEditor.h"
+#include "core/FoodDetails.h"
 #include "core/Foods.h"
 #include "core/PersonalFoodFile.h"
 
@@ -381,6 +382,30 @@ TEST_F(DayEditorPersonalFoodTest, TotalsNeverDriftFromTheDay) {
     EXPECT_EQ(editor.GetDayTotals(), CNutrients());
     EXPECT_EQ(editor.GetCurrentMealTotals(), CNutrients());
     EXPECT_EQ(editor.GetUndoName(), "Delete Soup");
+}
+
+// The detail sums are kept per meal as the nutrients are: they follow a personal line's new value
+// and a day changed past the editor, and add up exactly as the day's own sums do.
+TEST_F(DayEditorPersonalFoodTest, DetailSumsAreKeptAndFollowTheDay) {
+    CPlnDoc doc = BreakfastAndLunch();
+    CDayEditor editor(doc);
+    editor.AddEntry(BUILTIN_FOOD_COUNT, 0);
+    Backdate();
+    const auto fiber = [](const CDetailTotals& totals) { return totals.Get(DETAIL_FIBER); };
+    EXPECT_EQ(fiber(editor.GetDayDetails()), fiber(GetDayDetails(doc)));
+    EXPECT_EQ(fiber(editor.GetMealDetails(0)), fiber(GetMealDetails(doc.GetMeal(0))));
+    EXPECT_EQ(editor.GetMealDetails(0).GetUnknownCount(DETAIL_FIBER), 1);
+
+    Write("\"Soup\",250,90,3,12,2,4,fiber_g=3\n");
+    Backdate();
+    EXPECT_EQ(editor.GetMealDetails(0).GetUnknownCount(DETAIL_FIBER), 0);
+    EXPECT_EQ(fiber(editor.GetDayDetails()), fiber(GetDayDetails(doc)));
+
+    doc.GetMeal(2).GetAt(0).m_nGrams = 340;
+    EXPECT_EQ(fiber(editor.GetMealDetails(2)), fiber(GetMealDetails(doc.GetMeal(2))));
+    EXPECT_EQ(fiber(editor.GetDayDetails()), fiber(GetDayDetails(doc)));
+    for (int d = 0; d < DETAIL_COUNT; ++d)
+        EXPECT_EQ(editor.GetDayDetails().Get(d), GetDayDetails(doc).Get(d)) << d;
 }
 
 } // namespace

@@ -213,10 +213,10 @@ void CDetailsWindow::RefreshValues() {
         m_chart->SetColumns({});
         return;
     }
-    const CPlnDoc& day = m_pView->GetDocument();
-    const int meal = m_pView->GetEditor().GetCurrentMeal();
+    const CDayEditor& editor = m_pView->GetEditor();
+    const int meal = editor.GetCurrentMeal();
     const CPersonalFoodScope scope;
-    const CFood* selected = m_pView->GetEditor().GetSelectedFood();
+    const CFood* selected = editor.GetSelectedFood();
     const std::optional<CFood> entry = selected ? std::optional<CFood>(*selected) : std::nullopt;
     if (entry) {
         const std::string name = GetFoodName(entry->m_nFood);
@@ -229,8 +229,8 @@ void CDetailsWindow::RefreshValues() {
     const std::string mealName(GetString(static_cast<uint16_t>(IDS_MEAL_NAME + meal)));
     m_chart->SetColumns({
         {std::string(GetString(IDS_DETAILS_ENTRY)), EntryTotals(entry)},
-        {FormatString(IDS_DETAILS_MEAL, {mealName}), GetMealDetails(day.GetMeal(meal))},
-        {std::string(GetString(IDS_DETAILS_DAY)), GetDayDetails(day)},
+        {FormatString(IDS_DETAILS_MEAL, {mealName}), editor.GetMealDetails(meal)},
+        {std::string(GetString(IDS_DETAILS_DAY)), editor.GetDayDetails()},
     });
 }
 
