@@ -7,10 +7,6 @@
 
 namespace fs = std::filesystem;
 
-std::string BodyLogPath() {
-    return (fs::path(DefaultDiaryFolder()) / "body.tsv").string();
-}
-
 std::vector<CDiaryDate> DiaryDates() {
     std::vector<CDiaryDate> dates;
     std::error_code ec;

@@ -13,6 +13,7 @@
 #include "exchange/ExchangeStrings.h"
 #include "exchange/FileChanges.h"
 #include "exchange/JsonWriter.h"
+#include "settings/BodySettings.h"
 #include "settings/DiaryFolder.h"
 
 #include <filesystem>

@@ -31,3 +31,4 @@ constexpr uint16_t IDS_IMPORT_CANCELLED = 27828;
 constexpr uint16_t IDS_UNDO_FAILED = 27829; // %1 the path, %2 the reason
 constexpr uint16_t IDS_IMPORT_LIST_CHANGED = 27830;
 constexpr uint16_t IDS_EXPORT_DAY_UNREADABLE = 27831; // %1 the date, %2 the reason
+constexpr uint16_t IDS_PREVIEW_BODY_CHANGED = 27832;

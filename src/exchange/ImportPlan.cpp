@@ -1,6 +1,8 @@
 #include "exchange/ImportPlan.h"
 
 #include "core/Amounts.h"
+#include "core/BodyLog.h"
+#include "core/BodyLogFile.h"
 #include "core/DayArchive.h"
 #include "core/DayFile.h"
 #include "core/Energy.h"
@@ -13,6 +15,7 @@
 #include "exchange/ExchangeStrings.h"
 #include "exchange/FileChanges.h"
 #include "exchange/JsonWriter.h"
+#include "settings/BodySettings.h"
 #include "settings/DiaryFolder.h"
 
 #include <algorithm>
@@ -311,15 +314,44 @@ std::string JoinedLines(const std::vector<std::string>& lines) {
     return bytes;
 }
 
+// Where the diary has no body log the export's lines are written as they are. Else each entry is
+// put into the log: one the date lacks is added, and a weight, fat or water that differs from the
+// date's is a change the user is asked about.
 void PlanBodyLog(const CImportSource& source, CImportPlan& plan) {
     if (source.body.empty())
         return;
-    const std::string bytes = JoinedLines(source.body);
-    CFileBefore now;
-    if (ReadFileBefore(BodyLogPath(), now) && now.bytes == bytes)
+    const std::string path = BodyLogPath();
+    const CBodyLogRead read = ReadBodyLogFile(path);
+    if (!read.bOk) {
+        plan.strError = BodyReadMessage(read, path);
         return;
-    plan.body = bytes;
-    plan.bBodyChanged = now.bytes.has_value();
+    }
+    if (!read.stamp.bExists) {
+        plan.body = plan.bodyReplacing = JoinedLines(source.body);
+        return;
+    }
+    CBodyLog kept(read.strBytes);
+    CBodyLog replaced(read.strBytes);
+    for (const std::string& line : source.body) {
+        const std::optional<CBodyEntry> entry = ParseBodyLine(line);
+        if (!entry)
+            continue;
+        const std::vector<CBodyEntry> day = kept.GetDay(entry->date);
+        if (std::find(day.begin(), day.end(), *entry) != day.end())
+            continue;
+        const bool sameKind = entry->eKind != EBodyKind::Exercise &&
+                              std::any_of(day.begin(), day.end(), [&](const CBodyEntry& old) {
+                                  return old.eKind == entry->eKind;
+                              });
+        if (!sameKind)
+            kept.Put(*entry);
+        replaced.Put(*entry);
+        plan.bBodyChanged = plan.bBodyChanged || sameKind;
+    }
+    if (kept.GetBytes() != read.strBytes)
+        plan.body = kept.GetBytes();
+    if (replaced.GetBytes() != read.strBytes)
+        plan.bodyReplacing = replaced.GetBytes();
 }
 
 std::string DateList(const std::vector<CDiaryDate>& dates) {
@@ -456,8 +488,8 @@ bool CollectWrites(const CImportPlan& plan, EChangedDays mode,
         }
         writes.emplace_back(DiaryDayPath(day.date), std::string(bytes->begin(), bytes->end()));
     }
-    if (plan.body && (!plan.bBodyChanged || mode == EChangedDays::Replace))
-        writes.emplace_back(BodyLogPath(), *plan.body);
+    if (const auto& body = mode == EChangedDays::Replace ? plan.bodyReplacing : plan.body)
+        writes.emplace_back(BodyLogPath(), *body);
     return true;
 }
 
@@ -508,6 +540,8 @@ std::string ImportPreviewText(const CImportPlan& plan) {
                               ? std::string("0")
                               : std::to_string(plan.addedNames.size()) + " (" + names + ")"}) +
             "\n";
+    if (plan.bBodyChanged)
+        text += std::string(GetString(IDS_PREVIEW_BODY_CHANGED)) + "\n";
     text += FormatString(IDS_PREVIEW_ROWS_SKIPPED, {std::to_string(plan.skipped.size())}) + "\n";
     for (const CSkippedRow& row : plan.skipped)
         text += "  " + FormatString(IDS_PREVIEW_ROW, {std::to_string(row.nRow), row.strWhy}) + "\n";

@@ -36,9 +36,11 @@ struct CImportPlan {
     std::vector<std::string> addedLines; // personal lines to append, in order
     std::vector<std::string> addedNames;
     std::vector<CSkippedRow> skipped;
-    // The body log the file brings, as its bytes, and whether the diary holds a different one.
+    // The body log as the import leaves it, none where it stays as it is: with the entries the
+    // diary's log lacks, and with those too that replace a different entry of theirs.
     std::optional<std::string> body;
-    bool bBodyChanged = false;
+    std::optional<std::string> bodyReplacing;
+    bool bBodyChanged = false; // some entry would replace a different one
     std::string strListPath;
     CFileStamp listStamp; // the list as the plan read it
 

@@ -1,7 +1,11 @@
+#include "core/BodyLog.h"
 #include "exchange/DataFiles.h"
 #include "exchange/DiaryExport.h"
+#include "exchange/FileChanges.h"
 #include "exchange/ImportPlan.h"
 #include "exchange/ImportSource.h"
+#include "exchange/JsonWriter.h"
+#include "settings/BodySettings.h"
 
 #include "ExchangeTest.h"
 
@@ -32,7 +36,13 @@ protected:
                 meals[5].Add({700, 1}); // a food no list holds
             WriteDay(FormatIsoDate(date), meals);
         }
-        WriteBytes(BodyLogPath(), "date\tweight_kg\n2026-09-01\t81.5\n2026-10-01\t80.2\n");
+        const CBodyEntry body[] = {WeightEntry({2026, 9, 1}, *ParseWrittenBodyWeight("181.50lb")),
+                                   ExerciseEntry({2026, 9, 2}, 3, 45),
+                                   WeightEntry({2026, 10, 1}, *ParseWrittenBodyWeight("80.2kg"))};
+        std::string log = std::string(BODY_LOG_HEADER) + "\n";
+        for (const CBodyEntry& entry : body)
+            log += FormatBodyLine(entry) + "\n";
+        WriteBytes(BodyLogPath(), log);
     }
 };
 
@@ -69,6 +79,30 @@ TEST_F(CDiaryRoundTrip, ImportedAgainItChangesNothingAndAddsNoFood) {
     EXPECT_TRUE(plan.addedLines.empty());
     EXPECT_FALSE(plan.body.has_value());
     EXPECT_TRUE(plan.skipped.empty());
+}
+
+// Into a body log of its own an export's entries are put one by one: a date's other weight is
+// asked about and replaces it only with Replace; exercise the log lacks is added either way.
+TEST_F(CDiaryRoundTrip, BodyEntriesJoinALogOfItsOwnAndAnotherWeightIsAskedAbout) {
+    CJsonWriter source;
+    source.BeginObject().Key("version").Value(int64_t{1}).Key("days").BeginArray().EndArray();
+    source.Key("body").BeginArray();
+    source.Value(FormatBodyLine(WeightEntry({2026, 9, 1}, *ParseWrittenBodyWeight("179.00lb"))));
+    source.Value(FormatBodyLine(ExerciseEntry({2026, 9, 3}, 1, 30)));
+    source.EndArray().EndObject();
+    const CImportPlan plan = MakeImportPlan(ReadImportSource(source.Text()), m_strList);
+    ASSERT_EQ(plan.strError, "");
+    EXPECT_TRUE(plan.bBodyChanged);
+    for (const EChangedDays mode : {EChangedDays::Skip, EChangedDays::Replace}) {
+        const CImportOutcome outcome = ApplyImport(plan, mode);
+        ASSERT_TRUE(outcome.bOk) << outcome.strMessage;
+        const std::vector<CBodyEntry> entries = CBodyLog(ReadBytes(BodyLogPath())).GetEntries();
+        ASSERT_EQ(entries.size(), 4u);
+        EXPECT_EQ(FormatBodyWeight(entries[0].weight),
+                  mode == EChangedDays::Replace ? "179.00lb" : "181.50lb");
+        EXPECT_EQ(entries[2].nActivity, 1);
+        UndoChanges(outcome.undo);
+    }
 }
 
 } // namespace
