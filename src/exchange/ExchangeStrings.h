@@ -13,7 +13,6 @@ constexpr uint16_t IDS_ROW_BAD_DATE = 27810;
 constexpr uint16_t IDS_ROW_BAD_MEAL = 27811;
 constexpr uint16_t IDS_ROW_NO_FOOD = 27812;
 constexpr uint16_t IDS_ROW_BAD_GRAMS = 27813;
-constexpr uint16_t IDS_ROW_BAD_AMOUNT = 27814;
 constexpr uint16_t IDS_ROW_DAY_UNREADABLE = 27815; // %1 the date, %2 the reason
 constexpr uint16_t IDS_ROW_REMOVED_FOOD = 27816;
 constexpr uint16_t IDS_ROW_BAD_VALUES = 27817;

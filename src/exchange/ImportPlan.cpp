@@ -251,7 +251,7 @@ struct CPlanner {
 
     // The row's grams: its grams cell, else its amount read by the amount field's grammar
     // against the food's portion.
-    std::optional<uint16_t> GramsOf(const CImportRow& row, int32_t portion) {
+    std::optional<uint16_t> GramsOf(const CImportRow& row, const CPortion& portion) {
         if (row.grams && !row.grams->empty()) {
             const std::optional<int64_t> grams = WholeNumberOf(*row.grams);
             if (grams && *grams >= 0 && *grams <= UINT16_MAX)
@@ -259,9 +259,10 @@ struct CPlanner {
             Skip(row, std::string(GetString(IDS_ROW_BAD_GRAMS)));
             return std::nullopt;
         }
-        if (const std::optional<uint16_t> grams = ParseAmount(row.amount.value_or(""), portion))
-            return grams;
-        Skip(row, std::string(GetString(IDS_ROW_BAD_AMOUNT)));
+        const CAmountReading reading = ReadAmount(row.amount.value_or(""), portion);
+        if (reading)
+            return reading.nGrams;
+        Skip(row, AmountRefusalText(*reading.refusal, portion));
         return std::nullopt;
     }
 
@@ -281,7 +282,7 @@ struct CPlanner {
             return std::nullopt;
         }
         std::optional<uint16_t> food;
-        int32_t portion = PERSONAL_DEFAULT_PORTION;
+        CPortion portion{PERSONAL_DEFAULT_PORTION, ""};
         if (bExport) {
             const std::optional<int64_t> number = WholeNumberOf(row.strFood);
             if (!number || *number < 0) {
@@ -291,9 +292,9 @@ struct CPlanner {
             if (!(food = ExportedFood(row, *number)))
                 return std::nullopt;
         } else if ((food = NamedFood(row))) {
-            portion = GetFoodNutrients(*food, 0)[0];
+            portion = GetFoodPortion(*food);
         }
-        const std::optional<uint16_t> grams = GramsOf(row, portion);
+        const std::optional<uint16_t> grams = GramsOf(row, bExport ? CPortion{} : portion);
         if (!grams)
             return std::nullopt;
         if (!food && !(food = NewFood(row, *grams == 0 ? PERSONAL_DEFAULT_PORTION : *grams)))

@@ -132,18 +132,21 @@ TEST_F(CImport, RowsThatCannotBeImportedAreListedWithTheirReasons) {
         skipped.emplace_back(row.nRow, row.strWhy);
     const std::string noFood = "no food has that number or name, and the row gives no energy, "
                                "protein, carbohydrate and fat to make one";
-    EXPECT_EQ(skipped, (std::vector<std::pair<int, std::string>>{
-                           {2, "the date is not a date of the form YYYY-MM-DD"},
-                           {3, "the date is not a date of the form YYYY-MM-DD"},
-                           {4, "the meal is neither 0 to 5 nor a meal's name"},
-                           {5, noFood},
-                           {6, "the grams are not a whole number from 0 to 65535"},
-                           {7, "the amount is not one the amount field takes"},
-                           {8, "the row's values are not numbers from 0 to 32767"},
-                           {9, noFood},
-                           {10, "the row has fewer cells than the header"},
-                           {11, "the day file of 2026-11-09 cannot be read: Unexpected file "
-                                "format."}}));
+    EXPECT_EQ(skipped,
+              (std::vector<std::pair<int, std::string>>{
+                  {2, "the date is not a date of the form YYYY-MM-DD"},
+                  {3, "the date is not a date of the form YYYY-MM-DD"},
+                  {4, "the meal is neither 0 to 5 nor a meal's name"},
+                  {5, noFood},
+                  {6, "the grams are not a whole number from 0 to 65535"},
+                  {7, "The amount cannot be read. Type grams (150, 150 g), portions (1.5, 1,5, "
+                      "1 1/2, 1/2, 2 cups), ounces (3 oz), millilitres (250 ml), from "
+                      "1 to 10000 g."},
+                  {8, "the row's values are not numbers from 0 to 32767"},
+                  {9, noFood},
+                  {10, "the row has fewer cells than the header"},
+                  {11, "the day file of 2026-11-09 cannot be read: Unexpected file "
+                       "format."}}));
     EXPECT_EQ(plan.DaysOf(EDayChange::New), (std::vector<CDiaryDate>{{2026, 11, 1}}));
 }
 
