@@ -19,6 +19,7 @@ constexpr std::string_view DESIRABLE_WEIGHT = "Recommended Weight";
 constexpr std::string_view CALORIC_NEED = "Caloric Need";
 constexpr std::string_view CALORIC_EXPENDITURE = "CalExp";
 constexpr std::string_view INTAKES = "NIP";
+constexpr std::string_view BODY_LOG = "Body Log";
 
 using I = EProfileInt;
 using S = EProfileString;
@@ -30,8 +31,9 @@ constexpr CProfileIntKey INT_KEYS[] = {
     {I::MenuCalories, OPTIONS, "Wiz calories", 0}, // a random target
     {I::HighContrastText, OPTIONS, "High contrast text", 0},
     {I::StartWithToday, OPTIONS, "Start with Today", 0},
-    {I::MouseLeftMode, MOUSE_OPTION, "Left", 1},   // serving portion
-    {I::MouseRightMode, MOUSE_OPTION, "Right", 2}, // ounce
+    {I::WeightsInKilograms, OPTIONS, "Weights in Kilograms", 0}, // pounds
+    {I::MouseLeftMode, MOUSE_OPTION, "Left", 1},                 // serving portion
+    {I::MouseRightMode, MOUSE_OPTION, "Right", 2},               // ounce
     // The day view's colour, red in the lowest byte: yellow when never chosen.
     {I::ViewColourLow, COLOUR, "View LW", 65535},
     {I::ViewColourHigh, COLOUR, "View HW", 0},
@@ -69,6 +71,9 @@ constexpr CProfileStringKey STRING_KEYS[] = {
     {S::IntakeTo2, INTAKES, "T2", "9999"},
     {S::IntakeTo3, INTAKES, "T3", "9999"},
     {S::IntakeTo4, INTAKES, "T4", "9999"},
+    // Weights as the body log writes them, "165.00lb"; no goal while either is empty.
+    {S::BodyGoalWeight, BODY_LOG, "Goal Weight", ""},
+    {S::BodyGoalPace, BODY_LOG, "Pace", ""},
 };
 
 template <class Key, size_t N> constexpr bool InEnumOrder(const Key (&keys)[N]) {

@@ -12,6 +12,7 @@ enum class EProfileInt {
     MenuCalories,
     HighContrastText,
     StartWithToday,
+    WeightsInKilograms,
     MouseLeftMode,
     MouseRightMode,
     ViewColourLow,
@@ -48,6 +49,8 @@ enum class EProfileString {
     IntakeTo2,
     IntakeTo3,
     IntakeTo4,
+    BodyGoalWeight,
+    BodyGoalPace,
     Count
 };
 

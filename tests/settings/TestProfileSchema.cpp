@@ -51,6 +51,7 @@ TEST_F(ProfileSchemaTest, IntegerKeysReadTheirDefaultAndWriteTheirLine) {
         {EProfileInt::MenuCalories, 0, "[Options]\nWiz calories=7\n"},
         {EProfileInt::HighContrastText, 0, "[Options]\nHigh contrast text=7\n"},
         {EProfileInt::StartWithToday, 0, "[Options]\nStart with Today=7\n"},
+        {EProfileInt::WeightsInKilograms, 0, "[Options]\nWeights in Kilograms=7\n"},
         {EProfileInt::MouseLeftMode, 1, "[Mouse Option]\nLeft=7\n"},
         {EProfileInt::MouseRightMode, 2, "[Mouse Option]\nRight=7\n"},
         {EProfileInt::ViewColourLow, -1, "[Color]\nView LW=7\n"},
@@ -102,6 +103,8 @@ TEST_F(ProfileSchemaTest, StringKeysReadTheirDefaultAndWriteTheirLine) {
         {IntakeToKey(1), "9999", "[NIP]\nT2=x\n"},
         {IntakeToKey(2), "9999", "[NIP]\nT3=x\n"},
         {IntakeToKey(3), "9999", "[NIP]\nT4=x\n"},
+        {EProfileString::BodyGoalWeight, "", "[Body Log]\nGoal Weight=x\n"},
+        {EProfileString::BodyGoalPace, "", "[Body Log]\nPace=x\n"},
     };
     ASSERT_EQ(std::size(cases), ProfileStringKeys().size());
     for (const auto& c : cases) {
