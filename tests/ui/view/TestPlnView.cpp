@@ -1,4 +1,4 @@
-#include "support/PaintRecorder.h"
+#include "RecordingSurface.h"
 
 #include "analysis/PanelLayout.h"
 #include "core/Foods.h"
@@ -354,11 +354,11 @@ void TestPlnView::ChoosingAnotherMealShowsItsEntries() {
 void TestPlnView::PaintShowsTheFoodColumnOnlyForASelectedEntry() {
     const CPanelLayout& panel = ViewState().GetViewLayout()->panel;
     const auto textsInFoodColumn = [&] {
-        CPaintRecorder recorder;
+        CRecordingSurface recorder;
         m_pWindow->view.Paint(recorder);
         QStringList texts;
-        for (const CPaintRecorder::CCall& call : recorder.CallsInside(FoodColumn(panel))) {
-            if (call.kind == CPaintRecorder::TEXT)
+        for (const CRecordingSurface::CCall& call : recorder.CallsInside(FoodColumn(panel))) {
+            if (call.kind == CRecordingSurface::CALL_TEXT)
                 texts.append(QString::fromStdString(call.text));
         }
         return texts;
@@ -374,16 +374,16 @@ void TestPlnView::PaintShowsTheFoodColumnOnlyForASelectedEntry() {
 void TestPlnView::PaintFollowsTheOrderOfThePanel() {
     const CPanelLayout& panel = ViewState().GetViewLayout()->panel;
     Find<CFoodListBox>(QStringLiteral("mealList"))->SelectLine(0);
-    CPaintRecorder recorder;
+    CRecordingSurface recorder;
     m_pWindow->view.Paint(recorder);
-    const std::vector<CPaintRecorder::CCall>& calls = recorder.Calls();
+    const std::vector<CRecordingSurface::CCall>& calls = recorder.Calls();
     QVERIFY(!calls.empty());
-    QCOMPARE(calls.front().kind, CPaintRecorder::FILL);
+    QCOMPARE(calls.front().kind, CRecordingSurface::CALL_FILL);
     QCOMPARE(calls.front().rect, panel.panel);
 
     const auto firstTextIn = [&](const CRect& rect) {
         for (size_t i = 0; i < calls.size(); ++i) {
-            if (calls[i].kind == CPaintRecorder::TEXT && calls[i].rect == rect)
+            if (calls[i].kind == CRecordingSurface::CALL_TEXT && calls[i].rect == rect)
                 return static_cast<int>(i);
         }
         return -1;
@@ -399,8 +399,8 @@ void TestPlnView::PaintFollowsTheOrderOfThePanel() {
     QCOMPARE(calls[day].text,
              std::to_string(m_pWindow->view.GetEditor().GetDayTotals()[NUTRIENT_ENERGY]));
     // The intake bars come last: the fat row's percentage of its reference is the final text.
-    const CPaintRecorder::CCall& last = calls.back();
-    QCOMPARE(last.kind, CPaintRecorder::TEXT);
+    const CRecordingSurface::CCall& last = calls.back();
+    QCOMPARE(last.kind, CRecordingSurface::CALL_TEXT);
     const int32_t fatPercent = m_pWindow->view.GetEditor().GetDayTotals()[NUTRIENT_FAT] * 100 /
                                ViewState().GetReferenceIntakes()[NUTRIENT_FAT];
     QCOMPARE(last.text, std::to_string(fatPercent) + "%");

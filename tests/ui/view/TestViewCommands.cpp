@@ -62,20 +62,20 @@ CPlnDoc MilkDay() {
     return day;
 }
 
-bool SameCall(const CPaintRecorder::CCall& a, const CPaintRecorder::CCall& b) {
+bool SameCall(const CRecordingSurface::CCall& a, const CRecordingSurface::CCall& b) {
     return a.kind == b.kind && a.rect == b.rect && a.from == b.from && a.to == b.to &&
            a.color == b.color && a.text == b.text;
 }
 
 // Whether the view's paint ends with the pyramid that DrawPyramid draws for its day.
 bool PaintEndsWithThePyramid(CPlnView& view, const CPlnDoc& doc) {
-    CPaintRecorder pyramid;
+    CRecordingSurface pyramid;
     DrawPyramid(pyramid, ViewState().GetViewLayout()->panel, doc.GetDayServings(),
                 view.GetEditor().GetDayTotals()[NUTRIENT_FAT]);
-    CPaintRecorder painted;
+    CRecordingSurface painted;
     view.Paint(painted);
-    const std::vector<CPaintRecorder::CCall>& tail = pyramid.Calls();
-    const std::vector<CPaintRecorder::CCall>& calls = painted.Calls();
+    const std::vector<CRecordingSurface::CCall>& tail = pyramid.Calls();
+    const std::vector<CRecordingSurface::CCall>& calls = painted.Calls();
     return !tail.empty() && calls.size() >= tail.size() &&
            std::equal(tail.begin(), tail.end(), calls.end() - static_cast<long>(tail.size()),
                       SameCall);
@@ -83,11 +83,11 @@ bool PaintEndsWithThePyramid(CPlnView& view, const CPlnDoc& doc) {
 
 // The texts of the % RDA column in drawing order: energy, protein, carbohydrate, fat.
 QStringList IntakeBarTexts(CPlnView& view) {
-    CPaintRecorder recorder;
+    CRecordingSurface recorder;
     view.Paint(recorder);
     QStringList texts;
     for (const auto& call : recorder.CallsInside(ViewState().GetViewLayout()->panel.columnBody[4]))
-        if (call.kind == CPaintRecorder::TEXT)
+        if (call.kind == CRecordingSurface::CALL_TEXT)
             texts.append(QString::fromStdString(call.text));
     return texts;
 }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "support/PaintRecorder.h"
+#include "RecordingSurface.h"
 
 #include "analysis/PanelLayout.h"
 #include "core/Foods.h"
@@ -147,11 +147,11 @@ inline QStringList ColumnTexts(CPlnView& view, int column) {
     const CRect rect{panel.valueRect[0][column].left, panel.valueRect[0][column].top,
                      panel.valueRect[PANEL_ROW_COUNT - 1][column].right,
                      panel.valueRect[PANEL_ROW_COUNT - 1][column].bottom};
-    CPaintRecorder recorder;
+    CRecordingSurface recorder;
     view.Paint(recorder);
     QStringList texts;
-    for (const CPaintRecorder::CCall& call : recorder.CallsInside(rect)) {
-        if (call.kind == CPaintRecorder::TEXT)
+    for (const CRecordingSurface::CCall& call : recorder.CallsInside(rect)) {
+        if (call.kind == CRecordingSurface::CALL_TEXT)
             texts.append(QString::fromStdString(call.text));
     }
     return texts;
