@@ -3,9 +3,10 @@
 #include "analysis/PanelLayout.h"
 #include "core/Foods.h"
 #include "core/ReferenceIntake.h"
+#include "settings/IntakeState.h"
 #include "settings/ProfileStore.h"
 #include "settings/ProgramState.h"
-#include "ui/app/CommandIds.h"
+#include "ui/command/CommandIds.h"
 #include "ui/qt/QtSurface.h"
 #include "ui/view/BitmapButton.h"
 #include "ui/view/FoodListBox.h"
@@ -30,11 +31,12 @@
 
 // One day window as the shell makes it: a document and its view, shown, then initialised.
 struct CDayWindow {
-    explicit CDayWindow(const CPlnDoc& day, QSize size) : doc(day), view(doc) {
+    explicit CDayWindow(const CPlnDoc& day, QSize size) : doc(day), view(edited) {
         view.resize(size);
         view.show();
     }
     CPlnDoc doc;
+    CEditedDay edited{doc};
     CPlnView view;
 };
 
@@ -193,7 +195,8 @@ void TestPlnView::ConstructionAndInitialUpdateLoadTheSettings() {
     ProgramState().SetMenuCalorieOption(0);
     ProgramState().SetCurrentEnergy(5);
     CPlnDoc day;
-    CPlnView view(day);
+    CEditedDay edited(day);
+    CPlnView view(edited);
     QCOMPARE(ProgramState().GetFatWarningLevel(), 25);
     QCOMPARE(ProgramState().GetMenuCalorieOption(), 1800);
 
@@ -203,9 +206,9 @@ void TestPlnView::ConstructionAndInitialUpdateLoadTheSettings() {
     view.OnInitialUpdate();
     QCOMPARE(ProgramState().GetMouseButtonMode(MOUSE_BUTTON_LEFT), 3);
     QCOMPARE(ProgramState().GetMouseButtonMode(MOUSE_BUTTON_RIGHT), 0);
-    QCOMPARE(ViewState().GetIntakeFrom(), Values(0, 1800, 50, 250, 20));
-    QCOMPARE(ViewState().GetIntakeTo(), Values(0, 2400, 90, 400, 70));
-    QCOMPARE(ViewState().GetReferenceIntakes(), ComputeRecommendedIntake(40, 180, 5, 0));
+    QCOMPARE(IntakeState().GetIntakeFrom(), Values(0, 1800, 50, 250, 20));
+    QCOMPARE(IntakeState().GetIntakeTo(), Values(0, 2400, 90, 400, 70));
+    QCOMPARE(IntakeState().GetReferenceIntakes(), ComputeRecommendedIntake(40, 180, 5, 0));
     QCOMPARE(ProgramState().GetCurrentEnergy(), -1);
     QVERIFY(!messages.isEmpty());
     QCOMPARE(messages.last().at(0).toInt(), int{ID_CALORIC_EQUIVALENCE_MESSAGE});
@@ -402,7 +405,7 @@ void TestPlnView::PaintFollowsTheOrderOfThePanel() {
     const CRecordingSurface::CCall& last = calls.back();
     QCOMPARE(last.kind, CRecordingSurface::CALL_TEXT);
     const int32_t fatPercent = m_pWindow->view.GetEditor().GetDayTotals()[NUTRIENT_FAT] * 100 /
-                               ViewState().GetReferenceIntakes()[NUTRIENT_FAT];
+                               IntakeState().GetReferenceIntakes()[NUTRIENT_FAT];
     QCOMPARE(last.text, std::to_string(fatPercent) + "%");
 }
 
@@ -490,7 +493,8 @@ void TestPlnView::MnemonicsWinOverTheMenuBar() {
     QMenu* edit = frame.menuBar()->addMenu(QStringLiteral("&Edit"));
     edit->addAction(QStringLiteral("&Copy"));
     CPlnDoc day;
-    auto* view = new CPlnView(day);
+    CEditedDay edited(day);
+    auto* view = new CPlnView(edited);
     frame.setCentralWidget(view);
     frame.resize(FIRST_WINDOW);
     frame.show();

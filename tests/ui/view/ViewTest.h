@@ -6,6 +6,7 @@
 #include "core/Foods.h"
 #include "core/PersonalFoodFile.h"
 #include "core/PlnDoc.h"
+#include "settings/IntakeState.h"
 #include "ui/qt/MessageBox.h"
 #include "ui/view/FoodListBox.h"
 #include "ui/view/PlnView.h"
@@ -72,7 +73,7 @@ inline void UsePersonalFoods(const QByteArray& lines) {
 // One day window as the shell makes it: a document and its view, shown, then initialised. The
 // first of a run fixes the layout for all.
 struct CDayWindow {
-    explicit CDayWindow(const CPlnDoc& day = CPlnDoc()) : doc(day), view(doc) {
+    explicit CDayWindow(const CPlnDoc& day = CPlnDoc()) : doc(day), view(edited) {
         view.resize(800, 560);
         view.show();
         view.activateWindow();
@@ -95,6 +96,7 @@ struct CDayWindow {
     }
 
     CPlnDoc doc;
+    CEditedDay edited{doc};
     CPlnView view;
 };
 
