@@ -22,3 +22,10 @@ void RunRankCommand(const CCommandLine& line, std::ostream& out);
 void RunReportCommand(const CCommandLine& line, std::ostream& out);
 void RunExportCommand(const CCommandLine& line, std::ostream& out);
 void RunImportCommand(const CCommandLine& line, std::ostream& out);
+void RunFindCommand(const CCommandLine& line, std::ostream& out);
+void RunUsdaCommand(const CCommandLine& line, std::ostream& out);
+
+// The USDA food of a number of one to five digits: a malformed number is a usage error, a
+// number the table lacks an input error.
+class CUsdaFood;
+CUsdaFood UsdaFoodArgument(const std::string& text);
