@@ -76,21 +76,6 @@ std::string DetailTotalsText(const CDetailTotals& totals) {
     return text;
 }
 
-void WriteDetailCsvHeader(CCsvWriter& csv) {
-    for (int d = 0; d < DETAIL_COUNT; ++d)
-        csv.Field(GetDetailInfo(d).pszKey);
-}
-
-void WriteDetailCsvCells(CCsvWriter& csv, const CNutrientDetails& details) {
-    for (int d = 0; d < DETAIL_COUNT; ++d) {
-        if (!details.IsKnown(d)) {
-            csv.Field("");
-            continue;
-        }
-        csv.Field(FormatDetailNumber(details.Get(d)));
-    }
-}
-
 void WriteDetailTotalsCsvCells(CCsvWriter& csv, const CDetailTotals& totals) {
     CNutrientDetails known;
     std::string lacking;

@@ -1,0 +1,16 @@
+#include "exchange/DetailCells.h"
+
+void WriteDetailCsvHeader(CCsvWriter& csv) {
+    for (int d = 0; d < DETAIL_COUNT; ++d)
+        csv.Field(GetDetailInfo(d).pszKey);
+}
+
+void WriteDetailCsvCells(CCsvWriter& csv, const CNutrientDetails& details) {
+    for (int d = 0; d < DETAIL_COUNT; ++d) {
+        if (!details.IsKnown(d)) {
+            csv.Field("");
+            continue;
+        }
+        csv.Field(FormatDetailNumber(details.Get(d)));
+    }
+}
