@@ -1,6 +1,6 @@
 #pragma once
 
-#include "cli/CsvWriter.h"
+#include "core/CsvWriter.h"
 #include "cli/JsonWriter.h"
 #include "core/NutrientDetails.h"
 
