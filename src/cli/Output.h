@@ -1,9 +1,10 @@
 #pragma once
 
-#include "cli/JsonWriter.h"
 #include "core/Foods.h"
 #include "core/Nutrients.h"
 #include "core/PrintableText.h"
+#include "exchange/JsonWriter.h"
+#include "exchange/TextCells.h"
 
 #include <string>
 #include <string_view>

@@ -4,7 +4,7 @@
 #include "cli/Commands.h"
 #include "cli/DayArgument.h"
 #include "cli/FileOutput.h"
-#include "cli/JsonWriter.h"
+#include "exchange/JsonWriter.h"
 #include "cli/OffscreenGui.h"
 #include "cli/PdfOutput.h"
 #include "core/PrintableText.h"
@@ -99,7 +99,7 @@ void RunPrintCommand(const CCommandLine& line, std::ostream& out) {
     if (line.Has("--details")) {
         detailsPage = [&day](CSurface& surface, const CPrintPage& page) {
             const CPersonalFoodScope scope;
-            PrintDetailsPage(surface, page, day.strTitle, GetDayDetails(day.doc));
+            PrintDetailsPage(surface, page, day.strTitle, day.nTitleLabel, GetDayDetails(day.doc));
         };
     }
     const int pages = WriteAnalysisPdf(*output, paper, day, nutrients, detailsPage);

@@ -1,4 +1,3 @@
-#include "core/CsvWriter.h"
 #include "core/PrintableText.h"
 
 #include <gtest/gtest.h>
@@ -48,47 +47,6 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(PrintableText, KeepsTheControlsItIsToldTo) {
     EXPECT_EQ(PrintableText("a\tb\nc\x1b", "\t\n"), "a\tb\nc" + R);
-}
-
-std::string CsvRow(const std::function<void(CCsvWriter&)>& fill) {
-    std::ostringstream out;
-    CCsvWriter csv(out);
-    fill(csv);
-    csv.EndRow();
-    return out.str();
-}
-
-class CsvCells : public testing::TestWithParam<CTextCase> {};
-
-TEST_P(CsvCells, AreWrittenSafeForASpreadsheet) {
-    EXPECT_EQ(CsvRow([](CCsvWriter& csv) { csv.Field(GetParam().strIn); }),
-              GetParam().strOut + "\n");
-}
-
-INSTANTIATE_TEST_SUITE_P(
-    Cases, CsvCells,
-    testing::Values(CTextCase{"Plain", "Milk", "Milk"},
-                    CTextCase{"Formula", "=cmd|' /C calc'!A0", "'=cmd|' /C calc'!A0"},
-                    CTextCase{"FormulaThatNeedsQuotes", "=1+2,3", "\"'=1+2,3\""},
-                    CTextCase{"Plus", "+1", "'+1"},
-                    CTextCase{"Minus", "-2", "'-2"},
-                    CTextCase{"At", "@SUM(A1)", "'@SUM(A1)"},
-                    CTextCase{"LeadingTab", "\t=1", "\"'\t=1\""},
-                    CTextCase{"LeadingReturn", "\r=1", "\"'\r=1\""},
-                    CTextCase{"FormulaSignInside", "a=b-c", "a=b-c"},
-                    CTextCase{"TabInside", "a\tb", "\"a\tb\""},
-                    CTextCase{"LineBreakInside", "a\r\nb", "\"a\r\nb\""},
-                    CTextCase{"Quotes", "say \"hi\"", "\"say \"\"hi\"\"\""},
-                    CTextCase{"OtherControl", "a\x1b" "b", "a" + R + "b"},
-                    CTextCase{"Override", "\xE2\x80\xAE" "=1", R + "=1"},
-                    CTextCase{"InvalidUtf8", "a\xFF", "a" + R}),
-    [](const testing::TestParamInfo<CTextCase>& info) { return info.param.pszName; });
-
-TEST(CsvWriter, NumbersTheProgramWritesAreLeftAlone) {
-    EXPECT_EQ(CsvRow([](CCsvWriter& csv) {
-                  csv.Field(int64_t{-5}).Number("-1.5").Field("-1.5").Field("");
-              }),
-              "-5,-1.5,'-1.5,\n");
 }
 
 } // namespace

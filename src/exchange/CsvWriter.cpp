@@ -1,4 +1,4 @@
-#include "core/CsvWriter.h"
+#include "exchange/CsvWriter.h"
 
 #include "core/PrintableText.h"
 
@@ -58,4 +58,10 @@ CCsvWriter& CCsvWriter::Number(std::string_view formatted) {
 void CCsvWriter::EndRow() {
     m_out << '\n';
     m_bRowStarted = false;
+}
+
+void CCsvWriter::Comment(std::string_view text) {
+    if (m_bRowStarted)
+        EndRow();
+    m_out << "# " << PrintableText(text) << '\n';
 }

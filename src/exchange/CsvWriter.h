@@ -20,6 +20,9 @@ public:
     // A number the program formatted itself, such as "-1.5": written as it is.
     CCsvWriter& Number(std::string_view formatted);
     void EndRow();
+    // A line of its own that starts with "# ", for what a table cannot say in its cells; readers
+    // that know comments skip it.
+    void Comment(std::string_view text);
 
 private:
     void Separate();
