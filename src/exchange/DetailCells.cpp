@@ -11,6 +11,6 @@ void WriteDetailCsvCells(CCsvWriter& csv, const CNutrientDetails& details) {
             csv.Field("");
             continue;
         }
-        csv.Field(FormatDetailNumber(details.Get(d)));
+        csv.Number(FormatDetailNumber(details.Get(d)));
     }
 }
