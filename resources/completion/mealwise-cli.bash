@@ -1,7 +1,7 @@
 # bash completion for mealwise-cli and mealwise
 _mealwise_cli() {
     local cur=${COMP_WORDS[COMP_CWORD]} prev=${COMP_WORDS[COMP_CWORD-1]}
-    local subcommands="food group search show add menu intake weight print rank personal report help"
+    local subcommands="food group search show add menu intake weight print rank personal report body help"
     local sub="" word
     for word in "${COMP_WORDS[@]:1:COMP_CWORD-1}"; do
         case $word in -*) ;; *) sub=$word; break ;; esac
@@ -20,16 +20,19 @@ _mealwise_cli() {
         rank) options+=" --per --top" ;;
         personal) options+=" --servings" ;;
         report) options+=" -o --output --paper --csv --from --to --last --details" ;;
+        body) options+=" --fat --csv --from --to --last" ;;
     esac
     case $prev in
         --paper) COMPREPLY=($(compgen -W "letter a4" -- "$cur")); return ;;
         --per) COMPREPLY=($(compgen -W "100g 100kcal portion" -- "$cur")); return ;;
         -o|--output) COMPREPLY=($(compgen -f -X '!*.pdf' -- "$cur") $(compgen -d -- "$cur")); return ;;
-        --calories|--seed|--nutrients|--last|--top|--servings) return ;;
+        --calories|--seed|--nutrients|--last|--top|--servings|--fat) return ;;
         --from|--to) COMPREPLY=($(compgen -W "today yesterday" -- "$cur")); return ;;
     esac
     if [[ $cur == -* ]]; then
         COMPREPLY=($(compgen -W "$options" -- "$cur"))
+    elif [[ $sub == body && $prev == body ]]; then
+        COMPREPLY=($(compgen -W "weigh water exercise remove goal show" -- "$cur"))
     elif [[ $sub == @(show|add|menu|print|report) ]]; then
         COMPREPLY=($(compgen -W "today yesterday" -- "$cur") $(compgen -f -X '!*.mw4' -- "$cur") $(compgen -d -- "$cur"))
     fi

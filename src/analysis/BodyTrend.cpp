@@ -2,6 +2,7 @@
 
 #include "core/CaloricEquivalence.h"
 #include "core/ReferenceIntake.h"
+#include "settings/ProfileStore.h"
 
 #include <algorithm>
 #include <cmath>
@@ -125,6 +126,12 @@ std::vector<CBodyDay> SummarizeBodyDays(const CBodyLog& log, const CBodyHistory&
             day.burned && burn.kcal ? std::optional(*day.burned + *burn.kcal) : std::nullopt;
     }
     return days;
+}
+
+CEnergyProfile ReadEnergyProfile(const CProfileStore& store) {
+    return {store.GetProfileInt("Caloric Need", "Age", 0),
+            store.GetProfileInt("Caloric Need", "Activity", 0),
+            store.GetProfileInt("Recommended Weight", "Sex", 0)};
 }
 
 std::optional<int32_t> SuggestedEnergy(const CBodyGoal& goal, double trendKg,

@@ -20,3 +20,4 @@ void RunPrintCommand(const CCommandLine& line, std::ostream& out);
 void RunPersonalCommand(const CCommandLine& line, std::ostream& out);
 void RunRankCommand(const CCommandLine& line, std::ostream& out);
 void RunReportCommand(const CCommandLine& line, std::ostream& out);
+void RunBodyCommand(const CCommandLine& line, std::ostream& out);
