@@ -38,15 +38,15 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     std::ofstream(path, std::ios::binary | std::ios::trunc)
         .write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
     CProfileStore store(path);
-    const int16_t before = store.GetProfileInt("Options", "Fat Warning Percent", 30);
-    const std::string face = store.GetProfileString("Printer Font", "FaceName", "Arial");
+    const int16_t before = store.Get(EProfileInt::FatWarningPercent);
+    const std::string face = store.Get(EProfileString::PrinterFontFaceName);
     if (face.size() > PROFILE_STRING_MAX)
         std::abort();
-    store.GetProfileString("NIP", "F1", "");
-    if (store.WriteProfileInt("Caloric Need", "Age", 41)) {
-        if (store.GetProfileInt("Caloric Need", "Age", 0) != 41)
+    store.Find(IntakeFromKey(0));
+    if (store.Set(EProfileInt::CaloricNeedAge, 41)) {
+        if (store.Get(EProfileInt::CaloricNeedAge) != 41)
             std::abort();
-        if (store.GetProfileInt("Options", "Fat Warning Percent", 30) != before)
+        if (store.Get(EProfileInt::FatWarningPercent) != before)
             std::abort();
     }
     return 0;

@@ -111,7 +111,7 @@ public:
     void PreparePrinting();
     // Takes L and A from the surface's font as it stands (the printer's default font, before
     // any variant is selected) and, on the run's first job unless a font was chosen, builds the
-    // analysis font from L and the profile's "Printer Font".
+    // analysis font from L and the profile's printer font.
     void BeginPrinting(CSurface& surface, const CNutrientSelection& nutrients,
                        const CProfileStore& profile);
     // False once the day section is out: the loop ends without printing another page.
@@ -122,7 +122,7 @@ public:
     void EndPrinting() { m_bPrinting = false; }
 
     // Choose Printer Font confirmed, with the font already in printer units: this run's jobs use
-    // it and it is saved to "Printer Font". False when the profile could not take it.
+    // it and it is saved to the profile. False when the profile could not take it.
     bool AdoptPrinterFont(const CFontDescription& font, CProfileStore& profile);
 
     const CFontDescription& GetAnalysisFont() const { return m_font; }

@@ -101,8 +101,7 @@ void RunShowCommand(const CCommandLine& line, std::ostream& out) {
 }
 
 // Adds the entry as eating it would: without an amount, one portion, stored as the portion's
-// weight. The amount reads as the day window's amount field reads it, but text in none of its
-// forms is refused rather than taken as 100 g.
+// weight. The amount reads as the day window's amount field reads it.
 void RunAddCommand(const CCommandLine& line, std::ostream& out) {
     line.ExpectCount(3, 4);
     const CDayArgument day = ResolveDayArgument(line.At(0));
@@ -114,19 +113,21 @@ void RunAddCommand(const CCommandLine& line, std::ostream& out) {
     if (IsRemovedFood(food))
         throw CInputError("food " + std::to_string(food) +
                           " was removed from the personal food list");
-    std::optional<uint16_t> amount = 0;
-    if (line.Count() > 3)
-        amount = ParseAmount(line.At(3), GetFoodNutrients(food, 0)[NUTRIENT_WEIGHT]);
-    if (!amount)
-        throw CInputError("AMOUNT must be grams (150, 150g), portions (1.5, 1/2, 2u) or ounces "
-                          "(3oz) of 1 to 10000 g: " +
-                          line.At(3));
+    uint16_t amount = 0;
+    if (line.Count() > 3) {
+        const CPortion portion = GetFoodPortion(food);
+        const CAmountReading reading = ReadAmount(line.At(3), portion);
+        if (!reading)
+            throw CInputError("AMOUNT " + PrintableText(line.At(3)) + ": " +
+                              AmountRefusalText(*reading.refusal, portion));
+        amount = reading.nGrams;
+    }
 
     const CFileLock lock = LockDayArgument(day);
     CPlnDoc doc = LoadDayArgument(day, CMissingDay::Empty);
     CDayEditor editor(doc);
     editor.SelectMeal(meal);
-    editor.AddEntry(food, *amount);
+    editor.AddEntry(food, amount);
     const uint16_t grams = editor.GetSelectedFood()->m_nGrams;
     SaveDayArgument(day, doc, line.Has("--in-place"));
 

@@ -75,7 +75,8 @@ const CSubcommand SUBCOMMANDS[] = {
      "Appends FOOD to meal 0 to 5 (breakfast, morning snack, lunch, afternoon snack,\n"
      "dinner, evening snack) of the day, creating the file when it does not exist.\n"
      "Without AMOUNT the entry is one portion. AMOUNT is grams (150, 150g), portions\n"
-     "(1.5, .5, 1/2, 2u, 2units) or ounces (3oz) and comes to 1 to 10000 g.\n"
+     "(1.5, 1,5, 1 1/2, 1/2, 2u), the portion's own word (2 cups, 2 medium), ounces\n"
+     "(3oz) or, for a portion that is a volume, millilitres (250ml), from 1 to 10000 g.\n"
      "In a folder that takes no new file --in-place writes over the day directly.\n"
      "JSON keys: meal, food, grams, name, entries.",
      {IN_PLACE, JSON},

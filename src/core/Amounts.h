@@ -5,30 +5,44 @@
 #include <string>
 #include <string_view>
 
-// Amounts are whole grams; portions and ounces are only ways of showing and entering them.
+// Amounts are whole grams; portions, ounces and millilitres are only ways of showing and entering
+// them.
 
 // A portion count with one decimal as the amount label shows it: ".0" for a trace, "0.5",
 // "2.0", and whole portions from ten up ("12"). Tenths round half up.
 std::string FormatPortions(double portions);
 
-// The grams typed into the amount field: only the first four characters count, read as a
-// signed decimal number; nothing readable, 0, a negative number or more than 10000 gives 100 g.
-uint16_t ParseAmountText(std::string_view text);
+// What a food's portion is: its weight, and the measure its name gives between brackets ("1 cup",
+// "1/2 cup", "10 pieces", "1 cup, diced"), empty when the name gives none.
+struct CPortion {
+    int32_t nGrams = 0;
+    std::string strMeasure;
+};
 
-// Amounts typed as portions or ounces of a food whose portion weighs `portionGrams`: a number
-// with a decimal point or a fraction is portions ("1.5", ".5", "1/2"), a number followed by "oz"
-// ounces ("3oz", "3 oz"), a number followed by "u", "unit" or "units" portions ("2 units").
-// Letters may be capitals. The grams are truncated as the quick-amount menus truncate them, and
-// at least 1; nothing for text in none of these forms.
-std::optional<uint32_t> ReadUnitAmount(std::string_view text, int32_t portionGrams);
+// The portion of a listed food: its portion weight and the measure at the end of its name.
+CPortion GetFoodPortion(uint16_t food);
 
-// What the amount field means: text holding ".", "/", "oz" or "u" in one of the forms above, with
-// 100 g for a result above 10000 g; any other text as ParseAmountText reads it.
-uint16_t ReadAmountField(std::string_view text, int32_t portionGrams);
+// Why typed text is no amount; the order of the texts in the string table.
+enum class EAmountRefusal : uint8_t { Unreadable, BelowOneGram, AboveLimit, NotAVolume };
 
-// An amount given on a command line: whole grams, optionally followed by "g", or one of the
-// forms above; nothing for any other text or a result outside 1 to 10000 g.
-std::optional<uint16_t> ParseAmount(std::string_view text, int32_t portionGrams);
+struct CAmountReading {
+    uint16_t nGrams = 0; // 1 to 10000 when the text was read
+    std::optional<EAmountRefusal> refusal;
+
+    explicit operator bool() const { return !refusal; }
+};
+
+// The one reading of a typed amount, against the food's portion. Whole grams ("150", "150 g"),
+// portions ("1.5", "1,5", ".5", "1/2", "1 1/2", "2u", "2 units"), ounces ("3oz", "3 ounces"), a
+// count of the portion's own word in singular or plural ("2 cups" of a "1/2 cup" portion is 4
+// portions, "3 pieces" of a "10 pieces" one is 3/10), and, for a portion that is a volume,
+// millilitres ("250 ml") or another volume ("2 tbsp"). Letters may be capitals. The grams are
+// truncated and at least 1; an amount that rounds to 0 g, that is above 10000 g, or text in none
+// of these forms, is refused.
+CAmountReading ReadAmount(std::string_view text, const CPortion& portion);
+
+// Why the amount was refused and what is accepted for this portion, in one line.
+std::string AmountRefusalText(EAmountRefusal refusal, const CPortion& portion);
 
 // Commands of the quick-amount popup menus.
 constexpr uint16_t ID_QUICK_PORTION_FIRST = 32795; // 12 portion fractions .1 to 5

@@ -9,10 +9,6 @@
 
 namespace {
 
-constexpr std::string_view SECTION_NIP = "NIP";
-constexpr int32_t DEFAULT_FROM = 1;
-constexpr int32_t DEFAULT_TO = 9999;
-
 // Leading blanks, an optional sign and the digits up to the first other character.
 int32_t ParseDecimal(std::string_view text) {
     size_t i = 0;
@@ -28,19 +24,23 @@ int32_t ParseDecimal(std::string_view text) {
     return static_cast<int32_t>(negative ? -value : std::min(value, limit - 1));
 }
 
-int32_t ReadBound(const CProfileStore& store, char kind, int nutrient, int32_t fallback) {
-    const std::string key = std::string(1, kind) + std::to_string(nutrient);
-    return ParseDecimal(store.GetProfileString(SECTION_NIP, key, std::to_string(fallback)));
+// The stored bound, or its default when the ranges were never set.
+int32_t ReadBound(const CProfileStore& store, EProfileString key, bool stored) {
+    return ParseDecimal(stored ? store.Get(key) : std::string(ProfileKey(key).strDefault));
 }
 
 } // namespace
 
+bool ArePreferredIntakesStored(const CProfileStore& store) {
+    return !store.Find(IntakeFromKey(0)).value_or("").empty();
+}
+
 CPreferredIntakes ReadPreferredIntakes(const CProfileStore& store) {
     CPreferredIntakes intakes;
-    intakes.bStored = !store.GetProfileString(SECTION_NIP, "F1", "").empty();
+    intakes.bStored = ArePreferredIntakesStored(store);
     for (int n = NUTRIENT_ENERGY; n <= NUTRIENT_FAT; ++n) {
-        intakes.from[n] = intakes.bStored ? ReadBound(store, 'F', n, DEFAULT_FROM) : DEFAULT_FROM;
-        intakes.to[n] = intakes.bStored ? ReadBound(store, 'T', n, DEFAULT_TO) : DEFAULT_TO;
+        intakes.from[n] = ReadBound(store, IntakeFromKey(n - NUTRIENT_ENERGY), intakes.bStored);
+        intakes.to[n] = ReadBound(store, IntakeToKey(n - NUTRIENT_ENERGY), intakes.bStored);
     }
     return intakes;
 }

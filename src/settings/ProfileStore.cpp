@@ -200,13 +200,10 @@ std::string SetEntry(std::string_view content, std::string_view section, std::st
     return out;
 }
 
-} // namespace
-
-int16_t CProfileStore::GetProfileInt(std::string_view section, std::string_view key,
-                                     int defaultValue) const {
-    const std::optional<std::string> value = ReadValue(m_strPath, section, key);
+// None for a missing or empty value.
+std::optional<int16_t> IntegerOf(const std::optional<std::string>& value) {
     if (!value || value->empty())
-        return static_cast<int16_t>(defaultValue);
+        return std::nullopt;
     std::string_view text = *value;
     bool negative = false;
     if (text.front() == '-' || text.front() == '+') {
@@ -223,6 +220,48 @@ int16_t CProfileStore::GetProfileInt(std::string_view section, std::string_view 
     if (negative)
         number = static_cast<uint16_t>(0x10000 - number);
     return static_cast<int16_t>(number);
+}
+
+struct CEntryWrite {
+    std::string_view section;
+    std::string_view key;
+    std::string_view value;
+};
+
+bool WriteEntries(const std::string& path, const std::vector<CEntryWrite>& entries) {
+    for (const CEntryWrite& entry : entries) {
+        if (!IsStorable(entry.section, entry.key, entry.value))
+            return false;
+    }
+    // A profile kept as a link (to a dotfiles folder, say) stays a link.
+    const fs::path target = ResolveWriteTarget(path);
+    std::error_code ec;
+    if (target.has_parent_path())
+        fs::create_directories(target.parent_path(), ec);
+    // Two programs setting values at once must not drop each other's.
+    CFileLock lock;
+    if (!lock.Acquire(target).Ok())
+        return false;
+    std::string content;
+    if (!ReadWholeFile(target, content))
+        return false;
+    std::string updated = content;
+    for (const CEntryWrite& entry : entries)
+        updated = SetEntry(updated, entry.section, entry.key, entry.value);
+    // Values already stored cost no synced rewrite.
+    if (updated == content)
+        return true;
+    return WriteWholeFile(
+               target, std::span(reinterpret_cast<const uint8_t*>(updated.data()), updated.size()))
+        .Ok();
+}
+
+} // namespace
+
+int16_t CProfileStore::GetProfileInt(std::string_view section, std::string_view key,
+                                     int defaultValue) const {
+    return IntegerOf(ReadValue(m_strPath, section, key))
+        .value_or(static_cast<int16_t>(defaultValue));
 }
 
 bool CProfileStore::WriteProfileInt(std::string_view section, std::string_view key, int value) {
@@ -242,31 +281,50 @@ bool CProfileStore::WriteProfileString(std::string_view section, std::string_vie
 
 bool CProfileStore::WriteProfileStrings(std::string_view section,
                                         const std::vector<CProfileEntry>& entries) {
-    for (const CProfileEntry& entry : entries) {
-        if (!IsStorable(section, entry.strKey, entry.strValue))
-            return false;
-    }
-    // A profile kept as a link (to a dotfiles folder, say) stays a link.
-    const fs::path target = ResolveWriteTarget(m_strPath);
-    std::error_code ec;
-    if (target.has_parent_path())
-        fs::create_directories(target.parent_path(), ec);
-    // Two programs setting values at once must not drop each other's.
-    CFileLock lock;
-    if (!lock.Acquire(target).Ok())
-        return false;
-    std::string content;
-    if (!ReadWholeFile(target, content))
-        return false;
-    std::string updated = content;
+    std::vector<CEntryWrite> writes;
     for (const CProfileEntry& entry : entries)
-        updated = SetEntry(updated, section, entry.strKey, entry.strValue);
-    // Values already stored cost no synced rewrite.
-    if (updated == content)
-        return true;
-    return WriteWholeFile(
-               target, std::span(reinterpret_cast<const uint8_t*>(updated.data()), updated.size()))
-        .Ok();
+        writes.push_back({section, entry.strKey, entry.strValue});
+    return WriteEntries(m_strPath, writes);
+}
+
+int16_t CProfileStore::Get(EProfileInt key) const {
+    const CProfileIntKey& row = ProfileKey(key);
+    return GetProfileInt(row.section, row.name, row.nDefault);
+}
+
+std::string CProfileStore::Get(EProfileString key) const {
+    const CProfileStringKey& row = ProfileKey(key);
+    return GetProfileString(row.section, row.name, row.strDefault);
+}
+
+std::optional<int16_t> CProfileStore::Find(EProfileInt key) const {
+    const CProfileIntKey& row = ProfileKey(key);
+    return IntegerOf(ReadValue(m_strPath, row.section, row.name));
+}
+
+std::optional<std::string> CProfileStore::Find(EProfileString key) const {
+    const CProfileStringKey& row = ProfileKey(key);
+    const std::optional<std::string> value = ReadValue(m_strPath, row.section, row.name);
+    return value ? std::optional(CutToLength(*value, PROFILE_STRING_MAX)) : std::nullopt;
+}
+
+bool CProfileStore::Set(EProfileInt key, int value) {
+    const CProfileIntKey& row = ProfileKey(key);
+    return WriteProfileInt(row.section, row.name, value);
+}
+
+bool CProfileStore::Set(EProfileString key, std::string_view value) {
+    const CProfileStringKey& row = ProfileKey(key);
+    return WriteProfileString(row.section, row.name, value);
+}
+
+bool CProfileStore::Set(const std::vector<CProfileSetting>& settings) {
+    std::vector<CEntryWrite> writes;
+    for (const CProfileSetting& setting : settings) {
+        const CProfileStringKey& row = ProfileKey(setting.key);
+        writes.push_back({row.section, row.name, setting.strValue});
+    }
+    return WriteEntries(m_strPath, writes);
 }
 
 std::string DefaultProfilePath() {

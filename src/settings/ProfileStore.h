@@ -1,6 +1,9 @@
 #pragma once
 
+#include "settings/ProfileSchema.h"
+
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -13,9 +16,17 @@ struct CProfileEntry {
     std::string strValue;
 };
 
+// A value for one key of the schema.
+struct CProfileSetting {
+    EProfileString key;
+    std::string strValue;
+};
+
 // One profile file of "[Section]" and "key=value" lines. Section and key names match without
 // regard to ASCII case and surrounding blanks; the first matching section, and the first matching
 // key within it, win. Every call reads or rewrites the file, so nothing is ever stale.
+// The program reads and writes its keys through the schema (ProfileSchema.h), which gives each
+// key's section, name and default; the calls by section and key name are what those rest on.
 class CProfileStore {
 public:
     explicit CProfileStore(std::string path) : m_strPath(std::move(path)) {}
@@ -39,6 +50,18 @@ public:
     // The same for several keys of one section in a single replacement of the file, all or
     // none. A write that changes no byte leaves the file as it is.
     bool WriteProfileStrings(std::string_view section, const std::vector<CProfileEntry>& entries);
+
+    // The value of a schema key, its default when absent.
+    int16_t Get(EProfileInt key) const;
+    std::string Get(EProfileString key) const;
+    // The stored value only, none when absent, for the readers that start from something other
+    // than the default when nothing is stored. An empty integer value counts as absent.
+    std::optional<int16_t> Find(EProfileInt key) const;
+    std::optional<std::string> Find(EProfileString key) const;
+    bool Set(EProfileInt key, int value);
+    bool Set(EProfileString key, std::string_view value);
+    // Several string keys in a single replacement of the file, all or none.
+    bool Set(const std::vector<CProfileSetting>& settings);
 
 private:
     std::string m_strPath;

@@ -8,35 +8,30 @@
 
 namespace {
 
-constexpr std::string_view SECTION_OPTIONS = "Options";
-constexpr std::string_view SECTION_MOUSE_OPTION = "Mouse Option";
-constexpr std::string_view KEY_HIGH_CONTRAST_TEXT = "High contrast text";
-
-constexpr int DEFAULT_FAT_WARNING_PERCENT = 30;
-constexpr int DEFAULT_LEFT_MODE = 1;  // serving portion
-constexpr int DEFAULT_RIGHT_MODE = 2; // ounce
-
 bool IsButton(int button) {
     return button >= 0 && button < MOUSE_BUTTON_COUNT;
 }
 
 } // namespace
 
+EProfileInt MouseModeKey(int button) {
+    return button == MOUSE_BUTTON_RIGHT ? EProfileInt::MouseRightMode : EProfileInt::MouseLeftMode;
+}
+
 void CProgramState::LoadFatWarningLevel(const CProfileStore& store) {
-    m_nFatWarningLevel = static_cast<uint16_t>(
-        store.GetProfileInt(SECTION_OPTIONS, "Fat Warning Percent", DEFAULT_FAT_WARNING_PERCENT));
+    m_nFatWarningLevel = static_cast<uint16_t>(store.Get(EProfileInt::FatWarningPercent));
 }
 
 void CProgramState::LoadMenuCalorieOption(const CProfileStore& store) {
-    m_nMenuCalorieOption = store.GetProfileInt(SECTION_OPTIONS, "Wiz calories", 0);
+    m_nMenuCalorieOption = store.Get(EProfileInt::MenuCalories);
 }
 
 void CProgramState::LoadHighContrastText(const CProfileStore& store) {
-    m_bHighContrastText = store.GetProfileInt(SECTION_OPTIONS, KEY_HIGH_CONTRAST_TEXT, 0) != 0;
+    m_bHighContrastText = store.Get(EProfileInt::HighContrastText) != 0;
 }
 
 bool CProgramState::SaveHighContrastText(CProfileStore& store) const {
-    return store.WriteProfileInt(SECTION_OPTIONS, KEY_HIGH_CONTRAST_TEXT, m_bHighContrastText);
+    return store.Set(EProfileInt::HighContrastText, m_bHighContrastText);
 }
 
 int16_t CProgramState::GetMouseButtonMode(int button) const {
@@ -49,10 +44,8 @@ void CProgramState::SetMouseButtonMode(int button, int16_t mode) {
 }
 
 void CProgramState::LoadMouseOptions(const CProfileStore& store) {
-    m_nMouseButtonMode[MOUSE_BUTTON_LEFT] =
-        store.GetProfileInt(SECTION_MOUSE_OPTION, "Left", DEFAULT_LEFT_MODE);
-    m_nMouseButtonMode[MOUSE_BUTTON_RIGHT] =
-        store.GetProfileInt(SECTION_MOUSE_OPTION, "Right", DEFAULT_RIGHT_MODE);
+    for (int button = 0; button < MOUSE_BUTTON_COUNT; ++button)
+        m_nMouseButtonMode[button] = store.Get(MouseModeKey(button));
 }
 
 bool CProgramState::GetPrintNutrient(int index) const {
@@ -61,7 +54,7 @@ bool CProgramState::GetPrintNutrient(int index) const {
 
 void CProgramState::LoadPrintNutrients(const CProfileStore& store) {
     std::fill(std::begin(m_bPrintNutrient), std::end(m_bPrintNutrient), true);
-    const std::string flags = store.GetProfileString(SECTION_OPTIONS, "Print nutrients", "");
+    const std::string flags = store.Get(EProfileString::PrintNutrients);
     for (size_t i = 0; i < flags.size() && i < std::size(m_bPrintNutrient); ++i)
         m_bPrintNutrient[i] = flags[i] == '1';
 }

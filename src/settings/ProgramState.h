@@ -1,12 +1,16 @@
 #pragma once
 
 #include "core/Nutrients.h"
+#include "settings/ProfileSchema.h"
 
 #include <cstdint>
 
 class CProfileStore;
 
 enum MouseButton { MOUSE_BUTTON_LEFT = 0, MOUSE_BUTTON_RIGHT = 1, MOUSE_BUTTON_COUNT = 2 };
+
+// The profile key of a button's quick amount mode.
+EProfileInt MouseModeKey(int button);
 
 // The values the whole program shares while it runs, all 0 (or false) at start.
 class CProgramState {

@@ -102,16 +102,25 @@ TEST_F(Cli, AddCreatesTheDayAndShowReadsIt) {
         << json.strOut;
 }
 
-// The amount field's forms: portions and ounces of a cup of milk, and grams as before.
+// The amount field's forms: portions, ounces, the portion's word and millilitres of a cup of
+// milk, and grams as before; a refusal says why and what the food takes.
 TEST_F(Cli, AddReadsAmountsInAnyUnit) {
-    for (const char* amount : {"1.5", "3oz", "1/2", "150g", "2u"})
+    for (const char* amount :
+         {"1.5", "3oz", "1/2", "150g", "2u", "'2 cups'", "1,5", "'1 1/2'", "250ml"})
         ASSERT_EQ(Run("add day.mw4 1 0 " + std::string(amount)).nStatus, 0) << amount;
     CPlnDoc doc;
     ASSERT_TRUE(LoadDayFile((m_dir / "day.mw4").string(), doc).bOk);
     EXPECT_EQ(doc.GetMeal(1).GetEntries(),
               (std::vector<CFood>{CFood(0, 366), CFood(0, 85), CFood(0, 122), CFood(0, 150),
-                                  CFood(0, 488)}));
+                                  CFood(0, 488), CFood(0, 488), CFood(0, 366), CFood(0, 366),
+                                  CFood(0, 257)}));
     EXPECT_NE(Run("add day.mw4 1 0 .5 --json").strOut.find("\"grams\":122,"), std::string::npos);
+    const CCliRun refused = Run("add day.mw4 1 46 '250 ml'");
+    EXPECT_EQ(refused.nStatus, 1);
+    EXPECT_NE(refused.strErr.find("Millilitres need a food whose portion is a volume"),
+              std::string::npos)
+        << refused.strErr;
+    EXPECT_NE(refused.strErr.find("2 large"), std::string::npos) << refused.strErr;
 }
 
 TEST_F(Cli, BadInputWritesNothing) {

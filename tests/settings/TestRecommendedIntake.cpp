@@ -84,4 +84,38 @@ TEST_F(RecommendedIntakeTest, HandEditedInputsAreTakenInRange) {
     EXPECT_EQ(IntakeWithoutAsking(), ComputeRecommendedIntake(40, 180, 5, CONDITION_MALE));
 }
 
+// The caloric need dialog starts from 40 years and activity 5 only where nothing is stored: a
+// stored 0 stays 0, for the dialog to bring into range.
+TEST_F(RecommendedIntakeTest, CaloricNeedStartsFromTheDialogsValuesWhereNoneIsStored) {
+    const CCaloricNeed start = LoadCaloricNeed(m_store);
+    EXPECT_EQ(start.nAge, 40);
+    EXPECT_EQ(start.nWeight, 180);
+    EXPECT_EQ(start.nActivity, 5);
+    EXPECT_EQ(start.nCondition, CONDITION_MALE);
+    EXPECT_FALSE(IsCaloricNeedConfirmed(m_store));
+
+    WriteBytes(m_strPath, "[Caloric Need]\nAge=0\nActivity=0\nSex=3\n");
+    const CCaloricNeed stored = LoadCaloricNeed(m_store);
+    EXPECT_EQ(stored.nAge, 0);
+    EXPECT_EQ(stored.nActivity, 0);
+    EXPECT_EQ(stored.nCondition, 3);
+
+    std::filesystem::remove(m_strPath);
+    SaveCaloricNeed(m_store, {30, 150, 2, 1});
+    EXPECT_EQ(ReadBytes(m_strPath),
+              "[Caloric Need]\nAge=30\nWeight=150\nActivity=2\nSex=1\nIdeal Weight=150\n");
+    EXPECT_TRUE(IsCaloricNeedConfirmed(m_store));
+}
+
+// Until age and ideal weight are stored, the intake is that of the dialog's starting values, but
+// with the desirable weight's stored condition.
+TEST_F(RecommendedIntakeTest, StoredIntakeUsesTheStartingValuesUntilConfirmed) {
+    WriteBytes(m_strPath, "[Caloric Need]\nAge=30\nActivity=2\n[Recommended Weight]\nSex=1\n");
+    EXPECT_EQ(StoredRecommendedIntake(m_store),
+              ComputeRecommendedIntake(40, 180, 5, CONDITION_FEMALE));
+    WriteBytes(m_strPath, "[Caloric Need]\nAge=30\nIdeal Weight=120\nActivity=2\n");
+    EXPECT_EQ(StoredRecommendedIntake(m_store),
+              ComputeRecommendedIntake(30, 120, 2, CONDITION_MALE));
+}
+
 } // namespace

@@ -215,6 +215,9 @@ void CMainFrame::AddDayWindow(CChildFrame* child) {
     connect(&child->GetView(), &CPlnView::commandStatesChanged, this,
             &CMainFrame::UpdateCommandStates);
     connect(&child->GetView(), &CPlnView::frameMessage, this, &CMainFrame::ShowStatusMessage);
+    connect(&child->GetView(), &CPlnView::statusText, this, [this](const QString& text) {
+        m_pStatusBar->SetPaneText(CMainStatusBar::PANE_MESSAGE, text);
+    });
     connect(child, &QWidget::windowTitleChanged, this, &CMainFrame::UpdateFrameTitle);
     connect(child, &CChildFrame::modifiedChanged, this, &CMainFrame::UpdateFrameTitle);
     connect(child, &CChildFrame::dayClosed, this, &CMainFrame::UpdateFrameState);
@@ -329,10 +332,9 @@ void CMainFrame::ShowStatusMessage(int id) {
 
 void CMainFrame::ShowCaloricEquivalence() {
     const CProfileStore& profile = Profile();
-    const std::string text = CaloricEquivalenceText(
-        ProgramState().GetCurrentEnergy(),
-        profile.GetProfileInt("CalExp", "Current Weight", SETTING_ABSENT),
-        profile.GetProfileInt("CalExp", "Favorite Activity", SETTING_ABSENT));
+    const std::string text = CaloricEquivalenceText(ProgramState().GetCurrentEnergy(),
+                                                    profile.Get(EProfileInt::CurrentWeight),
+                                                    profile.Get(EProfileInt::FavouriteActivity));
     m_pStatusBar->SetPaneText(CMainStatusBar::PANE_MESSAGE, FromUtf8(text));
 }
 

@@ -47,10 +47,6 @@ bool IsShellForm(const QStringList& arguments) {
            (arguments.first() == QStringLiteral("-e") || arguments.first() == QStringLiteral("-E"));
 }
 
-// "Options" "Start with Today": 1 opens today's diary day at start-up instead of a new day.
-constexpr const char* START_WITH_TODAY_SECTION = "Options";
-constexpr const char* START_WITH_TODAY_KEY = "Start with Today";
-
 std::string FileSystemPath(const QString& path) {
     return QFile::encodeName(path).toStdString();
 }
@@ -68,7 +64,8 @@ QString DayPathOf(const QString& argument) {
 }
 
 bool IsStartWithToday() {
-    return Profile().GetProfileInt(START_WITH_TODAY_SECTION, START_WITH_TODAY_KEY, 0) != 0;
+    // 1 opens today's diary day at start-up instead of a new day.
+    return Profile().Get(EProfileInt::StartWithToday) != 0;
 }
 
 QStringList FilesOf(const QStringList& arguments) {
@@ -172,7 +169,7 @@ void CPlnApp::SetDialogColours() {
 
 void CPlnApp::LoadStdProfileSettings() {
     m_pRecentFiles->ReadList();
-    m_nPreviewPages = Profile().GetProfileInt("Settings", "PreviewPages", 0);
+    m_nPreviewPages = Profile().Get(EProfileInt::PreviewPages);
 }
 
 void CPlnApp::ProcessCommandLine(const QStringList& arguments) {
@@ -254,8 +251,7 @@ void CPlnApp::OnGoToDate() {
 
 // The check mark shows what the profile holds, also when it cannot be written.
 void CPlnApp::OnStartWithToday() {
-    Profile().WriteProfileInt(START_WITH_TODAY_SECTION, START_WITH_TODAY_KEY,
-                              IsStartWithToday() ? 0 : 1);
+    Profile().Set(EProfileInt::StartWithToday, IsStartWithToday() ? 0 : 1);
     m_pMainFrame->GetActions().Get(ID_START_WITH_TODAY)->setChecked(IsStartWithToday());
 }
 

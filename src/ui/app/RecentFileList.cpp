@@ -4,20 +4,10 @@
 
 #include <algorithm>
 
-namespace {
-
-constexpr const char* SECTION = "Recent File List";
-
-std::string KeyOf(int index) {
-    return "File" + std::to_string(index + 1);
-}
-
-} // namespace
-
 void CRecentFileList::ReadList() {
     m_files.clear();
     for (int i = 0; i < RECENT_FILE_COUNT; ++i) {
-        std::string path = m_store.GetProfileString(SECTION, KeyOf(i), "");
+        std::string path = m_store.Get(RecentFileKey(i));
         if (!path.empty() && std::find(m_files.begin(), m_files.end(), path) == m_files.end())
             m_files.push_back(std::move(path));
     }
@@ -39,8 +29,8 @@ void CRecentFileList::Remove(int index) {
 // Keys past the end are written empty, so that an entry removed here does not come back at the
 // next start.
 void CRecentFileList::WriteList() {
-    std::vector<CProfileEntry> entries;
+    std::vector<CProfileSetting> settings;
     for (int i = 0; i < RECENT_FILE_COUNT; ++i)
-        entries.push_back({KeyOf(i), i < GetCount() ? m_files[i] : ""});
-    m_store.WriteProfileStrings(SECTION, entries);
+        settings.push_back({RecentFileKey(i), i < GetCount() ? m_files[i] : ""});
+    m_store.Set(settings);
 }

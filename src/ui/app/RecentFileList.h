@@ -7,8 +7,8 @@ class CProfileStore;
 
 constexpr int RECENT_FILE_COUNT = 4;
 
-// The four day files used last, most recent first, kept in section "Recent File List" as File1
-// to File4. Every change is written at once, so a crash loses nothing.
+// The four day files used last, most recent first, kept in the profile's recent file keys. Every
+// change is written at once, so a crash loses nothing.
 class CRecentFileList {
 public:
     explicit CRecentFileList(CProfileStore& store) : m_store(store) {}

@@ -9,14 +9,6 @@
 #include <QLabel>
 #include <QLineEdit>
 
-#include <string_view>
-
-namespace {
-
-constexpr std::string_view SECTION = "CalExp";
-
-} // namespace
-
 // Until chosen, the exercise is the first of the list and the weight field is empty, so that
 // the user types a weight of his own rather than confirming a guess.
 CCaloricExpenditureDlg::CCaloricExpenditureDlg(QWidget* owner)
@@ -39,9 +31,9 @@ CCaloricExpenditureDlg::CCaloricExpenditureDlg(QWidget* owner)
     AddOkButton(QRect(80, 80, 50, 14));
 
     const CProfileStore& store = Profile();
-    const int activity = store.GetProfileInt(SECTION, "Favorite Activity", SETTING_ABSENT);
+    const int activity = store.Get(EProfileInt::FavouriteActivity);
     m_pActivityCombo->setCurrentIndex(activity >= 0 && activity < ACTIVITY_COUNT ? activity : 0);
-    const int weight = store.GetProfileInt(SECTION, "Current Weight", SETTING_ABSENT);
+    const int weight = store.Get(EProfileInt::CurrentWeight);
     if (weight != SETTING_ABSENT)
         m_pWeightField->setText(QString::number(weight));
 }
@@ -51,7 +43,7 @@ void CCaloricExpenditureDlg::OnOK() {
     if (!weight)
         return;
     CProfileStore& store = Profile();
-    store.WriteProfileInt(SECTION, "Favorite Activity", m_pActivityCombo->currentIndex());
-    store.WriteProfileInt(SECTION, "Current Weight", *weight);
+    store.Set(EProfileInt::FavouriteActivity, m_pActivityCombo->currentIndex());
+    store.Set(EProfileInt::CurrentWeight, *weight);
     accept();
 }

@@ -6,8 +6,8 @@ class QComboBox;
 class QLineEdit;
 
 // "CALORIC EXPENDITURE": the favourite exercise and the current body weight from which the status
-// bar tells how many minutes of exercise burn the selected meal entry's energy. Section
-// "CalExp", keys "Favorite Activity" (0 to 9) and "Current Weight" (pounds).
+// bar tells how many minutes of exercise burn the selected meal entry's energy. Profile keys
+// FavouriteActivity (0 to 9) and CurrentWeight (pounds).
 class CCaloricExpenditureDlg : public CTemplateDialog {
     Q_OBJECT
 

@@ -3,6 +3,7 @@
 #include "core/DesirableWeight.h"
 #include "core/ReferenceIntake.h"
 #include "settings/ProfileStore.h"
+#include "settings/RecommendedIntake.h"
 #include "ui/dialogs/DialogStrings.h"
 #include "ui/dialogs/SpinButton.h"
 #include "ui/qt/QtStrings.h"
@@ -17,10 +18,6 @@
 
 namespace {
 
-constexpr std::string_view SECTION = "Caloric Need";
-constexpr int16_t DEFAULT_AGE = 40;
-constexpr int16_t DEFAULT_WEIGHT = 180;
-constexpr int16_t DEFAULT_ACTIVITY = 5;
 constexpr int CONDITION_COUNT = 5;
 
 // "Carbohydrate (minimum):" is wider in the dialog font than the template allows, so the result
@@ -111,14 +108,11 @@ CSpinButton* CCaloricNeedDlg::AddSpin(const QRect& units, const QString& name, c
 }
 
 void CCaloricNeedDlg::LoadSettings() {
-    const CProfileStore& store = Profile();
-    m_nAge = std::clamp(store.GetProfileInt(SECTION, "Age", DEFAULT_AGE), INTAKE_AGE_MIN,
-                        INTAKE_AGE_MAX);
-    m_nWeight = std::clamp(store.GetProfileInt(SECTION, "Weight", DEFAULT_WEIGHT),
-                           INTAKE_WEIGHT_MIN, INTAKE_WEIGHT_MAX);
-    m_nActivity = std::clamp(store.GetProfileInt(SECTION, "Activity", DEFAULT_ACTIVITY),
-                             INTAKE_ACTIVITY_MIN, INTAKE_ACTIVITY_MAX);
-    m_nCondition = store.GetProfileInt(SECTION, "Sex", CONDITION_MALE);
+    const CCaloricNeed stored = LoadCaloricNeed(Profile());
+    m_nAge = std::clamp(stored.nAge, INTAKE_AGE_MIN, INTAKE_AGE_MAX);
+    m_nWeight = std::clamp(stored.nWeight, INTAKE_WEIGHT_MIN, INTAKE_WEIGHT_MAX);
+    m_nActivity = std::clamp(stored.nActivity, INTAKE_ACTIVITY_MIN, INTAKE_ACTIVITY_MAX);
+    m_nCondition = stored.nCondition;
     const bool listed = m_nCondition >= 0 && m_nCondition < CONDITION_COUNT;
     m_pConditionCombo->setCurrentIndex(listed ? m_nCondition : -1);
     ShowInputs();
@@ -140,12 +134,7 @@ void CCaloricNeedDlg::ShowResults() {
 }
 
 void CCaloricNeedDlg::OnOK() {
-    CProfileStore& store = Profile();
-    store.WriteProfileInt(SECTION, "Age", m_nAge);
-    store.WriteProfileInt(SECTION, "Weight", m_nWeight);
-    store.WriteProfileInt(SECTION, "Activity", m_nActivity);
-    store.WriteProfileInt(SECTION, "Sex", m_nCondition);
-    store.WriteProfileInt(SECTION, "Ideal Weight", m_nWeight);
+    SaveCaloricNeed(Profile(), {m_nAge, m_nWeight, m_nActivity, m_nCondition});
     ViewState().SetIntakesChanged(true);
     accept();
 }

@@ -11,7 +11,7 @@ class QLabel;
 
 // "CALORIC NEED and NUTRIENT REQUIREMENTS": age, ideal weight and activity by spin buttons,
 // the condition from a list, and the recommended daily intake they give, recomputed at every
-// change. Section "Caloric Need"; OK also marks the reference intakes for recomputing.
+// change. The profile's caloric need keys; OK also marks the reference intakes for recomputing.
 class CCaloricNeedDlg : public CTemplateDialog {
     Q_OBJECT
 

@@ -15,8 +15,6 @@
 
 namespace {
 
-constexpr std::string_view SECTION = "Recommended Weight";
-constexpr int DEFAULT_HEIGHT = 68;
 constexpr int16_t SEX_MALE = 0;
 constexpr int16_t SEX_FEMALE = 1;
 constexpr int16_t AGE_OVER_34 = 0;
@@ -89,10 +87,10 @@ void CDesirableWeightDlg::CreateControls() {
 
 void CDesirableWeightDlg::LoadSettings() {
     const CProfileStore& store = Profile();
-    m_nHeight = std::clamp<int16_t>(store.GetProfileInt(SECTION, "Height", DEFAULT_HEIGHT),
+    m_nHeight = std::clamp<int16_t>(store.Get(EProfileInt::DesirableWeightHeight),
                                     MIN_HEIGHT_INCHES, MAX_HEIGHT_INCHES);
-    m_nSex = store.GetProfileInt(SECTION, "Sex", SEX_MALE);
-    m_nAge = store.GetProfileInt(SECTION, "Age", AGE_OVER_34);
+    m_nSex = store.Get(EProfileInt::DesirableWeightSex);
+    m_nAge = store.Get(EProfileInt::DesirableWeightAgeClass);
     (m_nSex == SEX_FEMALE ? m_pFemaleRadio : m_pMaleRadio)->setChecked(true);
     (m_nAge != AGE_OVER_34 ? m_pYoungRadio : m_pOlderRadio)->setChecked(true);
     ShowTexts();
@@ -112,8 +110,8 @@ void CDesirableWeightDlg::ShowTexts() {
 
 void CDesirableWeightDlg::OnOK() {
     CProfileStore& store = Profile();
-    store.WriteProfileInt(SECTION, "Height", m_nHeight);
-    store.WriteProfileInt(SECTION, "Age", m_nAge);
-    store.WriteProfileInt(SECTION, "Sex", m_nSex);
+    store.Set(EProfileInt::DesirableWeightHeight, m_nHeight);
+    store.Set(EProfileInt::DesirableWeightAgeClass, m_nAge);
+    store.Set(EProfileInt::DesirableWeightSex, m_nSex);
     accept();
 }

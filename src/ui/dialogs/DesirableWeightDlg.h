@@ -9,7 +9,8 @@ class QLabel;
 class QRadioButton;
 
 // "NORMAL WEIGHT": height by spin button, sex and age group by radio buttons, and the desirable
-// weight range they give. Section "Recommended Weight" keys "Height", "Sex" and "Age".
+// weight range they give. Profile keys DesirableWeightHeight, DesirableWeightSex and
+// DesirableWeightAgeClass.
 class CDesirableWeightDlg : public CTemplateDialog {
     Q_OBJECT
 

@@ -1,5 +1,6 @@
 #include "ui/dialogs/Dialogs.h"
 
+#include "settings/PreferredIntakes.h"
 #include "settings/ProfileStore.h"
 #include "settings/RecommendedIntake.h"
 #include "ui/dialogs/AboutDlg.h"
@@ -17,14 +18,6 @@ namespace {
 template <class Dialog> bool Run(QWidget* owner) {
     Dialog dialog(owner);
     return dialog.exec() == QDialog::Accepted;
-}
-
-bool IsAgeStored() {
-    return Profile().GetProfileInt("Caloric Need", "Age", 0) != 0;
-}
-
-bool AreIntakesStored() {
-    return !Profile().GetProfileString("NIP", "F1", "").empty();
 }
 
 } // namespace
@@ -68,12 +61,12 @@ CNutrients AskRecommendedIntake(QWidget* owner) {
 // Cancel shows a dialog again; an OK whose values did not reach the profile (it cannot be
 // written) ends the asking, so the program stays usable with its defaults.
 void RunFirstUseDialogs(QWidget* owner) {
-    while (!IsAgeStored()) {
-        if (RunCaloricNeedDialog(owner) && !IsAgeStored())
+    while (!IsCaloricNeedConfirmed(Profile())) {
+        if (RunCaloricNeedDialog(owner) && !IsCaloricNeedConfirmed(Profile()))
             return;
     }
-    while (!AreIntakesStored()) {
-        if (RunIntakePreferenceDialog(owner) && !AreIntakesStored())
+    while (!ArePreferredIntakesStored(Profile())) {
+        if (RunIntakePreferenceDialog(owner) && !ArePreferredIntakesStored(Profile()))
             return;
     }
 }

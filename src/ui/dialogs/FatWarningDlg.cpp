@@ -10,12 +10,6 @@
 
 #include <algorithm>
 
-namespace {
-
-constexpr int DEFAULT_PERCENT = 30;
-
-} // namespace
-
 // "from fat exceeds" is wider in the dialog font than the template allows: the percentage, its
 // sign and the spin button sit a little further right than in the template.
 CFatWarningDlg::CFatWarningDlg(QWidget* owner)
@@ -33,8 +27,7 @@ CFatWarningDlg::CFatWarningDlg(QWidget* owner)
     connect(spin, &CSpinButton::spinDown, this, [this] { StepPercent(-1); });
     AddOkButton(QRect(138, 23, 50, 14));
 
-    const int16_t stored =
-        Profile().GetProfileInt("Options", "Fat Warning Percent", DEFAULT_PERCENT);
+    const int16_t stored = Profile().Get(EProfileInt::FatWarningPercent);
     m_nPercent = std::min<int16_t>(stored, MAX_PERCENT);
     StepPercent(0);
 }
@@ -45,7 +38,7 @@ void CFatWarningDlg::StepPercent(int step) {
 }
 
 void CFatWarningDlg::OnOK() {
-    Profile().WriteProfileInt("Options", "Fat Warning Percent", m_nPercent);
+    Profile().Set(EProfileInt::FatWarningPercent, m_nPercent);
     ProgramState().SetFatWarningLevel(static_cast<uint16_t>(m_nPercent));
     accept();
 }

@@ -7,7 +7,7 @@
 class QLabel;
 
 // "SET FAT WARNING LEVEL": the percentage of a food's calories from fat above which it is
-// flagged, 0 to 99, by spin button. "Options" "Fat Warning Percent" and the program-wide level.
+// flagged, 0 to 99, by spin button. Profile key FatWarningPercent and the program-wide level.
 class CFatWarningDlg : public CTemplateDialog {
     Q_OBJECT
 

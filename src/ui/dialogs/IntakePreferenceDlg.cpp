@@ -18,12 +18,6 @@
 
 namespace {
 
-constexpr std::string_view SECTION = "NIP";
-
-std::string Key(char kind, int row) {
-    return std::string(1, kind) + std::to_string(row + 1);
-}
-
 // The decimal number a stored text starts with, after blanks and a sign; held at the ends of
 // the int range instead of wrapping, so that a hand-edited huge value is refused on OK.
 int LeadingNumber(std::string_view text) {
@@ -98,8 +92,8 @@ void CIntakePreferenceDlg::LoadSettings() {
     const Row defaultTo = DefaultTo(reference);
     const CProfileStore& store = Profile();
     for (int row = 0; row < ROW_COUNT; ++row) {
-        const std::string from = store.GetProfileString(SECTION, Key('F', row), "");
-        const std::string to = store.GetProfileString(SECTION, Key('T', row), "");
+        const std::string from = store.Find(IntakeFromKey(row)).value_or("");
+        const std::string to = store.Find(IntakeToKey(row)).value_or("");
         m_from[row] = from.empty() ? defaultFrom[row] : LeadingNumber(from);
         m_to[row] = to.empty() ? defaultTo[row] : LeadingNumber(to);
         ShowRow(row);
@@ -140,8 +134,8 @@ void CIntakePreferenceDlg::OnOK() {
     for (int row = 0; row < ROW_COUNT; ++row) {
         m_from[row] = std::min(from[row], to[row]);
         m_to[row] = std::max(from[row], to[row]);
-        store.WriteProfileString(SECTION, Key('F', row), std::to_string(m_from[row]));
-        store.WriteProfileString(SECTION, Key('T', row), std::to_string(m_to[row]));
+        store.Set(IntakeFromKey(row), std::to_string(m_from[row]));
+        store.Set(IntakeToKey(row), std::to_string(m_to[row]));
         intakeFrom[ROW_NUTRIENTS[row]] = m_from[row];
         intakeTo[ROW_NUTRIENTS[row]] = m_to[row];
     }

@@ -9,7 +9,7 @@ class QLineEdit;
 
 // "NUTRIENT INTAKE PREFERENCE for RDA Analysis": a preferred daily range of energy, protein,
 // carbohydrate and total fat, each row with a button that puts back the range derived from the
-// reference intakes. Section "NIP" and the program-wide preferred ranges.
+// reference intakes. The profile's intake keys and the program-wide preferred ranges.
 class CIntakePreferenceDlg : public CTemplateDialog {
     Q_OBJECT
 

@@ -26,7 +26,7 @@ CMenuOptionsDlg::CMenuOptionsDlg(QWidget* owner)
     mascot->resize(mascot->sizeHint());
     AddOkButton(QRect(104, 96, 50, 14));
 
-    const int stored = Profile().GetProfileInt("Options", "Wiz calories", 0);
+    const int stored = Profile().Get(EProfileInt::MenuCalories);
     m_pCaloriesField->setText(QString::number(std::clamp(stored, MIN_CALORIES, MAX_CALORIES)));
 }
 
@@ -35,7 +35,7 @@ void CMenuOptionsDlg::OnOK() {
         ReadIntegerField(*m_pCaloriesField, MIN_CALORIES, MAX_CALORIES);
     if (!calories)
         return;
-    Profile().WriteProfileInt("Options", "Wiz calories", *calories);
+    Profile().Set(EProfileInt::MenuCalories, *calories);
     ProgramState().SetMenuCalorieOption(static_cast<int16_t>(*calories));
     accept();
 }

@@ -5,7 +5,7 @@
 class QLineEdit;
 
 // "SET MEALWISE OPTIONS": the calories, 800 to 3000, of the menus the generator composes.
-// "Options" "Wiz calories" and the program-wide menu calorie option.
+// Profile key MenuCalories and the program-wide menu calorie option.
 class CMenuOptionsDlg : public CTemplateDialog {
     Q_OBJECT
 

@@ -7,13 +7,8 @@
 #include <QComboBox>
 #include <QLabel>
 
-#include <string_view>
-
 namespace {
 
-constexpr std::string_view SECTION = "Mouse Option";
-constexpr const char* KEYS[MOUSE_BUTTON_COUNT] = {"Left", "Right"};
-constexpr int DEFAULT_MODES[MOUSE_BUTTON_COUNT] = {1, 2};
 constexpr int MODE_COUNT = 4;
 
 } // namespace
@@ -37,7 +32,7 @@ QComboBox* CMouseOptionDlg::AddModeList(int button, const QRect& units, const QS
     for (int mode = 0; mode < MODE_COUNT; ++mode)
         list->addItem(LoadString(IDS_MOUSE_MODE + mode));
     list->resize(list->width(), list->sizeHint().height());
-    m_modes[button] = Profile().GetProfileInt(SECTION, KEYS[button], DEFAULT_MODES[button]);
+    m_modes[button] = Profile().Get(MouseModeKey(button));
     const bool listed = m_modes[button] >= 0 && m_modes[button] < MODE_COUNT;
     list->setCurrentIndex(listed ? m_modes[button] : -1);
     connect(list, &QComboBox::activated, this,
@@ -47,7 +42,7 @@ QComboBox* CMouseOptionDlg::AddModeList(int button, const QRect& units, const QS
 
 void CMouseOptionDlg::OnOK() {
     for (int button = 0; button < MOUSE_BUTTON_COUNT; ++button) {
-        Profile().WriteProfileInt(SECTION, KEYS[button], m_modes[button]);
+        Profile().Set(MouseModeKey(button), m_modes[button]);
         ProgramState().SetMouseButtonMode(button, m_modes[button]);
     }
     accept();

@@ -9,7 +9,7 @@
 class QComboBox;
 
 // "Set Mouse Button Option": what holding the left and the right mouse button in a day window
-// offers for quick amounts. Section "Mouse Option" and the program-wide mouse button modes.
+// offers for quick amounts. The profile's mouse mode keys and the program-wide modes.
 class CMouseOptionDlg : public CTemplateDialog {
     Q_OBJECT
 

@@ -984,14 +984,21 @@ void CPlnView::DeleteMealFood() {
     m_deleteButton->setFocus();
 }
 
-// Lines show no amounts, so the meal list reads as before; the field then shows the grams.
+// Lines show no amounts, so the meal list reads as before; the field then shows the grams. Text
+// that is no amount changes nothing and stays in the field, and the status bar says what is
+// accepted.
 void CPlnView::ApplyAmount() {
     const CFood* entry = m_editor.GetSelectedFood();
     if (!entry)
         return;
     const CPersonalFoodScope scope;
-    const int32_t portion = GetFoodNutrients(entry->m_nFood, 0)[NUTRIENT_WEIGHT];
-    m_editor.SetSelectedAmount(ReadAmountField(ToUtf8(m_amountEdit->text()), portion));
+    const CPortion portion = GetFoodPortion(entry->m_nFood);
+    const CAmountReading amount = ReadAmount(ToUtf8(m_amountEdit->text()), portion);
+    if (!amount) {
+        emit statusText(FromUtf8(AmountRefusalText(*amount.refusal, portion)));
+        return;
+    }
+    m_editor.SetSelectedAmount(amount.nGrams);
     ShowEdit();
 }
 

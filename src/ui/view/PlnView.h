@@ -78,6 +78,8 @@ signals:
     // A status message for the main frame (the caloric equivalence or menu generation text),
     // delivered straight to it rather than through the routing chain.
     void frameMessage(int id);
+    // A text for the main frame's status bar, such as why a typed amount was refused.
+    void statusText(const QString& text);
 
 protected:
     void paintEvent(QPaintEvent* event) override;

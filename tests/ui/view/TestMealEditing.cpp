@@ -16,8 +16,10 @@ private slots:
     void SelectingAnEntryShowsItsAmount_data();
     void SelectingAnEntryShowsItsAmount();
     void ClickBelowTheLastLineKeepsTheSelection();
-    void TypedAmountsReadFourCharacters_data();
-    void TypedAmountsReadFourCharacters();
+    void TypedAmountsAreRead_data();
+    void TypedAmountsAreRead();
+    void RefusedAmountsChangeNothing_data();
+    void RefusedAmountsChangeNothing();
     void QuickAmountMenusSetTheGrams_data();
     void QuickAmountMenusSetTheGrams();
     void QuickAmountsNeedAnOptionAndAnEntry();
@@ -134,17 +136,12 @@ void TestMealEditing::ClickBelowTheLastLineKeepsTheSelection() {
     QCOMPARE(day.doc.GetMeal(0), MealOf({CFood(0, 122)}));
 }
 
-void TestMealEditing::TypedAmountsReadFourCharacters_data() {
+void TestMealEditing::TypedAmountsAreRead_data() {
     QTest::addColumn<QString>("typed");
     QTest::addColumn<int>("grams");
     QTest::addColumn<QString>("label");
     QTest::newRow("half a cup") << QStringLiteral("122") << 122 << QStringLiteral("0.5 units");
-    QTest::newRow("five digits") << QStringLiteral("12345") << 1234 << QStringLiteral("5.1 units");
     QTest::newRow("unit kept") << QStringLiteral(" 61g") << 61 << QStringLiteral("0.3 units");
-    QTest::newRow("zero") << QStringLiteral("0") << 100 << QStringLiteral("0.4 units");
-    QTest::newRow("negative") << QStringLiteral("-5") << 100 << QStringLiteral("0.4 units");
-    QTest::newRow("letters") << QStringLiteral("abc") << 100 << QStringLiteral("0.4 units");
-    QTest::newRow("empty") << QString() << 100 << QStringLiteral("0.4 units");
     // Portions and ounces of the cup of milk.
     QTest::newRow("portions") << QStringLiteral("1.5") << 366 << QStringLiteral("1.5 units");
     QTest::newRow("ounces") << QStringLiteral("3oz") << 85 << QStringLiteral("0.3 units");
@@ -154,11 +151,15 @@ void TestMealEditing::TypedAmountsReadFourCharacters_data() {
     QTest::newRow("half") << QStringLiteral("1/2") << 122 << QStringLiteral("0.5 units");
     QTest::newRow("point five") << QStringLiteral(".5") << 122 << QStringLiteral("0.5 units");
     QTest::newRow("units") << QStringLiteral("2 units") << 488 << QStringLiteral("2.0 units");
-    QTest::newRow("too many portions")
-        << QStringLiteral("45.5") << 100 << QStringLiteral("0.4 units");
+    // The forms that were misread before: the portion's word, a decimal comma, a whole number
+    // with a fraction, millilitres of a cup.
+    QTest::newRow("cups") << QStringLiteral("2 cups") << 488 << QStringLiteral("2.0 units");
+    QTest::newRow("comma") << QStringLiteral("1,5") << 366 << QStringLiteral("1.5 units");
+    QTest::newRow("and a half") << QStringLiteral("1 1/2") << 366 << QStringLiteral("1.5 units");
+    QTest::newRow("millilitres") << QStringLiteral("250 ml") << 257 << QStringLiteral("1.1 units");
 }
 
-void TestMealEditing::TypedAmountsReadFourCharacters() {
+void TestMealEditing::TypedAmountsAreRead() {
     QFETCH(QString, typed);
     QFETCH(int, grams);
     QFETCH(QString, label);
@@ -183,6 +184,39 @@ void TestMealEditing::TypedAmountsReadFourCharacters() {
     QCOMPARE(ProgramState().GetCurrentEnergy(), milk[NUTRIENT_ENERGY]);
     QCOMPARE(day.MealList()->GetLineText(0), QStringLiteral("0;Milk [1 cup]"));
     QVERIFY(day.doc.IsModified());
+}
+
+// What cannot be read, or comes to less than a gram or more than 10000 g, leaves the day, the
+// field's text and the undo history as they were, and the status bar says what is accepted.
+void TestMealEditing::RefusedAmountsChangeNothing_data() {
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("reason");
+    QTest::newRow("five digits") << QStringLiteral("12345") << QStringLiteral("more than 10000 g");
+    QTest::newRow("too many portions")
+        << QStringLiteral("45.5") << QStringLiteral("more than 10000 g");
+    QTest::newRow("zero") << QStringLiteral("0") << QStringLiteral("less than 1 g");
+    QTest::newRow("negative") << QStringLiteral("-5") << QStringLiteral("cannot be read");
+    QTest::newRow("letters") << QStringLiteral("abc") << QStringLiteral("cannot be read");
+    QTest::newRow("empty") << QString() << QStringLiteral("cannot be read");
+    QTest::newRow("other word") << QStringLiteral("2 slices") << QStringLiteral("cannot be read");
+}
+
+void TestMealEditing::RefusedAmountsChangeNothing() {
+    QFETCH(QString, typed);
+    QFETCH(QString, reason);
+    CDayWindow day(BreakfastAndLunch());
+    ClickLine(day.MealList(), 0);
+    QSignalSpy status(&day.view, &CPlnView::statusText);
+    TypeAmountAndApply(day, typed);
+
+    QCOMPARE(day.doc.GetMeal(0), MealOf({CFood(0, 244), CFood(46, 50)}));
+    QCOMPARE(day.AmountEdit()->text(), typed);
+    QVERIFY(!day.doc.IsModified());
+    QVERIFY(!day.view.GetEditor().CanUndo());
+    QCOMPARE(day.MealList()->GetSelectedLine(), 0);
+    QCOMPARE(status.count(), 1);
+    const QString text = status.first().first().toString();
+    QVERIFY2(text.contains(reason) && text.contains(QStringLiteral("2 cups")), qPrintable(text));
 }
 
 void TestMealEditing::QuickAmountMenusSetTheGrams_data() {
