@@ -2,6 +2,7 @@
 
 #include "core/CaloricEquivalence.h"
 #include "core/ReferenceIntake.h"
+#include "settings/ProfileSchema.h"
 #include "settings/ProfileStore.h"
 
 #include <algorithm>
@@ -129,9 +130,8 @@ std::vector<CBodyDay> SummarizeBodyDays(const CBodyLog& log, const CBodyHistory&
 }
 
 CEnergyProfile ReadEnergyProfile(const CProfileStore& store) {
-    return {store.GetProfileInt("Caloric Need", "Age", 0),
-            store.GetProfileInt("Caloric Need", "Activity", 0),
-            store.GetProfileInt("Recommended Weight", "Sex", 0)};
+    return {store.Get(EProfileInt::CaloricNeedAge), store.Get(EProfileInt::CaloricNeedActivity),
+            store.Get(EProfileInt::DesirableWeightSex)};
 }
 
 std::optional<int32_t> SuggestedEnergy(const CBodyGoal& goal, double trendKg,

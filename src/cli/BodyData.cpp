@@ -4,6 +4,7 @@
 #include "core/BodyLogFile.h"
 #include "core/CaloricEquivalence.h"
 #include "settings/BodySettings.h"
+#include "settings/ProfileSchema.h"
 #include "settings/ProfileStore.h"
 
 #include <iostream>
@@ -20,8 +21,7 @@ CBodyData ReadBodyData(const char* command) {
         std::cerr << "mealwise-cli " << command << ": " << unreadable << "\n";
     data.history = CBodyHistory(data.log.GetEntries());
     data.eUnit = ReadWeightUnit(Profile());
-    if (const int16_t pounds = Profile().GetProfileInt("CalExp", "Current Weight", SETTING_ABSENT);
-        pounds > 0)
+    if (const int16_t pounds = Profile().Get(EProfileInt::CurrentWeight); pounds > 0)
         data.fallbackPounds = pounds;
     return data;
 }

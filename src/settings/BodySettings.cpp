@@ -2,6 +2,7 @@
 
 #include "core/CaloricEquivalence.h"
 #include "settings/DiaryFolder.h"
+#include "settings/ProfileSchema.h"
 #include "settings/ProfileStore.h"
 
 #include <algorithm>
@@ -11,12 +12,6 @@
 namespace {
 
 constexpr const char* BODY_LOG_NAME = "body.tsv";
-constexpr std::string_view OPTIONS_SECTION = "Options";
-constexpr std::string_view UNIT_KEY = "Weights in Kilograms";
-constexpr std::string_view GOAL_SECTION = "Body Log";
-constexpr std::string_view GOAL_WEIGHT_KEY = "Goal Weight";
-constexpr std::string_view PACE_KEY = "Pace";
-constexpr std::string_view CALEXP_SECTION = "CalExp";
 
 // The caloric equivalence keeps weights the Caloric expenditure dialog accepts.
 constexpr int32_t CURRENT_WEIGHT_MIN = 50;
@@ -26,8 +21,8 @@ constexpr int32_t CURRENT_WEIGHT_MAX = 500;
 constexpr std::array<int32_t, BODY_PACE_COUNT> KILOGRAM_PACES = {25, 50, 75, 100};
 constexpr std::array<int32_t, BODY_PACE_COUNT> POUND_PACES = {50, 100, 150, 200};
 
-std::optional<CBodyWeight> WeightValue(const CProfileStore& store, std::string_view key) {
-    return ParseWrittenBodyWeight(store.GetProfileString(GOAL_SECTION, key, ""));
+std::optional<CBodyWeight> WeightValue(const CProfileStore& store, EProfileString key) {
+    return ParseWrittenBodyWeight(store.Get(key));
 }
 
 } // namespace
@@ -37,12 +32,12 @@ std::string BodyLogPath() {
 }
 
 EWeightUnit ReadWeightUnit(const CProfileStore& store) {
-    return store.GetProfileInt(OPTIONS_SECTION, UNIT_KEY, 0) == 1 ? EWeightUnit::Kilograms
-                                                                  : EWeightUnit::Pounds;
+    return store.Get(EProfileInt::WeightsInKilograms) == 1 ? EWeightUnit::Kilograms
+                                                           : EWeightUnit::Pounds;
 }
 
 bool WriteWeightUnit(CProfileStore& store, EWeightUnit unit) {
-    return store.WriteProfileInt(OPTIONS_SECTION, UNIT_KEY, unit == EWeightUnit::Kilograms);
+    return store.Set(EProfileInt::WeightsInKilograms, unit == EWeightUnit::Kilograms);
 }
 
 CBodyWeight BodyPace(EWeightUnit unit, int k) {
@@ -59,8 +54,8 @@ bool IsBodyPace(const CBodyWeight& pace) {
 }
 
 std::optional<CBodyGoal> ReadBodyGoal(const CProfileStore& store) {
-    const std::optional<CBodyWeight> weight = WeightValue(store, GOAL_WEIGHT_KEY);
-    const std::optional<CBodyWeight> pace = WeightValue(store, PACE_KEY);
+    const std::optional<CBodyWeight> weight = WeightValue(store, EProfileString::BodyGoalWeight);
+    const std::optional<CBodyWeight> pace = WeightValue(store, EProfileString::BodyGoalPace);
     if (!weight || !pace || !IsBodyPace(*pace) ||
         CheckBodyEntry(WeightEntry(CDiaryDate(), *weight)) != EBodyError::None)
         return std::nullopt;
@@ -68,9 +63,8 @@ std::optional<CBodyGoal> ReadBodyGoal(const CProfileStore& store) {
 }
 
 bool WriteBodyGoal(CProfileStore& store, const std::optional<CBodyGoal>& goal) {
-    return store.WriteProfileStrings(
-        GOAL_SECTION, {{std::string(GOAL_WEIGHT_KEY), goal ? FormatBodyWeight(goal->weight) : ""},
-                       {std::string(PACE_KEY), goal ? FormatBodyWeight(goal->pace) : ""}});
+    return store.Set({{EProfileString::BodyGoalWeight, goal ? FormatBodyWeight(goal->weight) : ""},
+                      {EProfileString::BodyGoalPace, goal ? FormatBodyWeight(goal->pace) : ""}});
 }
 
 void UpdateCaloricSettings(CProfileStore& store, const CBodyLog& log) {
@@ -85,12 +79,11 @@ void UpdateCaloricSettings(CProfileStore& store, const CBodyLog& log) {
     if (latest) {
         const int32_t pounds = latest->WholePounds();
         if (pounds >= CURRENT_WEIGHT_MIN && pounds <= CURRENT_WEIGHT_MAX &&
-            store.GetProfileInt(CALEXP_SECTION, "Current Weight", SETTING_ABSENT) != pounds)
-            store.WriteProfileInt(CALEXP_SECTION, "Current Weight", pounds);
+            store.Get(EProfileInt::CurrentWeight) != pounds)
+            store.Set(EProfileInt::CurrentWeight, pounds);
     }
-    const int favorite = store.GetProfileInt(CALEXP_SECTION, "Favorite Activity", SETTING_ABSENT);
+    const int favorite = store.Get(EProfileInt::FavouriteActivity);
     const auto most = std::max_element(counts.begin(), counts.end());
     if ((favorite < 0 || favorite >= ACTIVITY_COUNT) && *most > 0)
-        store.WriteProfileInt(CALEXP_SECTION, "Favorite Activity",
-                              static_cast<int>(most - counts.begin()));
+        store.Set(EProfileInt::FavouriteActivity, static_cast<int>(most - counts.begin()));
 }

@@ -19,6 +19,7 @@ constexpr std::string_view DESIRABLE_WEIGHT = "Recommended Weight";
 constexpr std::string_view CALORIC_NEED = "Caloric Need";
 constexpr std::string_view CALORIC_EXPENDITURE = "CalExp";
 constexpr std::string_view INTAKES = "NIP";
+constexpr std::string_view BODY_LOG = "Body Log";
 
 using I = EProfileInt;
 using S = EProfileString;
@@ -50,6 +51,7 @@ constexpr CProfileIntKey INT_KEYS[] = {
     {I::CaloricNeedCondition, CALORIC_NEED, "Sex", CONDITION_MALE},
     {I::FavouriteActivity, CALORIC_EXPENDITURE, "Favorite Activity", SETTING_ABSENT},
     {I::CurrentWeight, CALORIC_EXPENDITURE, "Current Weight", SETTING_ABSENT},
+    {I::WeightsInKilograms, OPTIONS, "Weights in Kilograms", 0}, // 1 for kilograms
 };
 
 constexpr CProfileStringKey STRING_KEYS[] = {
@@ -68,6 +70,9 @@ constexpr CProfileStringKey STRING_KEYS[] = {
     {S::IntakeTo2, INTAKES, "T2", "9999"},
     {S::IntakeTo3, INTAKES, "T3", "9999"},
     {S::IntakeTo4, INTAKES, "T4", "9999"},
+    // Weights as the body log writes them, with their unit: "165.00lb", "0.50lb" a week.
+    {S::BodyGoalWeight, BODY_LOG, "Goal Weight", ""},
+    {S::BodyGoalPace, BODY_LOG, "Pace", ""},
 };
 
 template <class Key, size_t N> constexpr bool InEnumOrder(const Key (&keys)[N]) {

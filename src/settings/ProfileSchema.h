@@ -29,6 +29,7 @@ enum class EProfileInt {
     CaloricNeedCondition,
     FavouriteActivity,
     CurrentWeight,
+    WeightsInKilograms,
     Count
 };
 
@@ -47,6 +48,8 @@ enum class EProfileString {
     IntakeTo2,
     IntakeTo3,
     IntakeTo4,
+    BodyGoalWeight,
+    BodyGoalPace,
     Count
 };
 

@@ -68,6 +68,7 @@ TEST_F(ProfileSchemaTest, IntegerKeysReadTheirDefaultAndWriteTheirLine) {
         {EProfileInt::CaloricNeedCondition, 0, "[Caloric Need]\nSex=7\n"},
         {EProfileInt::FavouriteActivity, -1, "[CalExp]\nFavorite Activity=7\n"},
         {EProfileInt::CurrentWeight, -1, "[CalExp]\nCurrent Weight=7\n"},
+        {EProfileInt::WeightsInKilograms, 0, "[Options]\nWeights in Kilograms=7\n"},
     };
     ASSERT_EQ(std::size(cases), ProfileIntKeys().size());
     for (const auto& c : cases) {
@@ -101,6 +102,8 @@ TEST_F(ProfileSchemaTest, StringKeysReadTheirDefaultAndWriteTheirLine) {
         {IntakeToKey(1), "9999", "[NIP]\nT2=x\n"},
         {IntakeToKey(2), "9999", "[NIP]\nT3=x\n"},
         {IntakeToKey(3), "9999", "[NIP]\nT4=x\n"},
+        {EProfileString::BodyGoalWeight, "", "[Body Log]\nGoal Weight=x\n"},
+        {EProfileString::BodyGoalPace, "", "[Body Log]\nPace=x\n"},
     };
     ASSERT_EQ(std::size(cases), ProfileStringKeys().size());
     for (const auto& c : cases) {
