@@ -31,8 +31,9 @@ constexpr CProfileIntKey INT_KEYS[] = {
     {I::MenuCalories, OPTIONS, "Wiz calories", 0}, // a random target
     {I::HighContrastText, OPTIONS, "High contrast text", 0},
     {I::StartWithToday, OPTIONS, "Start with Today", 0},
-    {I::MouseLeftMode, MOUSE_OPTION, "Left", 1},   // serving portion
-    {I::MouseRightMode, MOUSE_OPTION, "Right", 2}, // ounce
+    {I::WeightsInKilograms, OPTIONS, "Weights in Kilograms", 0}, // pounds
+    {I::MouseLeftMode, MOUSE_OPTION, "Left", 1},                 // serving portion
+    {I::MouseRightMode, MOUSE_OPTION, "Right", 2},               // ounce
     // The day view's colour, red in the lowest byte: yellow when never chosen.
     {I::ViewColourLow, COLOUR, "View LW", 65535},
     {I::ViewColourHigh, COLOUR, "View HW", 0},
@@ -51,7 +52,6 @@ constexpr CProfileIntKey INT_KEYS[] = {
     {I::CaloricNeedCondition, CALORIC_NEED, "Sex", CONDITION_MALE},
     {I::FavouriteActivity, CALORIC_EXPENDITURE, "Favorite Activity", SETTING_ABSENT},
     {I::CurrentWeight, CALORIC_EXPENDITURE, "Current Weight", SETTING_ABSENT},
-    {I::WeightsInKilograms, OPTIONS, "Weights in Kilograms", 0}, // 1 for kilograms
 };
 
 constexpr CProfileStringKey STRING_KEYS[] = {
@@ -70,7 +70,7 @@ constexpr CProfileStringKey STRING_KEYS[] = {
     {S::IntakeTo2, INTAKES, "T2", "9999"},
     {S::IntakeTo3, INTAKES, "T3", "9999"},
     {S::IntakeTo4, INTAKES, "T4", "9999"},
-    // Weights as the body log writes them, with their unit: "165.00lb", "0.50lb" a week.
+    // Weights as the body log writes them, "165.00lb"; no goal while either is empty.
     {S::BodyGoalWeight, BODY_LOG, "Goal Weight", ""},
     {S::BodyGoalPace, BODY_LOG, "Pace", ""},
 };

@@ -12,6 +12,7 @@ enum class EProfileInt {
     MenuCalories,
     HighContrastText,
     StartWithToday,
+    WeightsInKilograms,
     MouseLeftMode,
     MouseRightMode,
     ViewColourLow,
@@ -29,7 +30,6 @@ enum class EProfileInt {
     CaloricNeedCondition,
     FavouriteActivity,
     CurrentWeight,
-    WeightsInKilograms,
     Count
 };
 

@@ -8,6 +8,7 @@
 #include <QScopeGuard>
 
 #include <cstdio>
+#include <cstdlib>
 
 namespace {
 
@@ -78,5 +79,15 @@ int main(int argc, char* argv[]) {
     fonts.Wait();
     CStartupProbe::InstallIfRequested();
     app.InitInstance(arguments);
-    return app.exec();
+    const int status = app.exec();
+#ifndef MEALWISE_FULL_TEARDOWN
+    // Every file is written and every window closed by now: what the destructors would still
+    // do, the operating system does at once. The sanitizer build goes through them, so that its
+    // leak check sees what the program still holds.
+    fonts.Wait();
+    app.CloseSingleInstance();
+    std::fflush(nullptr);
+    std::_Exit(status);
+#endif
+    return status;
 }

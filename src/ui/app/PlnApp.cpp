@@ -111,6 +111,10 @@ CPlnApp::CPlnApp(int& argc, char** argv)
 
 CPlnApp::~CPlnApp() = default;
 
+void CPlnApp::CloseSingleInstance() {
+    m_pSingleInstance.reset();
+}
+
 bool CPlnApp::HandOverToRunningProgram(const QStringList& arguments) {
     QStringList files;
     for (const QString& file : FilesOf(arguments))

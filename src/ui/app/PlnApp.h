@@ -31,6 +31,9 @@ public:
     // When another start of the program runs, hands it the files of the command line and
     // returns true: this start should end. Otherwise listens for later starts.
     bool HandOverToRunningProgram(const QStringList& arguments);
+    // Stops listening for later starts and removes the socket they would find, for a quit that
+    // leaves the rest of the teardown to the operating system.
+    void CloseSingleInstance();
     // Everything from seeding the random source to opening the command line's days; the
     // arguments are the command line without the program name. Calling it again starts afresh
     // with a new frame, as tests do.
