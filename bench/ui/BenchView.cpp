@@ -9,7 +9,7 @@
 #include "core/NumberText.h"
 #include "core/PersonalFoodFile.h"
 #include "settings/ProfileStore.h"
-#include "ui/app/CommandIds.h"
+#include "ui/command/CommandIds.h"
 #include "ui/details/DetailsWindow.h"
 #include "ui/qt/MessageBox.h"
 #include "ui/qt/PrintSurface.h"

@@ -5,7 +5,7 @@
 #include "UiBench.h"
 
 #include "core/PersonalFoodFile.h"
-#include "ui/app/CommandIds.h"
+#include "ui/command/CommandIds.h"
 #include "ui/qt/MessageBox.h"
 #include "ui/view/FoodListBox.h"
 #include "ui/view/PlnView.h"

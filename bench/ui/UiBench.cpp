@@ -47,7 +47,7 @@ QSize FoodListSize() {
 }
 
 CBenchDayWindow::CBenchDayWindow(const CPlnDoc& day)
-    : m_doc(day), m_pView(std::make_unique<CPlnView>(m_doc)) {
+    : m_doc(day), m_pView(std::make_unique<CPlnView>(m_day)) {
     m_pView->resize(800, 560);
     m_pView->show();
     QApplication::processEvents();

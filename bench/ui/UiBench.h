@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/PlnDoc.h"
+#include "ui/events/EditedDay.h"
 
 #include <QSize>
 #include <QString>
@@ -34,5 +35,6 @@ public:
 
 private:
     CPlnDoc m_doc;
+    CEditedDay m_day{m_doc};
     std::unique_ptr<CPlnView> m_pView;
 };

@@ -14,6 +14,13 @@ std::string StepName(uint16_t id, uint16_t food) {
     return FormatString(id, {DisplayName(GetFoodName(food))});
 }
 
+template <typename Step> std::bitset<MEAL_COUNT> MealsOf(const Step& step) {
+    std::bitset<MEAL_COUNT> meals;
+    for (const auto& change : step.changes)
+        meals.set(static_cast<size_t>(change.nMeal));
+    return meals;
+}
+
 } // namespace
 
 CDayEditor::CDayEditor(CPlnDoc& doc)
@@ -24,10 +31,19 @@ void CDayEditor::SelectMeal(int meal) {
         return;
     m_nCurMeal = meal;
     m_nSelected = NO_ENTRY;
+    Report();
 }
 
 void CDayEditor::SelectEntry(int entry) {
     m_nSelected = entry >= 0 && entry < CurrentMeal().GetSize() ? entry : NO_ENTRY;
+    Report();
+}
+
+void CDayEditor::SelectMealEntry(int meal, int entry) {
+    if (meal < 0 || meal >= MEAL_COUNT)
+        return;
+    MoveTo({meal, entry});
+    Report();
 }
 
 const CFood* CDayEditor::GetSelectedFood() const {
@@ -196,6 +212,10 @@ void CDayEditor::EditAsOneStep(const std::string& name, const std::function<void
     edits();
 }
 
+void CDayEditor::SetDayChangeHandler(std::function<void(const CDayChange&)> handler) {
+    m_onDayChange = std::move(handler);
+}
+
 void CDayEditor::SetGenerationStatusHandler(std::function<void()> handler) {
     m_onGenerationStatus = std::move(handler);
 }
@@ -223,6 +243,7 @@ bool CDayEditor::Undo() {
         m_doc.GetMeal(change.nMeal) = change.before;
     MoveTo(step.before);
     UpdateModifiedFlag();
+    Report(MealsOf(step));
     return true;
 }
 
@@ -234,17 +255,20 @@ bool CDayEditor::Redo() {
         m_doc.GetMeal(change.nMeal) = change.after;
     MoveTo(step.after);
     UpdateModifiedFlag();
+    Report(MealsOf(step));
     return true;
 }
 
 void CDayEditor::MarkSaved() {
     m_nSaved = m_nApplied;
     UpdateModifiedFlag();
+    Report();
 }
 
 void CDayEditor::MoveTo(const CPlace& place) {
     m_nCurMeal = place.nMeal;
-    SelectEntry(place.nEntry);
+    const int entry = place.nEntry;
+    m_nSelected = entry >= 0 && entry < CurrentMeal().GetSize() ? entry : NO_ENTRY;
 }
 
 // Steps nest: only the outermost one is recorded.
@@ -266,8 +290,10 @@ void CDayEditor::EndStep() {
         if (before != m_doc.GetMeal(meal))
             step.changes.push_back({meal, std::move(before), m_doc.GetMeal(meal)});
     }
+    const std::bitset<MEAL_COUNT> meals = MealsOf(step);
     if (!step.changes.empty())
         PushStep(std::move(step));
+    Report(meals);
 }
 
 // A new step drops whatever could have been redone, and the saved state with it if it lay there.
@@ -287,4 +313,11 @@ void CDayEditor::PushStep(CStep step) {
 
 void CDayEditor::UpdateModifiedFlag() {
     m_doc.SetModifiedFlag(m_nApplied != m_nSaved);
+}
+
+void CDayEditor::Report(std::bitset<MEAL_COUNT> meals) {
+    if (m_nStepDepth > 0 || !m_onDayChange)
+        return;
+    m_onDayChange(
+        {meals, m_nCurMeal, m_nSelected, m_doc.IsModified(), GetUndoName(), GetRedoName()});
 }

@@ -5,6 +5,7 @@
 #include "core/PlnDoc.h"
 
 #include <array>
+#include <bitset>
 #include <cstddef>
 #include <cstdint>
 #include <functional>
@@ -21,6 +22,22 @@ constexpr uint16_t IDS_STEP_CUT_MEAL = 26214;     // "Cut Meal"
 constexpr uint16_t IDS_STEP_CLEAR_MEAL = 26215;   // "Clear Meal"
 constexpr uint16_t IDS_STEP_CLEAR_DAY = 26216;    // "Clear Day"
 constexpr uint16_t IDS_STEP_PREPARE_MENU = 26217; // "Prepare Menu"
+
+// What the day editor reports after every edit, undo, redo, generated menu, save and move of
+// the selection: enough for a window to show the day again without asking what happened.
+struct CDayChange {
+    // The meals whose entries changed; none for a move of the selection or a save.
+    std::bitset<MEAL_COUNT> meals;
+    int nCurMeal = 0;
+    // The selected entry of the current meal, or CDayEditor::NO_ENTRY.
+    int nSelected = -1;
+    bool bModified = false;
+    // What Undo and Redo would take back or make again, empty when they can do nothing.
+    std::string strUndoName;
+    std::string strRedoName;
+
+    bool operator==(const CDayChange&) const = default;
+};
 
 // The one owner of a day's editing: the day, the meal the user works on and the entry selected
 // in it, every edit of the day, its totals and its undo history. Windows and the command line
@@ -49,6 +66,8 @@ public:
     // An entry of the current meal, or NO_ENTRY; an index outside the meal selects nothing.
     int GetSelectedEntry() const { return m_nSelected; }
     void SelectEntry(int entry);
+    // Both at once, reported as one move.
+    void SelectMealEntry(int meal, int entry);
     // The selected entry itself, or null.
     const CFood* GetSelectedFood() const;
 
@@ -87,6 +106,10 @@ public:
     void ClearDay() override;
     // Runs `edits` as a single step named `name`, however many edits they make.
     void EditAsOneStep(const std::string& name, const std::function<void()>& edits);
+
+    // Whoever shows the day hears of every change after it is made; a step of several edits,
+    // such as a generated menu, is reported once, at its end.
+    void SetDayChangeHandler(std::function<void(const CDayChange&)> handler);
 
     // The generator's status text goes to whoever shows it.
     void SetGenerationStatusHandler(std::function<void()> handler);
@@ -137,11 +160,14 @@ private:
     void EndStep();
     void PushStep(CStep step);
     void UpdateModifiedFlag();
+    // Tells the handler what changed, unless a step is still being recorded.
+    void Report(std::bitset<MEAL_COUNT> meals = {});
 
     CPlnDoc& m_doc;
     int m_nCurMeal = 0;
     int m_nSelected = NO_ENTRY;
     std::function<void()> m_onGenerationStatus;
+    std::function<void(const CDayChange&)> m_onDayChange;
     mutable std::array<CMealSums, MEAL_COUNT> m_mealSums;
 
     std::vector<CStep> m_steps;

@@ -59,4 +59,18 @@ TEST(RecordingSurface, TextsCarryTheStateInForce) {
     EXPECT_EQ(surface.TextIn({0, 0, 10, 10}), "second");
 }
 
+TEST(RecordingSurface, CallsInsideAnAreaGoByRectangleOrByStart) {
+    CRecordingSurface surface;
+    surface.FillRect({10, 10, 20, 20}, COLOR_RED);
+    surface.FillRect({10, 10, 21, 20}, COLOR_RED);
+    surface.DrawLine({19, 19}, {40, 40}, COLOR_BLUE);
+    surface.DrawLine({20, 20}, {15, 15}, COLOR_BLUE);
+    surface.DrawText("in", {12, 12, 18, 18}, TEXT_LEFT);
+    const std::vector<CRecordingSurface::CCall> inside = surface.CallsInside({10, 10, 20, 20});
+    ASSERT_EQ(inside.size(), 3u);
+    EXPECT_EQ(inside[0].rect, (CRect{10, 10, 20, 20}));
+    EXPECT_EQ(inside[1].from, (CPoint{19, 19}));
+    EXPECT_EQ(inside[2].text, "in");
+}
+
 } // namespace

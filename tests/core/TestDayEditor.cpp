@@ -10,6 +10,7 @@
 #include <fstream>
 #include <random>
 #include <stdexcept>
+#include <vector>
 
 namespace fs = std::filesystem;
 
@@ -331,6 +332,43 @@ TEST_F(DayEditorTest, TheGenerationStatusGoesToItsHandler) {
     m_editor.SetGenerationStatusHandler([&shown] { ++shown; });
     m_editor.ShowGenerationStatus();
     EXPECT_EQ(shown, 1);
+}
+
+// Every change reaches the handler once, with what a window needs to show it; an edit that
+// finds nothing to do says nothing, and the edits of one step are told at its end.
+TEST_F(DayEditorTest, EveryChangeIsReportedOnce) {
+    std::vector<CDayChange> changes;
+    m_editor.SetDayChangeHandler(
+        [&changes](const CDayChange& change) { changes.push_back(change); });
+    const std::string eatMilk = "Eat " + std::string(DisplayName(GetFoodName(0)));
+    const auto expect = [&changes](std::bitset<MEAL_COUNT> meals, int meal, int entry,
+                                   bool modified, const std::string& undo,
+                                   const std::string& redo) {
+        ASSERT_EQ(changes.size(), 1u);
+        EXPECT_EQ(changes[0], (CDayChange{meals, meal, entry, modified, undo, redo}));
+        changes.clear();
+    };
+
+    EXPECT_FALSE(m_editor.DeleteSelectedEntry());
+    EXPECT_TRUE(changes.empty());
+    m_editor.SelectMealEntry(2, 0);
+    expect(0, 2, 0, false, "", "");
+    m_editor.SelectMeal(0);
+    expect(0, 0, CDayEditor::NO_ENTRY, false, "", "");
+    m_editor.AddEntry(0, 0);
+    expect(0b1, 0, 2, true, eatMilk, "");
+    m_editor.Undo();
+    expect(0b1, 0, CDayEditor::NO_ENTRY, false, "", eatMilk);
+    m_editor.Redo();
+    expect(0b1, 0, 2, true, eatMilk, "");
+    m_editor.MarkSaved();
+    expect(0, 0, 2, false, eatMilk, "");
+    m_editor.EditAsOneStep("Prepare Menu", [this] {
+        m_editor.ClearDay();
+        m_editor.SelectMeal(3);
+        m_editor.AddEntry(9, 0);
+    });
+    expect(0b1101, 3, 0, true, "Prepare Menu", "");
 }
 
 // A personal food whose line changes after it was eaten: the totals follow the line as it reads

@@ -1,7 +1,7 @@
 #include "app/ShellTest.h"
 
 #include "ui/app/ChildFrame.h"
-#include "ui/app/CommandIds.h"
+#include "ui/command/CommandIds.h"
 #include "ui/app/MainStatusBar.h"
 #include "ui/qt/QtSurface.h"
 #include "ui/view/FoodListBox.h"

@@ -5,8 +5,8 @@
 #include "core/PlnDoc.h"
 #include "core/Strings.h"
 #include "settings/DiaryFolder.h"
-#include "ui/app/CommandIds.h"
 #include "ui/app/DocTemplate.h"
+#include "ui/command/CommandIds.h"
 #include "ui/qt/FileDialog.h"
 #include "ui/qt/Icons.h"
 #include "ui/qt/LongDate.h"
@@ -28,16 +28,17 @@ QString DayWindowTitle(const QString& path) {
 }
 
 CChildFrame::CChildFrame(std::unique_ptr<CPlnDoc> doc, const CDocTemplate& docTemplate)
-    : m_pDoc(std::move(doc)), m_pView(new CPlnView(*m_pDoc)), m_docTemplate(docTemplate) {
+    : m_pDoc(std::move(doc)), m_day(*m_pDoc), m_pView(new CPlnView(m_day)),
+      m_docTemplate(docTemplate) {
     setObjectName(QStringLiteral("dayWindow"));
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowIcon(LoadIcon(QStringLiteral("day")));
     setWidget(m_pView);
-    connect(m_pView, &CPlnView::documentModified, this, &CChildFrame::UpdateModifiedMark);
+    connect(&m_day, &CEditedDay::dayChanged, this, &CChildFrame::UpdateModifiedMark);
     UpdateTitle();
 }
 
-// The view refers to the document to its end, so it must go first.
+// The view refers to the day to its end, so it must go first.
 CChildFrame::~CChildFrame() {
     delete m_pView;
 }
@@ -116,8 +117,7 @@ bool CChildFrame::SaveTo(const QString& path, std::optional<CFileStamp> expected
             return false;
     }
     m_stamp = result.stamp;
-    m_pView->GetEditor().MarkSaved();
-    UpdateModifiedMark();
+    m_day.GetEditor().MarkSaved();
     return true;
 }
 

@@ -1,7 +1,8 @@
 #pragma once
 
 #include "core/SafeWrite.h"
-#include "ui/app/CommandTarget.h"
+#include "ui/command/CommandTarget.h"
+#include "ui/events/EditedDay.h"
 
 #include <QMdiSubWindow>
 
@@ -16,8 +17,8 @@ class CPlnView;
 // A day's title: its date in the user's long form for a day of the diary, else its file name.
 QString DayWindowTitle(const QString& path);
 
-// The window of one day: it owns the day's document and shows it in a day view. It is the
-// document's link of the command chain (Close, Save, Save As).
+// The window of one day: it owns the day's document and its editor and shows them in a day view.
+// It is the document's link of the command chain (Close, Save, Save As).
 class CChildFrame : public QMdiSubWindow, public CCommandTarget {
     Q_OBJECT
 
@@ -26,6 +27,8 @@ public:
     ~CChildFrame() override;
 
     CPlnDoc& GetDocument() const { return *m_pDoc; }
+    // The day's editor and the signal of its changes.
+    CEditedDay& GetDay() { return m_day; }
     CPlnView& GetView() const { return *m_pView; }
     // The file the day was loaded from or saved to, empty for a new day.
     QString GetPathName() const;
@@ -63,6 +66,7 @@ private:
     void UpdateModifiedMark();
 
     std::unique_ptr<CPlnDoc> m_pDoc;
+    CEditedDay m_day;
     CPlnView* m_pView;
     const CDocTemplate& m_docTemplate;
     bool m_bCloseConfirmed = false;

@@ -1,7 +1,7 @@
 #include "ui/app/CommandActions.h"
 
 #include "core/Strings.h"
-#include "ui/app/Menus.h"
+#include "ui/command/Commands.h"
 #include "ui/qt/QtStrings.h"
 
 #include <QAction>
@@ -31,8 +31,8 @@ CCommandActions::CCommandActions(QObject* parent) : QObject(parent) {
         auto* action = new QAction(ItemText(command), this);
         action->setData(command);
         action->setShortcuts(KeysOf(command));
-        if (HasString(static_cast<uint16_t>(command)))
-            action->setStatusTip(LoadString(static_cast<uint16_t>(command)));
+        if (const uint16_t prompt = PromptOf(command))
+            action->setStatusTip(LoadString(prompt));
         action->setIconVisibleInMenu(false);
         connect(action, &QAction::triggered, this,
                 [this, command] { emit commandTriggered(command); });

@@ -7,8 +7,8 @@
 class QAction;
 
 // One action per command number, shared by the menus, the keys and the tool bar: its menu text,
-// its keys, and its prompt (the string of the same number) as status tip. Triggering any of them
-// reports the number.
+// its keys, and its prompt as status tip, as the command's description gives them. Triggering any
+// of them reports the number.
 class CCommandActions : public QObject {
     Q_OBJECT
 

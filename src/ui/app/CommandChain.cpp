@@ -1,6 +1,6 @@
 #include "ui/app/CommandChain.h"
 
-#include "ui/app/CommandTarget.h"
+#include "ui/command/CommandTarget.h"
 
 CCommandChain::CCommandChain(std::initializer_list<CCommandTarget*> targets) {
     for (CCommandTarget* target : targets) {

@@ -6,11 +6,11 @@
 #include <cerrno>
 #include <cstring>
 #include <optional>
-#include <utility>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/un.h>
 #include <unistd.h>
+#include <utility>
 
 namespace {
 
@@ -53,7 +53,8 @@ ELocalConnect ConnectFailure(int error) {
 } // namespace
 
 CLocalSocket::CLocalSocket(int fd, QObject* parent)
-    : QObject(parent), m_nFd(fd), m_pReadNotifier(new QSocketNotifier(fd, QSocketNotifier::Read, this)),
+    : QObject(parent), m_nFd(fd),
+      m_pReadNotifier(new QSocketNotifier(fd, QSocketNotifier::Read, this)),
       m_pWriteNotifier(new QSocketNotifier(fd, QSocketNotifier::Write, this)) {
     m_pWriteNotifier->setEnabled(false);
     connect(m_pReadNotifier, &QSocketNotifier::activated, this, &CLocalSocket::ReadAvailable);
@@ -141,8 +142,9 @@ void CLocalSocket::ReadAvailable() {
 
 void CLocalSocket::WritePending() {
     while (m_nFd >= 0 && !m_pending.isEmpty()) {
-        const ssize_t count = ::send(m_nFd, m_pending.constData(),
-                                     static_cast<size_t>(m_pending.size()), MSG_NOSIGNAL | MSG_DONTWAIT);
+        const ssize_t count =
+            ::send(m_nFd, m_pending.constData(), static_cast<size_t>(m_pending.size()),
+                   MSG_NOSIGNAL | MSG_DONTWAIT);
         if (count > 0) {
             m_pending.remove(0, count);
         } else if (errno == EAGAIN || errno == EWOULDBLOCK) {

@@ -6,24 +6,23 @@
 #include "settings/ProgramState.h"
 #include "ui/app/ChildFrame.h"
 #include "ui/app/CommandActions.h"
-#include "ui/app/CommandIds.h"
 #include "ui/app/MainStatusBar.h"
 #include "ui/app/Menus.h"
 #include "ui/app/PlnApp.h"
 #include "ui/app/RecentFileList.h"
 #include "ui/app/SettledGeometry.h"
 #include "ui/app/ToolBarLayout.h"
+#include "ui/command/CommandIds.h"
+#include "ui/command/Commands.h"
 #include "ui/details/DetailsWindow.h"
 #include "ui/dialogs/Dialogs.h"
 #include "ui/help/HelpController.h"
-#include "ui/personal/PersonalFoodWriter.h"
 #include "ui/personal/PersonalFoodsDlg.h"
 #include "ui/qt/Images.h"
 #include "ui/qt/KeyboardLocks.h"
 #include "ui/qt/QtStrings.h"
 #include "ui/qt/WindowManager.h"
 #include "ui/view/PlnView.h"
-#include "ui/view/ViewState.h"
 
 #include <QAction>
 #include <QCloseEvent>
@@ -114,8 +113,6 @@ CMainFrame::CMainFrame(CPlnApp& app)
     });
     connect(m_pMdiArea, &QMdiArea::subWindowActivated, this, &CMainFrame::UpdateFrameState);
     connect(m_pMdiArea, &QMdiArea::subWindowActivated, this, &CMainFrame::FollowActiveDay);
-    connect(&CPersonalFoodNotifier::Instance(), &CPersonalFoodNotifier::listChanged, this,
-            &CMainFrame::RefreshPersonalFoods);
     CreateMenus();
     CreateToolBar();
     qApp->installEventFilter(this);
@@ -212,8 +209,7 @@ void CMainFrame::AddDayWindow(CChildFrame* child) {
     const CChildFrame* active = GetActiveDayWindow();
     const bool maximised = !active || active->isMaximized();
     m_pMdiArea->addSubWindow(child);
-    connect(&child->GetView(), &CPlnView::commandStatesChanged, this,
-            &CMainFrame::UpdateCommandStates);
+    connect(&child->GetDay(), &CEditedDay::dayChanged, this, &CMainFrame::UpdateCommandStates);
     connect(&child->GetView(), &CPlnView::frameMessage, this, &CMainFrame::ShowStatusMessage);
     connect(&child->GetView(), &CPlnView::statusText, this, [this](const QString& text) {
         m_pStatusBar->SetPaneText(CMainStatusBar::PANE_MESSAGE, text);
@@ -396,8 +392,7 @@ void CMainFrame::OnCommand(int id) {
         RunDesirableWeightDialog(this);
         break;
     case ID_CALORIC_NEED:
-        if (RunCaloricNeedDialog(this))
-            RedrawIntakeBars();
+        RunCaloricNeedDialog(this);
         break;
     case ID_MOUSE_OPTION:
         RunMouseOptionDialog(this);
@@ -447,19 +442,6 @@ void CMainFrame::EditPersonalFoods() {
     const CChildFrame* active = GetActiveDayWindow();
     RunPersonalFoodsDialog(this, active ? std::optional(active->GetView().GetMealForRecipe())
                                         : std::nullopt);
-}
-
-void CMainFrame::RefreshPersonalFoods() {
-    for (CChildFrame* child : GetDayWindows())
-        child->GetView().RefreshPersonalFoods();
-}
-
-// The views recompute the reference intakes when they next paint the bars with the mark set.
-void CMainFrame::RedrawIntakeBars() {
-    if (!ViewState().GetIntakesChanged())
-        return;
-    for (CChildFrame* child : GetDayWindows())
-        child->GetView().update();
 }
 
 // Minimised day windows line up from the bottom left corner, a new row above when one is full.

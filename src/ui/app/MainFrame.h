@@ -1,7 +1,7 @@
 #pragma once
 
 #include "ui/app/CommandChain.h"
-#include "ui/app/CommandTarget.h"
+#include "ui/command/CommandTarget.h"
 
 #include <QList>
 #include <QMainWindow>
@@ -83,10 +83,7 @@ private:
     void UpdateKeyIndicators();
     void ArrangeIcons();
     void ShowCaloricEquivalence();
-    void RedrawIntakeBars();
     void EditPersonalFoods();
-    // Every open day follows a change the program made to the personal list.
-    void RefreshPersonalFoods();
     void ShowMenuGeneration();
     void CascadeDays();
     void RunPendingInitialUpdates();

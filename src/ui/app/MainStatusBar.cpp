@@ -1,6 +1,6 @@
 #include "ui/app/MainStatusBar.h"
 
-#include "ui/app/CommandIds.h"
+#include "ui/command/CommandIds.h"
 #include "ui/qt/QtStrings.h"
 
 #include <QLabel>

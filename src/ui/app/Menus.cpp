@@ -1,13 +1,6 @@
 #include "ui/app/Menus.h"
 
-#include "ui/app/CommandIds.h"
-#include "ui/app/ToolBarLayout.h"
-#include "ui/dialogs/DialogStrings.h"
-#include "ui/dialogs/Dialogs.h"
-
-#include <algorithm>
-#include <array>
-#include <optional>
+#include "ui/command/CommandIds.h"
 
 namespace {
 
@@ -18,64 +11,6 @@ constexpr uint16_t IDS_MENU_TOOLS = 21502;
 constexpr uint16_t IDS_MENU_OPTIONS = 21503;
 constexpr uint16_t IDS_MENU_WINDOW = 21504;
 constexpr uint16_t IDS_MENU_HELP = 21505;
-
-struct CCommandText {
-    int nCommand;
-    uint16_t nText;
-};
-
-// Item texts, the same in every menu that carries the command.
-constexpr auto COMMAND_TEXTS = std::to_array<CCommandText>({
-    {ID_FILE_NEW, 21510},
-    {ID_FILE_OPEN, 21511},
-    {ID_FILE_CLOSE, 21512},
-    {ID_FILE_SAVE, 21513},
-    {ID_FILE_SAVE_AS, 21514},
-    {ID_FILE_PRINT, 21515},
-    {ID_FILE_PRINT_SETUP, 21516},
-    {ID_FILE_MRU_FIRST, 21517},
-    {ID_APP_EXIT, 21518},
-    {ID_EDIT_UNDO, 26200},
-    {ID_EDIT_REDO, 26201},
-    {ID_EDIT_CUT, 21520},
-    {ID_EDIT_COPY, 21521},
-    {ID_EDIT_PASTE, 21522},
-    {ID_EDIT_CLEAR, 21523},
-    {ID_DESIRABLE_WEIGHT, 21530},
-    {ID_CALORIC_NEED, 21531},
-    {ID_CALORIC_EXPENDITURE, IDS_EXPENDITURE_MENU_TEXT},
-    {ID_MEALWISE_OPTIONS, 21540},
-    {ID_PREPARE_MENU, 21541},
-    {ID_FOOD_PYRAMID, 21542},
-    {ID_SEARCH_FOOD, 21543},
-    {ID_SHOW_GROUPS, 21544},
-    {ID_PERSONAL_FOODS, 21545},
-    {ID_REVERSE_GROUPS, 21546},
-    {ID_PRINTER_FONT, 21547},
-    {ID_SCREEN_COLOR, 21548},
-    {ID_FAT_WARNING, 21549},
-    {ID_INTAKE_PREFERENCE, 21550},
-    {ID_MOUSE_OPTION, 21551},
-    {ID_WINDOW_CASCADE, 21560},
-    {ID_WINDOW_TILE, 21561},
-    {ID_WINDOW_ARRANGE, 21562},
-    {ID_HELP_INDEX, 21570},
-    {ID_HELP_USING, 21571},
-    {ID_APP_ABOUT, 21572},
-    {ID_HIGH_CONTRAST_TEXT, 26726},
-    {ID_DIARY_TODAY, 26320},
-    {ID_DIARY_PREVIOUS_DAY, 26321},
-    {ID_DIARY_NEXT_DAY, 26322},
-    {ID_DIARY_GO_TO_DATE, 26323},
-    {ID_START_WITH_TODAY, 26324},
-    {ID_TRENDS, 26325},
-    {ID_NUTRIENT_DETAILS, 26650},
-    {ID_EDIT_PERSONAL_FOODS, 26920},
-    {ID_SAVE_MEAL_AS_RECIPE, 26921},
-});
-
-// The sort and find submenus' items name the nutrient: this string plus 0 (energy) to 3.
-constexpr uint16_t IDS_NUTRIENT_ITEM = 26730;
 
 struct CSubmenu {
     int nItem;
@@ -101,15 +36,6 @@ const std::vector<CSubmenu>& Submenus() {
     return submenus;
 }
 
-std::optional<uint16_t> NutrientItemText(int command) {
-    for (int first : {ID_SORT_ASCENDING_FIRST, ID_SORT_DESCENDING_FIRST, ID_FIND_LOWEST_FIRST,
-                      ID_FIND_HIGHEST_FIRST}) {
-        if (command >= first && command < first + NUTRIENT_COMMAND_COUNT)
-            return static_cast<uint16_t>(IDS_NUTRIENT_ITEM + command - first);
-    }
-    return std::nullopt;
-}
-
 constexpr int SEPARATOR = ID_NONE;
 
 const CMenuPopup TOOLS_MENU{IDS_MENU_TOOLS,
@@ -117,34 +43,6 @@ const CMenuPopup TOOLS_MENU{IDS_MENU_TOOLS,
                              SEPARATOR, ID_NUTRIENT_DETAILS, ID_TRENDS, SEPARATOR,
                              ID_EDIT_PERSONAL_FOODS}};
 const CMenuPopup HELP_MENU{IDS_MENU_HELP, {ID_HELP_INDEX, ID_HELP_USING, SEPARATOR, ID_APP_ABOUT}};
-
-constexpr auto ACCELERATORS = std::to_array<CAccelerator>({
-    {Qt::CTRL | Qt::Key_N, ID_FILE_NEW},
-    {Qt::CTRL | Qt::Key_O, ID_FILE_OPEN},
-    {Qt::CTRL | Qt::Key_S, ID_FILE_SAVE},
-    {Qt::CTRL | Qt::Key_P, ID_FILE_PRINT},
-    {Qt::CTRL | Qt::Key_Z, ID_EDIT_UNDO},
-    {Qt::CTRL | Qt::Key_Y, ID_EDIT_REDO},
-    {Qt::CTRL | Qt::SHIFT | Qt::Key_Z, ID_EDIT_REDO},
-    {Qt::CTRL | Qt::Key_X, ID_EDIT_CUT},
-    {Qt::CTRL | Qt::Key_C, ID_EDIT_COPY},
-    {Qt::CTRL | Qt::Key_V, ID_EDIT_PASTE},
-    {Qt::ALT | Qt::Key_Backspace, ID_EDIT_UNDO},
-    {Qt::SHIFT | Qt::Key_Delete, ID_EDIT_CUT},
-    {Qt::CTRL | Qt::Key_Insert, ID_EDIT_COPY},
-    {Qt::SHIFT | Qt::Key_Insert, ID_EDIT_PASTE},
-    {QKeyCombination(Qt::Key_F6), ID_NEXT_PANE},
-    {Qt::SHIFT | Qt::Key_F6, ID_PREV_PANE},
-    {Qt::SHIFT | Qt::Key_F1, ID_CONTEXT_HELP},
-    {QKeyCombination(Qt::Key_F1), ID_HELP},
-    {QKeyCombination(Qt::Key_F4), ID_FILE_CLOSE},
-    {Qt::CTRL | Qt::Key_F, ID_FOCUS_SEARCH},
-    {Qt::CTRL | Qt::Key_T, ID_DIARY_TODAY},
-    {Qt::ALT | Qt::Key_Left, ID_DIARY_PREVIOUS_DAY},
-    {Qt::ALT | Qt::Key_Right, ID_DIARY_NEXT_DAY},
-    {Qt::CTRL | Qt::Key_G, ID_DIARY_GO_TO_DATE},
-    {Qt::CTRL | Qt::Key_D, ID_NUTRIENT_DETAILS},
-});
 
 } // namespace
 
@@ -191,41 +89,4 @@ const CMenuPopup* SubmenuOf(int item) {
             return &submenu.popup;
     }
     return nullptr;
-}
-
-uint16_t MenuTextOf(int command) {
-    if (const std::optional<uint16_t> text = NutrientItemText(command))
-        return *text;
-    const auto it =
-        std::find_if(COMMAND_TEXTS.begin(), COMMAND_TEXTS.end(),
-                     [command](const CCommandText& text) { return text.nCommand == command; });
-    return it == COMMAND_TEXTS.end() ? 0 : it->nText;
-}
-
-std::span<const CAccelerator> Accelerators() {
-    return ACCELERATORS;
-}
-
-std::vector<int> AllCommands() {
-    std::vector<int> commands;
-    const auto add = [&commands](int command) {
-        if (command != SEPARATOR &&
-            std::find(commands.begin(), commands.end(), command) == commands.end())
-            commands.push_back(command);
-    };
-    for (const CCommandText& text : COMMAND_TEXTS)
-        add(text.nCommand);
-    for (const CSubmenu& submenu : Submenus()) {
-        for (int command : submenu.popup.commands) {
-            if (!SubmenuOf(command))
-                add(command);
-        }
-    }
-    for (int command = ID_FILE_MRU_FIRST + 1; command <= ID_FILE_MRU_LAST; ++command)
-        add(command);
-    for (const CAccelerator& accelerator : ACCELERATORS)
-        add(accelerator.nCommand);
-    for (const CToolBarEntry& entry : ChooseToolBarLayout(0).entries)
-        add(entry.nCommand);
-    return commands;
 }

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/DiaryDate.h"
-#include "ui/app/CommandTarget.h"
+#include "ui/command/CommandTarget.h"
 
 #include <QApplication>
 #include <QPointer>

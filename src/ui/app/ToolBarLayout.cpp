@@ -1,6 +1,6 @@
 #include "ui/app/ToolBarLayout.h"
 
-#include "ui/app/CommandIds.h"
+#include "ui/command/CommandIds.h"
 
 namespace {
 
@@ -9,58 +9,40 @@ constexpr int BIG_BUTTONS_ABOVE_HEIGHT = 600;
 constexpr int IMAGE_WIDTH = 16;
 constexpr int IMAGE_HEIGHT = 15;
 
-constexpr CToolBarEntry SEPARATOR{};
+// Places on the bar; the images are the commands' own.
+constexpr int SEPARATOR = 0;
 
 // Entries 0 to 24 are the same in both layouts.
-constexpr std::array<CToolBarEntry, 25> COMMON_ENTRIES{{
-    {ID_FILE_NEW, 0},
-    {ID_FILE_OPEN, 1},
-    {ID_FILE_SAVE, 2},
-    SEPARATOR,
-    {ID_FILE_PRINT, 3},
-    SEPARATOR,
-    {ID_FIND_LOWEST, 5},
-    {ID_FIND_HIGHEST, 6},
-    SEPARATOR,
-    {ID_EDIT_CUT, 7},
-    {ID_EDIT_COPY, 8},
-    {ID_EDIT_PASTE, 9},
-    {ID_EDIT_CLEAR, 10},
-    SEPARATOR,
-    {ID_CALORIC_NEED, 11},
-    {ID_INTAKE_PREFERENCE, 14},
-    SEPARATOR,
-    {ID_FOOD_PYRAMID, 30},
-    {ID_PREPARE_MENU, 32},
-    SEPARATOR,
-    {ID_SCREEN_COLOR, 18},
-    SEPARATOR,
-    {ID_SEARCH_FOOD, 19},
-    {ID_SHOW_GROUPS, 20},
-    {ID_PERSONAL_FOODS, 21},
-}};
-
-constexpr CToolBarEntry MOUSE_OPTION{ID_MOUSE_OPTION, 25};
-constexpr CToolBarEntry FAT_WARNING{ID_FAT_WARNING, 24};
-constexpr CToolBarEntry CONTEXT_HELP{ID_CONTEXT_HELP, 26};
-constexpr CToolBarEntry ABOUT{ID_APP_ABOUT, 4};
+constexpr std::array<int, 25> COMMON_ENTRIES{
+    ID_FILE_NEW,       ID_FILE_OPEN,    ID_FILE_SAVE,    SEPARATOR,
+    ID_FILE_PRINT,     SEPARATOR,       ID_FIND_LOWEST,  ID_FIND_HIGHEST,
+    SEPARATOR,         ID_EDIT_CUT,     ID_EDIT_COPY,    ID_EDIT_PASTE,
+    ID_EDIT_CLEAR,     SEPARATOR,       ID_CALORIC_NEED, ID_INTAKE_PREFERENCE,
+    SEPARATOR,         ID_FOOD_PYRAMID, ID_PREPARE_MENU, SEPARATOR,
+    ID_SCREEN_COLOR,   SEPARATOR,       ID_SEARCH_FOOD,  ID_SHOW_GROUPS,
+    ID_PERSONAL_FOODS,
+};
 
 // Entries 25 to 30; the rest are separators.
-constexpr std::array<CToolBarEntry, 6> SMALL_SCREEN_TAIL{
-    {MOUSE_OPTION, SEPARATOR, FAT_WARNING, CONTEXT_HELP, ABOUT, SEPARATOR}};
-constexpr std::array<CToolBarEntry, 6> LARGE_SCREEN_TAIL{
-    {SEPARATOR, FAT_WARNING, MOUSE_OPTION, SEPARATOR, ABOUT, CONTEXT_HELP}};
+constexpr std::array<int, 6> SMALL_SCREEN_TAIL{ID_MOUSE_OPTION, SEPARATOR,    ID_FAT_WARNING,
+                                               ID_CONTEXT_HELP, ID_APP_ABOUT, SEPARATOR};
+constexpr std::array<int, 6> LARGE_SCREEN_TAIL{SEPARATOR, ID_FAT_WARNING, ID_MOUSE_OPTION,
+                                               SEPARATOR, ID_APP_ABOUT,   ID_CONTEXT_HELP};
+
+CToolBarEntry EntryOf(int command) {
+    return command == SEPARATOR ? CToolBarEntry{} : CToolBarEntry{command, ImageOf(command)};
+}
 
 } // namespace
 
 CToolBarLayout ChooseToolBarLayout(int screenHeight) {
     CToolBarLayout layout;
     auto next = layout.entries.begin();
-    for (const CToolBarEntry& entry : COMMON_ENTRIES)
-        *next++ = entry;
+    for (const int command : COMMON_ENTRIES)
+        *next++ = EntryOf(command);
     const auto& tail = screenHeight >= LAYOUT_1_MIN_HEIGHT ? LARGE_SCREEN_TAIL : SMALL_SCREEN_TAIL;
-    for (const CToolBarEntry& entry : tail)
-        *next++ = entry;
+    for (const int command : tail)
+        *next++ = EntryOf(command);
 
     const bool big = screenHeight > BIG_BUTTONS_ABOVE_HEIGHT;
     layout.nButtonWidth = big ? 27 : 24;

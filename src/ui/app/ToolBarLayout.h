@@ -1,15 +1,16 @@
 #pragma once
 
+#include "ui/command/Commands.h"
+
 #include <array>
 
 constexpr int TOOLBAR_ENTRY_COUNT = 35;
-constexpr int TOOLBAR_NO_IMAGE = -1;
 
 // One place on the tool bar: a command button showing image `nImage` of the tool bar images, or a
 // separator (command 0, no image).
 struct CToolBarEntry {
     int nCommand = 0;
-    int nImage = TOOLBAR_NO_IMAGE;
+    int nImage = NO_IMAGE;
 
     bool IsSeparator() const { return nCommand == 0; }
     bool operator==(const CToolBarEntry&) const = default;

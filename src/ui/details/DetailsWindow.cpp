@@ -6,6 +6,7 @@
 #include "core/PersonalFoodScope.h"
 #include "core/Strings.h"
 #include "ui/details/DetailsChartWidget.h"
+#include "ui/events/ProgramSignals.h"
 #include "ui/help/HelpContext.h"
 #include "ui/qt/QtStrings.h"
 #include "ui/qt/WaitCursor.h"
@@ -72,6 +73,9 @@ CDetailsWindow::CDetailsWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
     // A window of its own beside the days: Escape puts it away as it does a dialog.
     auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
     connect(escape, &QShortcut::activated, this, &QWidget::close);
+    // An edited personal food changes the values of the entries that are that food.
+    connect(&ProgramSignals(), &CProgramSignals::personalListChanged, this,
+            &CDetailsWindow::Refresh);
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(m_tabs);
     RefreshTitle();
@@ -166,9 +170,8 @@ void CDetailsWindow::SetView(CPlnView* view) {
     ForgetView();
     m_pView = view;
     if (view) {
-        for (auto signal : {&CPlnView::documentModified, &CPlnView::commandStatesChanged,
-                            &CPlnView::currentEntryChanged})
-            m_viewConnections.push_back(connect(view, signal, this, &CDetailsWindow::Refresh));
+        m_viewConnections.push_back(
+            connect(&view->GetDay(), &CEditedDay::dayChanged, this, &CDetailsWindow::Refresh));
         // The day's window may close while this one stays open; half destroyed, the view is
         // no longer one to compare or read.
         m_viewConnections.push_back(connect(view, &QObject::destroyed, this, [this] {

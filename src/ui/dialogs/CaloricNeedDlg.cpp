@@ -6,8 +6,8 @@
 #include "settings/RecommendedIntake.h"
 #include "ui/dialogs/DialogStrings.h"
 #include "ui/dialogs/SpinButton.h"
+#include "ui/events/ProgramSignals.h"
 #include "ui/qt/QtStrings.h"
-#include "ui/view/ViewState.h"
 
 #include <QComboBox>
 #include <QGroupBox>
@@ -135,6 +135,6 @@ void CCaloricNeedDlg::ShowResults() {
 
 void CCaloricNeedDlg::OnOK() {
     SaveCaloricNeed(Profile(), {m_nAge, m_nWeight, m_nActivity, m_nCondition});
-    ViewState().SetIntakesChanged(true);
     accept();
+    emit ProgramSignals().intakesChanged();
 }

@@ -66,7 +66,6 @@ constexpr uint16_t IDS_EXPENDITURE_ACTIVITY_LABEL = 22091;
 constexpr uint16_t IDS_EXPENDITURE_WEIGHT_LABEL = 22092;
 constexpr uint16_t IDS_EXPENDITURE_NOTE1 = 22093;
 constexpr uint16_t IDS_EXPENDITURE_NOTE2 = 22094;
-constexpr uint16_t IDS_EXPENDITURE_MENU_TEXT = 22097;
 
 // The about box's texts in the program's own table.
 constexpr uint16_t IDS_DISK_UNAVAILABLE = 18;

@@ -5,20 +5,15 @@
 class CSplashDlg;
 class QWidget;
 
-// Command number of the caloric expenditure dialog, which sets the favourite exercise and the
-// body weight of the caloric equivalence message. Its prompt is the string of the same number;
-// string IDS_EXPENDITURE_MENU_TEXT of DialogStrings.h is its menu text.
-constexpr int ID_CALORIC_EXPENDITURE = 32960;
-
 // Each runs its dialog modally over `owner` and returns whether it closed with OK. The dialogs
 // read their settings when they open and write them, and the program-wide values they own,
 // only on OK.
 bool RunDesirableWeightDialog(QWidget* owner);
-// OK also marks the reference intakes for recomputing (CViewState::GetIntakesChanged).
+// OK also tells the program that the intakes changed (CProgramSignals::intakesChanged).
 bool RunCaloricNeedDialog(QWidget* owner);
 bool RunFatWarningDialog(QWidget* owner);
-// OK also sets the preferred intake ranges of CViewState and marks the reference intakes for
-// recomputing. Before the dialog opens, the caloric need dialog may be asked for first, as
+// OK also sets the preferred intake ranges of CIntakeState and tells the program that the
+// intakes changed. Before the dialog opens, the caloric need dialog may be asked for first, as
 // AskRecommendedIntake does.
 bool RunIntakePreferenceDialog(QWidget* owner);
 bool RunMouseOptionDialog(QWidget* owner);

@@ -1,10 +1,11 @@
 #include "ui/dialogs/IntakePreferenceDlg.h"
 
+#include "settings/IntakeState.h"
 #include "settings/ProfileStore.h"
 #include "ui/dialogs/DialogStrings.h"
 #include "ui/dialogs/Dialogs.h"
+#include "ui/events/ProgramSignals.h"
 #include "ui/qt/QtStrings.h"
-#include "ui/view/ViewState.h"
 
 #include <QLineEdit>
 #include <QPushButton>
@@ -129,8 +130,8 @@ void CIntakePreferenceDlg::OnOK() {
     if (!read(m_fromFields, from) || !read(m_toFields, to))
         return;
     CProfileStore& store = Profile();
-    CNutrients intakeFrom = ViewState().GetIntakeFrom();
-    CNutrients intakeTo = ViewState().GetIntakeTo();
+    CNutrients intakeFrom = IntakeState().GetIntakeFrom();
+    CNutrients intakeTo = IntakeState().GetIntakeTo();
     for (int row = 0; row < ROW_COUNT; ++row) {
         m_from[row] = std::min(from[row], to[row]);
         m_to[row] = std::max(from[row], to[row]);
@@ -139,8 +140,8 @@ void CIntakePreferenceDlg::OnOK() {
         intakeFrom[ROW_NUTRIENTS[row]] = m_from[row];
         intakeTo[ROW_NUTRIENTS[row]] = m_to[row];
     }
-    ViewState().SetIntakeFrom(intakeFrom);
-    ViewState().SetIntakeTo(intakeTo);
-    ViewState().SetIntakesChanged(true);
+    IntakeState().SetIntakeFrom(intakeFrom);
+    IntakeState().SetIntakeTo(intakeTo);
     accept();
+    emit ProgramSignals().intakesChanged();
 }

@@ -2,8 +2,8 @@
 
 #include <QString>
 
-#include <span>
 #include <string_view>
+#include <vector>
 
 // What the user can ask help about: a dialog by its template number, a window or a part of one,
 // a command by its number, a control of the day view by its control id.
@@ -34,8 +34,9 @@ struct CHelpTopic {
 constexpr std::string_view HELP_INDEX_PAGE = "index.html";
 constexpr std::string_view HELP_USING_PAGE = "using-help.html";
 
-// The one table from what help is asked about to the page that tells about it.
-std::span<const CHelpTopic> HelpTopics();
+// Every subject help knows a page for: the dialogs', windows' and controls' table here and the
+// commands' descriptions.
+const std::vector<CHelpTopic>& HelpTopics();
 
 // The page for the subject, or an empty text when the table has none.
 QString FindHelpPage(HelpSubject subject, int id);

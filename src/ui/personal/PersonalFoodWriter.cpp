@@ -1,15 +1,11 @@
 #include "ui/personal/PersonalFoodWriter.h"
 
 #include "core/PersonalFoodFile.h"
+#include "ui/events/ProgramSignals.h"
 #include "ui/qt/MessageBox.h"
 #include "ui/qt/QtStrings.h"
 
 #include <QApplication>
-
-CPersonalFoodNotifier& CPersonalFoodNotifier::Instance() {
-    static CPersonalFoodNotifier notifier;
-    return notifier;
-}
 
 std::optional<uint16_t> WritePersonalFoodAsking(QWidget* owner, const CPersonalFoodChange& change,
                                                 std::optional<CFileStamp>& expected) {
@@ -23,7 +19,7 @@ std::optional<uint16_t> WritePersonalFoodAsking(QWidget* owner, const CPersonalF
         if (result.Ok()) {
             expected = result.write.stamp;
             ReloadPersonalFoods();
-            emit CPersonalFoodNotifier::Instance().listChanged();
+            emit ProgramSignals().personalListChanged();
             return result.nEntry;
         }
         if (result.write.eError != EWriteError::Changed) {

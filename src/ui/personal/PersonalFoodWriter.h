@@ -2,26 +2,14 @@
 
 #include "core/PersonalFoodWrite.h"
 
-#include <QObject>
-
 #include <optional>
 
 class QWidget;
 
-// Tells every open day that the program changed the personal list, so that new foods can be
-// eaten and totals follow edited values at once.
-class CPersonalFoodNotifier : public QObject {
-    Q_OBJECT
-public:
-    static CPersonalFoodNotifier& Instance();
-
-signals:
-    void listChanged();
-};
-
 // Writes the change to the program's list. When the file is no longer the one read as
 // `expected`, the user is asked, and on Yes the change is made to the file as it is now.
-// Refusals and failures are shown over `owner`. On success the list is read again, every open
-// day is told, `expected` becomes the new file's stamp and the line written is returned.
+// Refusals and failures are shown over `owner`. On success the list is read again, the program
+// is told (CProgramSignals::personalListChanged), `expected` becomes the new file's stamp and
+// the line written is returned.
 std::optional<uint16_t> WritePersonalFoodAsking(QWidget* owner, const CPersonalFoodChange& change,
                                                 std::optional<CFileStamp>& expected);

@@ -1,6 +1,5 @@
 #include "ui/qt/MessageBox.h"
 
-#include "ui/app/CommandIds.h"
 #include "ui/qt/QtStrings.h"
 
 #include <QList>

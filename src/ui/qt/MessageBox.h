@@ -5,6 +5,9 @@
 
 class QWidget;
 
+// The caption of every message box: the application title.
+constexpr int IDS_APP_TITLE = 57344;
+
 // Every message of the program: a modal box captioned with the application title, an OK button
 // and no icon, unless the caller asks for more buttons. Tests queue answers so that no box
 // ever blocks them; a queued answer is taken instead of showing the box.

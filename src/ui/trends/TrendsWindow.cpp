@@ -9,6 +9,7 @@
 #include "settings/ProfileStore.h"
 #include "settings/RecommendedIntake.h"
 #include "ui/calendar/GoToDateDlg.h"
+#include "ui/events/ProgramSignals.h"
 #include "ui/qt/FileDialog.h"
 #include "ui/qt/MessageBox.h"
 #include "ui/qt/QtStrings.h"
@@ -150,6 +151,8 @@ CTrendsWindow::CTrendsWindow(QWidget* parent)
     // A window of its own beside the days: Escape puts it away as it does a dialog.
     auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
     connect(escape, &QShortcut::activated, this, &QWidget::close);
+    // The days' totals are summed with the personal foods as they read now.
+    connect(&ProgramSignals(), &CProgramSignals::personalListChanged, this, &CTrendsWindow::Reload);
     resize(900, 520);
     Reload();
 }

@@ -1,10 +1,10 @@
 #include "ui/view/IntakePreferences.h"
 
 #include "core/ReferenceIntake.h"
+#include "settings/IntakeState.h"
 #include "settings/PreferredIntakes.h"
 #include "settings/ProfileStore.h"
 #include "settings/RecommendedIntake.h"
-#include "ui/view/ViewState.h"
 
 #include <cstdint>
 #include <string_view>
@@ -15,7 +15,7 @@ constexpr std::string_view SECTION_CALORIC_NEED = "Caloric Need";
 
 } // namespace
 
-bool LoadIntakePreferences(const CProfileStore& store, CViewState& state) {
+bool LoadIntakePreferences(const CProfileStore& store, CIntakeState& state) {
     const CPreferredIntakes intakes = ReadPreferredIntakes(store);
     state.SetIntakeFrom(intakes.from);
     state.SetIntakeTo(intakes.to);

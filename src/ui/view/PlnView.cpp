@@ -13,11 +13,13 @@
 #include "core/Strings.h"
 #include "menugen/MenuGenerator.h"
 #include "settings/DiaryFolder.h"
+#include "settings/IntakeState.h"
 #include "settings/PersonalFoodPath.h"
 #include "settings/ProfileStore.h"
 #include "settings/ProgramState.h"
-#include "ui/app/CommandIds.h"
+#include "ui/command/CommandIds.h"
 #include "ui/dialogs/Dialogs.h"
+#include "ui/events/ProgramSignals.h"
 #include "ui/personal/RecipeDlg.h"
 #include "ui/qt/MessageBox.h"
 #include "ui/qt/QtStrings.h"
@@ -188,15 +190,23 @@ bool IsMenuKey(const QKeyEvent& event) {
 
 } // namespace
 
-CPlnView::CPlnView(CPlnDoc& doc, QWidget* parent) : QWidget(parent), m_doc(doc), m_editor(doc) {
-    m_editor.SetGenerationStatusHandler([this] { emit frameMessage(ID_MENU_GENERATION_MESSAGE); });
+CPlnView::CPlnView(CEditedDay& day, QWidget* parent)
+    : QWidget(parent), m_day(day), m_doc(day.GetDocument()), m_editor(day.GetEditor()) {
+    connect(&day, &CEditedDay::dayChanged, this, &CPlnView::ShowDayChange);
+    connect(&day, &CEditedDay::generationStatus, this,
+            [this] { emit frameMessage(ID_MENU_GENERATION_MESSAGE); });
+    const CProgramSignals& program = ProgramSignals();
+    connect(&program, &CProgramSignals::personalListChanged, this, &CPlnView::RefreshPersonalFoods);
+    connect(&program, &CProgramSignals::intakesChanged, this, &CPlnView::OnIntakesChanged);
+    connect(&program, &CProgramSignals::screenColorChanged, this, [this] { update(); });
+    connect(&program, &CProgramSignals::contrastChanged, this, &CPlnView::RepaintAll);
     ProgramState().LoadFatWarningLevel(Profile());
     ProgramState().LoadMenuCalorieOption(Profile());
     setFocusPolicy(Qt::StrongFocus);
     setAttribute(Qt::WA_OpaquePaintEvent);
 }
 
-// The document belongs to the child frame, which frees its entries; the controls are children.
+// The day belongs to the child frame, which frees its entries; the controls are children.
 CPlnView::~CPlnView() = default;
 
 void CPlnView::OnInitialUpdate() {
@@ -210,12 +220,11 @@ void CPlnView::OnInitialUpdate() {
     ConnectControls();
     ProgramState().LoadMouseOptions(Profile());
     RedrawTotals();
-    if (!LoadIntakePreferences(Profile(), ViewState()))
+    if (!LoadIntakePreferences(Profile(), IntakeState()))
         RunFirstUseDialogs(window());
-    ViewState().SetReferenceIntakes(AskRecommendedIntake(window()));
+    IntakeState().SetReferenceIntakes(AskRecommendedIntake(window()));
     RedrawIntakeBars();
     PublishCurrentEnergy(-1);
-    emit commandStatesChanged();
 }
 
 // Before the initial update the view has no controls to act on.
@@ -345,11 +354,9 @@ void CPlnView::OnCommand(int id) {
         break;
     case ID_CALORIC_NEED:
         RunCaloricNeedDialog(window());
-        RedrawChangedIntakes();
         break;
     case ID_INTAKE_PREFERENCE:
         RunIntakePreferenceDialog(window());
-        RedrawChangedIntakes();
         break;
     case ID_FAT_WARNING:
         RunFatWarningDialog(window());
@@ -418,6 +425,8 @@ CMealForRecipe CPlnView::GetMealForRecipe() const {
 
 // The totals are the entries' sums as they read now, so only the lists need showing again.
 void CPlnView::RefreshPersonalFoods() {
+    if (!m_bInitialised)
+        return;
     {
         const CPersonalFoodScope scope;
         const QSignalBlocker blocker(m_foodList);
@@ -455,8 +464,7 @@ void CPlnView::Paint(CSurface& surface) {
                        fatWarningLevel);
     DrawNutrientColumn(surface, panel, PANEL_DAY, dayTotals, fatWarningLevel);
     DrawNutrientLabels(surface, panel);
-    RefreshReferenceIntakes();
-    const CViewState& state = ViewState();
+    const CIntakeState& state = IntakeState();
     DrawIntakeBars(surface, panel, dayTotals, state.GetReferenceIntakes(), state.GetIntakeFrom(),
                    state.GetIntakeTo());
     // Last, as it was drawn over the finished panel: its upper layers may reach past the column.
@@ -771,11 +779,9 @@ void CPlnView::OnMealChange() {
         PublishCurrentEnergy(-1);
         return;
     }
+    // Choosing the meal shown already shows it afresh, as choosing another does.
+    m_nShownMeal = -1;
     m_editor.SelectMeal(selected);
-    ShowMealEntries();
-    ShowSelectedEntry();
-    RedrawNutrientColumn(PANEL_MEAL);
-    emit commandStatesChanged();
 }
 
 void CPlnView::OnMealFoodSelect() {
@@ -783,7 +789,6 @@ void CPlnView::OnMealFoodSelect() {
     if (line < 0 || line >= m_editor.GetMeal(m_editor.GetCurrentMeal()).GetSize())
         return;
     m_editor.SelectEntry(line);
-    ShowSelectedEntry();
 }
 
 void CPlnView::SetGroupOrder(bool reversed) {
@@ -931,12 +936,20 @@ void CPlnView::ShowMealEntries() {
     const CPersonalFoodScope scope;
     const int meal = m_editor.GetCurrentMeal();
     m_mealLines.Show(*m_mealList, meal, m_editor.GetMeal(meal));
+    m_nShownMeal = meal;
     if (m_editor.GetSelectedFood())
         m_mealList->SelectLine(m_editor.GetSelectedEntry());
 }
 
+void CPlnView::SelectMealLine() {
+    if (!m_editor.GetSelectedFood() || m_mealList->GetSelectedLine() == m_editor.GetSelectedEntry())
+        return;
+    const QSignalBlocker blocker(m_mealList);
+    m_mealList->SelectLine(m_editor.GetSelectedEntry());
+}
+
 void CPlnView::ShowSelectedEntry(bool eaten) {
-    emit currentEntryChanged();
+    m_nShownEntry = m_editor.GetSelectedEntry();
     const CFood* entry = m_editor.GetSelectedFood();
     if (!entry) {
         ClearFoodColumn();
@@ -951,19 +964,30 @@ void CPlnView::ShowSelectedEntry(bool eaten) {
     PublishCurrentEnergy(m_editor.GetSelectedEntryTotals()[NUTRIENT_ENERGY]);
 }
 
-// Whatever changes the day may also change what the tool bar enables.
-void CPlnView::ShowEdit(bool eaten) {
-    ShowMealEntries();
+// A save changes nothing the view shows; a move of the selection redraws the Meal column, an
+// edit the Day column and the intake bars as well.
+void CPlnView::ShowDayChange(const CDayChange& change) {
+    const bool edited = change.meals.any();
+    const bool eaten = std::exchange(m_bEating, false);
+    if (!m_bInitialised ||
+        (!edited && change.nCurMeal == m_nShownMeal && change.nSelected == m_nShownEntry))
+        return;
+    if (edited || change.nCurMeal != m_nShownMeal)
+        ShowMealEntries();
+    else
+        SelectMealLine();
     ShowSelectedEntry(eaten);
-    RedrawTotals();
-    RedrawIntakeBars();
-    emit documentModified();
-    emit commandStatesChanged();
+    if (edited) {
+        RedrawTotals();
+        RedrawIntakeBars();
+    } else {
+        RedrawNutrientColumn(PANEL_MEAL);
+    }
 }
 
 void CPlnView::EatFood(uint16_t food, uint16_t grams) {
+    m_bEating = grams == 0;
     m_editor.AddEntry(food, grams);
-    ShowEdit(grams == 0);
 }
 
 // The focus stays where it was, so that foods can be eaten one after another.
@@ -978,10 +1002,8 @@ void CPlnView::EatSelectedFood() {
 }
 
 void CPlnView::DeleteMealFood() {
-    if (!m_editor.DeleteSelectedEntry())
-        return;
-    ShowEdit();
-    m_deleteButton->setFocus();
+    if (m_editor.DeleteSelectedEntry())
+        m_deleteButton->setFocus();
 }
 
 // Lines show no amounts, so the meal list reads as before; the field then shows the grams. Text
@@ -999,7 +1021,6 @@ void CPlnView::ApplyAmount() {
         return;
     }
     m_editor.SetSelectedAmount(amount.nGrams);
-    ShowEdit();
 }
 
 void CPlnView::ApplyQuickAmount(int command) {
@@ -1133,67 +1154,47 @@ void CPlnView::FindExtremeFood(int nutrient) {
         return;
     }
     m_nLastFoundMeal = foundMeal;
-    m_editor.SelectMeal(foundMeal);
-    m_editor.SelectEntry(foundLine);
-    ShowMealEntries();
-    ShowSelectedEntry();
-    RedrawNutrientColumn(PANEL_MEAL);
-    emit commandStatesChanged();
+    // A found entry is shown afresh even when it was selected already.
+    m_nShownMeal = -1;
+    m_editor.SelectMealEntry(foundMeal, foundLine);
     m_amountEdit->selectAll();
     m_amountEdit->setFocus();
 }
 
 void CPlnView::CopyMeal() {
-    if (!m_editor.CopyMeal(MealClipboard())) {
+    if (!m_editor.CopyMeal(MealClipboard()))
         CMessageBox::Show(this, LoadString(IDS_MEAL_EMPTY));
-        return;
-    }
-    emit commandStatesChanged();
 }
 
 void CPlnView::CutMeal() {
-    if (!m_editor.CutMeal(MealClipboard())) {
+    if (!m_editor.CutMeal(MealClipboard()))
         CMessageBox::Show(this, LoadString(IDS_MEAL_EMPTY));
-        return;
-    }
-    ShowEdit();
 }
 
 // At the line after the selected one, or at the top; the clipboard keeps its entries.
 void CPlnView::PasteMeal() {
-    if (!m_editor.PasteMeal(MealClipboard())) {
+    if (!m_editor.PasteMeal(MealClipboard()))
         CMessageBox::Show(this, LoadString(IDS_CLIPBOARD_EMPTY));
-        m_eatButton->setFocus();
-        return;
-    }
-    ShowEdit();
     m_eatButton->setFocus();
 }
 
 void CPlnView::ClearMeal() {
-    if (!m_editor.ClearMeal()) {
+    if (!m_editor.ClearMeal())
         CMessageBox::Show(this, LoadString(IDS_MEAL_EMPTY));
-        return;
-    }
-    ShowEdit();
 }
 
 void CPlnView::Undo() {
-    if (m_editor.Undo())
-        ShowEdit();
+    m_editor.Undo();
 }
 
 void CPlnView::Redo() {
-    if (m_editor.Redo())
-        ShowEdit();
+    m_editor.Redo();
 }
 
-void CPlnView::RefreshReferenceIntakes() {
-    CViewState& state = ViewState();
-    if (!state.GetIntakesChanged())
-        return;
-    state.SetReferenceIntakes(StoredReferenceIntakes(Profile()));
-    state.SetIntakesChanged(false);
+void CPlnView::OnIntakesChanged() {
+    IntakeState().SetReferenceIntakes(StoredReferenceIntakes(Profile()));
+    if (m_bInitialised)
+        RedrawIntakeBars();
 }
 
 // The whole column of value rectangles, which the amount label of the Food column is part of.
@@ -1208,7 +1209,6 @@ void CPlnView::RedrawNutrientColumn(int column) {
 
 // The % RDA column's body holds the bars and their texts.
 void CPlnView::RedrawIntakeBars() {
-    RefreshReferenceIntakes();
     m_pPanelAccessible->NoteChange();
     update(ToQRect(Panel().columnBody[4]));
 }
@@ -1236,11 +1236,7 @@ void CPlnView::PublishCurrentEnergy(int32_t energy) {
 void CPlnView::SetHighContrastText(bool on) {
     ProgramState().SetHighContrastText(on);
     ProgramState().SaveHighContrastText(Profile());
-    for (QWidget* widget : QApplication::allWidgets()) {
-        if (auto* view = qobject_cast<CPlnView*>(widget))
-            view->RepaintAll();
-    }
-    emit commandStatesChanged();
+    emit ProgramSignals().contrastChanged();
 }
 
 void CPlnView::RepaintAll() {
@@ -1262,19 +1258,7 @@ void CPlnView::ChooseScreenColor() {
     WriteViewBackground(Profile(),
                         {static_cast<uint8_t>(chosen.red()), static_cast<uint8_t>(chosen.green()),
                          static_cast<uint8_t>(chosen.blue())});
-    for (QWidget* widget : QApplication::allWidgets()) {
-        if (auto* view = qobject_cast<CPlnView*>(widget))
-            view->update();
-    }
-}
-
-void CPlnView::RedrawChangedIntakes() {
-    if (!ViewState().GetIntakesChanged())
-        return;
-    for (QWidget* widget : QApplication::allWidgets()) {
-        if (auto* view = qobject_cast<CPlnView*>(widget); view && view->m_bInitialised)
-            view->RedrawIntakeBars();
-    }
+    emit ProgramSignals().screenColorChanged();
 }
 
 void CPlnView::ShowPyramid() {
@@ -1301,7 +1285,6 @@ void CPlnView::PrepareMenu() {
             GenerateMenu(ProgramState().GetMenuCalorieOption(), m_editor);
         });
     }
-    ShowEdit();
     ShowPyramid();
 }
 

@@ -2,7 +2,8 @@
 
 #include "core/DayEditor.h"
 #include "core/PlnDoc.h"
-#include "ui/app/CommandTarget.h"
+#include "ui/command/CommandTarget.h"
+#include "ui/events/EditedDay.h"
 #include "ui/personal/RecipeDlg.h"
 #include "ui/view/MealLines.h"
 
@@ -29,19 +30,21 @@ class QPushButton;
 
 // The window in which the user works on one day: meal selector and meal list on the left, food
 // group selector (or search field) and food list on the right, buttons and the amount field
-// between them, and the analysis panel across the bottom. The child frame owns the document and
-// creates one view for it. Every edit goes through the view's day editor, which also keeps the
-// day's undo history; the view shows what the editor holds.
+// between them, and the analysis panel across the bottom. The child frame owns the day and its
+// editor and creates one view for it. Every edit goes through the day's editor, which also keeps
+// the day's undo history; the view shows what the editor reports.
 class CPlnView : public QWidget, public CCommandTarget {
     Q_OBJECT
 
 public:
-    explicit CPlnView(CPlnDoc& doc, QWidget* parent = nullptr);
+    explicit CPlnView(CEditedDay& day, QWidget* parent = nullptr);
     ~CPlnView() override;
 
     // Once, after the child window has been shown (maximised, for the first day of the run).
     void OnInitialUpdate();
     CPlnDoc& GetDocument() const { return m_doc; }
+    // The day the view shows, whose changes the windows that follow it hear of.
+    CEditedDay& GetDay() const { return m_day; }
     // The current meal, the selected entry, the totals and the history of this day window.
     CDayEditor& GetEditor() { return m_editor; }
     const CDayEditor& GetEditor() const { return m_editor; }
@@ -69,12 +72,6 @@ public:
     void Paint(CSurface& surface);
 
 signals:
-    // After every edit, undo and redo: the day's modified mark may have changed.
-    void documentModified();
-    // Something the enabling of commands depends on has changed.
-    void commandStatesChanged();
-    // Another meal or meal entry was chosen, or the selected entry changed.
-    void currentEntryChanged();
     // A status message for the main frame (the caloric equivalence or menu generation text),
     // delivered straight to it rather than through the routing chain.
     void frameMessage(int id);
@@ -120,8 +117,10 @@ private:
     // The selected entry in the amount field, the Food column and the caloric equivalence, or
     // none; `eaten` labels its amount as the one portion just eaten.
     void ShowSelectedEntry(bool eaten = false);
-    // Everything an edit, undo or redo may have changed.
-    void ShowEdit(bool eaten = false);
+    // Whatever the editor reports as changed: the meal, the selection, the totals.
+    void ShowDayChange(const CDayChange& change);
+    // The line of the selected entry in the meal list, which shows the current meal already.
+    void SelectMealLine();
 
     void EatSelectedFood();
     void DeleteMealFood();
@@ -146,8 +145,8 @@ private:
     void Undo();
     void Redo();
 
-    // Recomputes the reference intakes when the stored caloric need or preferences changed.
-    void RefreshReferenceIntakes();
+    // The stored caloric need or preferences changed: new reference intakes, redrawn bars.
+    void OnIntakesChanged();
 
     // Outside a paint these change what the next paint shows and invalidate its place.
     void RedrawNutrientColumn(int column);
@@ -162,10 +161,6 @@ private:
     // Every day window redraws its texts in the shades the option gives.
     void SetHighContrastText(bool on);
     void RepaintAll();
-
-    // The caloric need or intake preference dialog has closed: every day window's intake bars
-    // follow reference intakes that its OK marked for recomputing.
-    void RedrawChangedIntakes();
     // The day's food pyramid in the Food column, until the next update of that column.
     void ShowPyramid();
     void HidePyramid();
@@ -182,8 +177,9 @@ private:
     // and sorted-value popups stand.
     QPoint ListMiddleLeft(const CFoodListBox* list) const;
 
+    CEditedDay& m_day;
     CPlnDoc& m_doc;
-    CDayEditor m_editor;
+    CDayEditor& m_editor;
     // Nothing is shown or edited before the initial update.
     bool m_bInitialised = false;
     int m_nFindMode = 0; // 0 lowest, 1 highest
@@ -197,6 +193,11 @@ private:
     std::string m_strAmountLabel;
     // The Food column shows the food pyramid instead of the selected entry.
     bool m_bPyramidShown = false;
+    // The next change reported is the eating of one portion.
+    bool m_bEating = false;
+    // The meal and entry the meal list and the Food column show; none before the first.
+    int m_nShownMeal = -1;
+    int m_nShownEntry = CDayEditor::NO_ENTRY;
 
     QComboBox* m_mealCombo = nullptr;
     QComboBox* m_groupCombo = nullptr;

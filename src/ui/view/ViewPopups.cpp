@@ -2,7 +2,7 @@
 
 #include "core/Amounts.h"
 #include "core/Nutrients.h"
-#include "ui/app/CommandIds.h"
+#include "ui/command/CommandIds.h"
 #include "ui/qt/QtStrings.h"
 #include "ui/view/ViewControls.h"
 

@@ -3,7 +3,7 @@
 
 #include "core/Foods.h"
 #include "ui/app/ChildFrame.h"
-#include "ui/app/CommandIds.h"
+#include "ui/command/CommandIds.h"
 #include "ui/details/DetailsWindow.h"
 #include "ui/dialogs/Dialogs.h"
 #include "ui/trends/TrendsWindow.h"

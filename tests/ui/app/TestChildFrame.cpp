@@ -5,7 +5,7 @@
 #include "core/Food.h"
 #include "core/PlnDoc.h"
 #include "ui/app/ChildFrame.h"
-#include "ui/app/CommandIds.h"
+#include "ui/command/CommandIds.h"
 #include "ui/app/RecentFileList.h"
 #include "ui/qt/FileDialog.h"
 #include "ui/qt/MessageBox.h"

@@ -1,5 +1,5 @@
 #include "ui/app/CommandChain.h"
-#include "ui/app/CommandTarget.h"
+#include "ui/command/CommandTarget.h"
 
 #include <QTest>
 

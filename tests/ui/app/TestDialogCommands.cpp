@@ -1,9 +1,11 @@
 #include "app/ShellTest.h"
 #include "dialogs/DialogTest.h"
 
+#include "core/PersonalFoodFile.h"
+#include "settings/IntakeState.h"
 #include "settings/ProgramState.h"
 #include "ui/app/ChildFrame.h"
-#include "ui/app/CommandIds.h"
+#include "ui/command/CommandIds.h"
 #include "ui/app/MainStatusBar.h"
 #include "ui/dialogs/AboutDlg.h"
 #include "ui/dialogs/CaloricExpenditureDlg.h"
@@ -13,10 +15,8 @@
 #include "ui/dialogs/MouseOptionDlg.h"
 #include "ui/dialogs/SpinButton.h"
 #include "ui/dialogs/TemplateDialog.h"
-#include "core/PersonalFoodFile.h"
 #include "ui/view/FoodListBox.h"
 #include "ui/view/PlnView.h"
-#include "ui/view/ViewState.h"
 
 // The dialogs the shell opens: the frame's tool dialogs and the application's about box, with or
 // without a day, and what their OK changes in the windows.
@@ -64,7 +64,6 @@ CPlnView& ActiveView() {
 
 void TestDialogCommands::init() {
     ResetProfile();
-    ViewState().SetIntakesChanged(false);
 }
 
 void TestDialogCommands::CommandsOpenTheirDialogOverTheFrame_data() {
@@ -114,15 +113,14 @@ void TestDialogCommands::CaloricNeedRedrawsTheIntakeBarsOnlyAfterOk() {
     QFETCH(bool, confirm);
     QFETCH(int, energy);
     App().InitInstance({});
-    QCOMPARE(ViewState().GetReferenceIntakes()[NUTRIENT_ENERGY], 2649);
+    QCOMPARE(IntakeState().GetReferenceIntakes()[NUTRIENT_ENERGY], 2649);
     CModalDriver driver({[confirm](QDialog& dialog) {
         QTest::keyClick(Child<CSpinButton>(dialog, "ageSpin"), Qt::Key_Up);
         confirm ? Accept()(dialog) : Cancel()(dialog);
     }});
     Trigger(ID_CALORIC_NEED);
     QCOMPARE(driver.StepsTaken(), size_t{1});
-    QTRY_VERIFY(!ViewState().GetIntakesChanged());
-    QCOMPARE(ViewState().GetReferenceIntakes()[NUTRIENT_ENERGY], energy);
+    QCOMPARE(IntakeState().GetReferenceIntakes()[NUTRIENT_ENERGY], energy);
 }
 
 // Milk, the first food of the first group, is 149 kcal a cup: 149 x 1100 / (150 x 32) minutes

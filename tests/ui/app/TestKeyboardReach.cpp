@@ -2,7 +2,7 @@
 
 #include "core/Foods.h"
 #include "ui/app/ChildFrame.h"
-#include "ui/app/CommandIds.h"
+#include "ui/command/CommandIds.h"
 #include "ui/view/FoodListBox.h"
 #include "ui/view/PlnView.h"
 

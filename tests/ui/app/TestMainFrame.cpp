@@ -2,7 +2,7 @@
 
 #include "settings/ProgramState.h"
 #include "ui/app/ChildFrame.h"
-#include "ui/app/CommandIds.h"
+#include "ui/command/CommandIds.h"
 #include "ui/app/MainStatusBar.h"
 #include "ui/app/ToolBarLayout.h"
 #include "ui/qt/Images.h"

@@ -1,4 +1,4 @@
-#include "ui/app/CommandIds.h"
+#include "ui/command/CommandIds.h"
 #include "ui/app/ToolBarLayout.h"
 
 #include <QTest>

@@ -4,7 +4,7 @@
 #include "core/MealClipboard.h"
 #include "core/Random.h"
 #include "ui/app/ChildFrame.h"
-#include "ui/app/CommandIds.h"
+#include "ui/command/CommandIds.h"
 #include "ui/qt/FileDialog.h"
 #include "ui/qt/MessageBox.h"
 #include "ui/view/FoodListBox.h"

@@ -3,7 +3,7 @@
 #include "analysis/DetailRanking.h"
 #include "support/PixelContrast.h"
 #include "ui/app/ChildFrame.h"
-#include "ui/app/CommandIds.h"
+#include "ui/command/CommandIds.h"
 #include "ui/details/DetailsChartWidget.h"
 #include "ui/details/DetailsWindow.h"
 #include "ui/help/HelpController.h"

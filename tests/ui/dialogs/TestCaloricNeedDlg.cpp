@@ -2,7 +2,9 @@
 #include "ui/dialogs/CaloricNeedDlg.h"
 #include "ui/dialogs/Dialogs.h"
 #include "ui/dialogs/SpinButton.h"
-#include "ui/view/ViewState.h"
+#include "ui/events/ProgramSignals.h"
+
+#include <QSignalSpy>
 
 class TestCaloricNeedDlg : public QObject {
     Q_OBJECT
@@ -48,7 +50,6 @@ void TestCaloricNeedDlg::initTestCase() {
 
 void TestCaloricNeedDlg::init() {
     WriteProfile(QByteArray());
-    ViewState().SetIntakesChanged(false);
 }
 
 void TestCaloricNeedDlg::OpensWithoutSettingsAtTheDefaults() {
@@ -107,6 +108,7 @@ void TestCaloricNeedDlg::StoredValuesOutOfRangeOpenAtTheNearestLimit() {
 }
 
 void TestCaloricNeedDlg::OkStoresAndMarksTheIntakesAndEscapeDoesNeither() {
+    QSignalSpy intakes(&ProgramSignals(), &CProgramSignals::intakesChanged);
     const QByteArray before("[Caloric Need]\nAge=30\nWeight=150\n");
     WriteProfile(before);
     {
@@ -118,7 +120,7 @@ void TestCaloricNeedDlg::OkStoresAndMarksTheIntakesAndEscapeDoesNeither() {
         QVERIFY(!RunCaloricNeedDialog(nullptr));
     }
     QCOMPARE(ReadProfile(), before);
-    QVERIFY(!ViewState().GetIntakesChanged());
+    QVERIFY(intakes.isEmpty());
 
     CModalDriver driver({[](QDialog& dialog) {
         Spin(dialog, "ageSpin", 5);
@@ -130,7 +132,7 @@ void TestCaloricNeedDlg::OkStoresAndMarksTheIntakesAndEscapeDoesNeither() {
     QVERIFY(RunCaloricNeedDialog(nullptr));
     QCOMPARE(ReadProfile(), QByteArray("[Caloric Need]\nAge=35\nWeight=148\nActivity=6\nSex=4\n"
                                        "Ideal Weight=148\n"));
-    QVERIFY(ViewState().GetIntakesChanged());
+    QCOMPARE(intakes.size(), 1);
 }
 
 void TestCaloricNeedDlg::ReadsCleanly() {

@@ -1,8 +1,11 @@
 #include "dialogs/DialogTest.h"
+#include "settings/IntakeState.h"
 #include "ui/dialogs/Dialogs.h"
 #include "ui/dialogs/IntakePreferenceDlg.h"
+#include "ui/events/ProgramSignals.h"
 #include "ui/qt/MessageBox.h"
-#include "ui/view/ViewState.h"
+
+#include <QSignalSpy>
 
 class TestIntakePreferenceDlg : public QObject {
     Q_OBJECT
@@ -43,10 +46,9 @@ CNutrients Intakes(int32_t energy, int32_t protein, int32_t carbohydrate, int32_
     return values;
 }
 
-void ResetViewState() {
-    ViewState().SetIntakeFrom(Intakes(1, 1, 1, 1));
-    ViewState().SetIntakeTo(Intakes(9999, 9999, 9999, 9999));
-    ViewState().SetIntakesChanged(false);
+void ResetIntakeState() {
+    IntakeState().SetIntakeFrom(Intakes(1, 1, 1, 1));
+    IntakeState().SetIntakeTo(Intakes(9999, 9999, 9999, 9999));
 }
 
 } // namespace
@@ -57,7 +59,7 @@ void TestIntakePreferenceDlg::initTestCase() {
 
 void TestIntakePreferenceDlg::init() {
     WriteProfile(CALORIC_NEED);
-    ResetViewState();
+    ResetIntakeState();
     CMessageBox::TakeShownTexts();
 }
 
@@ -81,6 +83,7 @@ void TestIntakePreferenceDlg::FieldsShowStoredValuesOrTheReferenceDefaults() {
 }
 
 void TestIntakePreferenceDlg::OkStoresOrderedRangesAndSetsTheProgramWideOnes() {
+    QSignalSpy intakes(&ProgramSignals(), &CProgramSignals::intakesChanged);
     CModalDriver driver({[](QDialog& dialog) {
         Type(dialog, "from2", QStringLiteral("300"));
         Type(dialog, "to2", QStringLiteral("200"));
@@ -91,20 +94,21 @@ void TestIntakePreferenceDlg::OkStoresOrderedRangesAndSetsTheProgramWideOnes() {
     QVERIFY(RunIntakePreferenceDialog(nullptr));
     QCOMPARE(ReadProfile(), CALORIC_NEED + "[NIP]\nF1=2384\nT1=2913\nF2=200\nT2=300\nF3=331\n"
                                            "T3=496\nF4=0\nT4=9999\n");
-    QCOMPARE(ViewState().GetIntakeFrom(), Intakes(2384, 200, 331, 0));
-    QCOMPARE(ViewState().GetIntakeTo(), Intakes(2913, 300, 496, 9999));
-    QVERIFY(ViewState().GetIntakesChanged());
+    QCOMPARE(IntakeState().GetIntakeFrom(), Intakes(2384, 200, 331, 0));
+    QCOMPARE(IntakeState().GetIntakeTo(), Intakes(2913, 300, 496, 9999));
+    QCOMPARE(intakes.size(), 1);
 }
 
 void TestIntakePreferenceDlg::EscapeStoresAndSetsNothing() {
+    QSignalSpy intakes(&ProgramSignals(), &CProgramSignals::intakesChanged);
     CModalDriver driver({[](QDialog& dialog) {
         Type(dialog, "from1", QStringLiteral("1500"));
         Cancel()(dialog);
     }});
     QVERIFY(!RunIntakePreferenceDialog(nullptr));
     QCOMPARE(ReadProfile(), CALORIC_NEED);
-    QCOMPARE(ViewState().GetIntakeFrom(), Intakes(1, 1, 1, 1));
-    QVERIFY(!ViewState().GetIntakesChanged());
+    QCOMPARE(IntakeState().GetIntakeFrom(), Intakes(1, 1, 1, 1));
+    QVERIFY(intakes.isEmpty());
 }
 
 // Fields are checked from1 to from4, then to1 to to4; the first bad one is reported.
@@ -127,6 +131,7 @@ void TestIntakePreferenceDlg::OkRefusesTheFirstBadFieldAndKeepsTheDialogOpen_dat
 }
 
 void TestIntakePreferenceDlg::OkRefusesTheFirstBadFieldAndKeepsTheDialogOpen() {
+    QSignalSpy intakes(&ProgramSignals(), &CProgramSignals::intakesChanged);
     QFETCH(QStringList, typed);
     QFETCH(QString, field);
     QFETCH(QString, message);
@@ -142,7 +147,7 @@ void TestIntakePreferenceDlg::OkRefusesTheFirstBadFieldAndKeepsTheDialogOpen() {
     QVERIFY(bad->hasFocus());
     QCOMPARE(bad->selectedText(), bad->text());
     QCOMPARE(ReadProfile(), CALORIC_NEED);
-    QVERIFY(!ViewState().GetIntakesChanged());
+    QVERIFY(intakes.isEmpty());
 }
 
 void TestIntakePreferenceDlg::UseRdaResetsOnlyItsOwnRow() {

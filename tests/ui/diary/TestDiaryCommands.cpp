@@ -6,7 +6,7 @@
 #include "core/PlnDoc.h"
 #include "settings/DiaryFolder.h"
 #include "ui/app/ChildFrame.h"
-#include "ui/app/CommandIds.h"
+#include "ui/command/CommandIds.h"
 #include "ui/app/RecentFileList.h"
 #include "ui/calendar/GoToDateDlg.h"
 #include "ui/qt/LongDate.h"

@@ -3,7 +3,7 @@
 
 #include "core/PlnDoc.h"
 #include "ui/app/ChildFrame.h"
-#include "ui/app/CommandIds.h"
+#include "ui/command/CommandIds.h"
 #include "ui/app/MainStatusBar.h"
 #include "ui/calendar/GoToDateDlg.h"
 #include "ui/dialogs/Dialogs.h"

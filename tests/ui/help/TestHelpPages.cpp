@@ -1,5 +1,5 @@
-#include "ui/app/CommandIds.h"
-#include "ui/app/Menus.h"
+#include "ui/command/CommandIds.h"
+#include "ui/command/Commands.h"
 #include "ui/dialogs/AboutDlg.h"
 #include "ui/dialogs/CaloricExpenditureDlg.h"
 #include "ui/dialogs/CaloricNeedDlg.h"

@@ -2,7 +2,7 @@
 #include "view/ViewTest.h"
 
 #include "core/PersonalFoodFile.h"
-#include "ui/app/CommandIds.h"
+#include "ui/command/CommandIds.h"
 #include "ui/personal/PersonalFoodWriter.h"
 #include "ui/personal/PersonalFoodsDlg.h"
 
@@ -79,9 +79,6 @@ void TestPersonalFoodsDlg::AddEditRemoveWriteTheirLinesAndOpenDaysFollow() {
     holding.GetMeal(0) = MealOf({CFood(643, 250)});
     CDayWindow first(holding);
     CDayWindow second;
-    for (CDayWindow* day : {&first, &second})
-        connect(&CPersonalFoodNotifier::Instance(), &CPersonalFoodNotifier::listChanged, &day->view,
-                &CPlnView::RefreshPersonalFoods);
 
     CPersonalFoodsDlg dialog(std::nullopt, nullptr);
     QVERIFY(ShowActive(dialog));
@@ -187,8 +184,6 @@ void TestPersonalFoodsDlg::RecipeOfAThreeFoodMealIsEatenInAnotherDay() {
     lunch.GetMeal(2) = MealOf({CFood(5, 72), CFood(100, 150), CFood(300, 75)});
     CDayWindow cook(lunch);
     CDayWindow eater;
-    connect(&CPersonalFoodNotifier::Instance(), &CPersonalFoodNotifier::listChanged, &eater.view,
-            &CPlnView::RefreshPersonalFoods);
     cook.MealCombo()->setCurrentIndex(2);
     QVERIFY(cook.view.IsCommandEnabled(ID_SAVE_MEAL_AS_RECIPE));
 

@@ -1,6 +1,6 @@
 #include "view/ViewTest.h"
 
-#include "ui/app/CommandIds.h"
+#include "ui/command/CommandIds.h"
 #include "ui/view/ViewPrinter.h"
 
 #include <QDialog>
@@ -8,7 +8,6 @@
 #include <QPrinter>
 #include <QProcess>
 #include <QStandardPaths>
-
 
 // The day view's print commands reach the program's printer with the day the view shows.
 class TestPrintFromView : public QObject {
@@ -24,7 +23,7 @@ private slots:
 namespace {
 
 struct CFramedDay {
-    explicit CFramedDay(const CPlnDoc& day) : doc(day), view(new CPlnView(doc)) {
+    explicit CFramedDay(const CPlnDoc& day) : doc(day), view(new CPlnView(edited)) {
         frame.setCentralWidget(view);
         frame.resize(800, 600);
         frame.show();
@@ -33,6 +32,7 @@ struct CFramedDay {
         view->OnInitialUpdate();
     }
     CPlnDoc doc;
+    CEditedDay edited{doc};
     QMainWindow frame;
     CPlnView* view;
 };
@@ -96,12 +96,10 @@ void TestPrintFromView::PrintWritesTheShownDay() {
 
     const QString text = PdfText(ViewTestPath(QStringLiteral("day.pdf")));
     const CNutrients totals = day.view->GetEditor().GetDayTotals();
-    const QStringList expected = {QStringLiteral("File name: DAY.MW4"),
-                                  QStringLiteral("BREAKFAST"),
-                                  QStringLiteral("Milk [1 cup] x 1.0"),
-                                  QStringLiteral("TOTAL FOR DAY"),
-                                  QString::number(totals[NUTRIENT_WEIGHT]),
-                                  QString::number(totals[NUTRIENT_ENERGY])};
+    const QStringList expected = {
+        QStringLiteral("File name: DAY.MW4"),     QStringLiteral("BREAKFAST"),
+        QStringLiteral("Milk [1 cup] x 1.0"),     QStringLiteral("TOTAL FOR DAY"),
+        QString::number(totals[NUTRIENT_WEIGHT]), QString::number(totals[NUTRIENT_ENERGY])};
     qsizetype at = 0;
     for (const QString& line : expected) {
         const qsizetype found = text.indexOf(line, at);

@@ -3,13 +3,16 @@
 #include "core/DayFile.h"
 #include "core/DiaryDate.h"
 #include "core/Food.h"
+#include "core/Foods.h"
 #include "core/Nutrients.h"
+#include "core/PersonalFoodFile.h"
 #include "core/PlnDoc.h"
 #include "settings/DiaryFolder.h"
 #include "settings/ProgramState.h"
 #include "support/PixelContrast.h"
 #include "ui/app/ChildFrame.h"
-#include "ui/app/CommandIds.h"
+#include "ui/command/CommandIds.h"
+#include "ui/personal/PersonalFoodWriter.h"
 #include "ui/qt/FileDialog.h"
 #include "ui/qt/LongDate.h"
 #include "ui/qt/MessageBox.h"
@@ -74,6 +77,7 @@ private slots:
     void TheChartReadsEachDayAndTheAverages();
     void TheKeyboardChoosesADayAndOpensIt();
     void TextsStayReadableUnderADarkPalette();
+    void APersonalFoodEditShowsAtOnce();
 
 private:
     QString m_strDiary;
@@ -161,7 +165,7 @@ void TestTrendsWindow::ClickOnADayOpensIt() {
     CChildFrame& day = *Frame().GetActiveDayWindow();
     day.GetDocument().GetMeal(4).Add(CFood{0, 244});
     day.GetDocument().SetModifiedFlag();
-    emit day.GetView().documentModified();
+    emit day.GetDay().dayChanged({0b10000, 0, CDayEditor::NO_ENTRY, true, {}, {}});
     Trigger(ID_FILE_SAVE);
     QCOMPARE(Trends().GetSeries().days[6].nEntries, 2);
 }
@@ -281,4 +285,25 @@ void TestTrendsWindow::TextsStayReadableUnderADarkPalette() {
 }
 
 MEALWISE_SHELL_TEST_MAIN(TestTrendsWindow)
+// The days' totals follow an edited personal food without the window being asked to read again.
+void TestTrendsWindow::APersonalFoodEditShowsAtOnce() {
+    const QString foods = ShellTestPath(QStringLiteral("userfood.txt"));
+    WriteTestFile(foods, "\"Soup\",250,90,3,12,2,4\r\n");
+    PersonalFoods().Open(QFile::encodeName(foods).toStdString());
+    const CDiaryDate soupDay = AddDays(LocalToday(), -4);
+    SaveDiaryDay(soupDay, DayOf(BUILTIN_FOOD_COUNT, 250));
+    Trends().Reload();
+    QCOMPARE(Trends().GetSeries().days[2].totals[NUTRIENT_ENERGY], 90);
+
+    const CPersonalFoodChange change{
+        CPersonalFoodChange::EKind::Edit, 0, {"Soup", CNutrients(250, 120, 3, 12, 2), 4, {}}};
+    std::optional<CFileStamp> expected;
+    QVERIFY(WritePersonalFoodAsking(&Trends(), change, expected));
+    QCOMPARE(Trends().GetSeries().days[2].totals[NUTRIENT_ENERGY], 120);
+
+    QFile::remove(QFile::decodeName(QByteArray::fromStdString(DiaryDayPath(soupDay))));
+    PersonalFoods().Close();
+    QFile::remove(foods);
+}
+
 #include "TestTrendsWindow.moc"

@@ -2,7 +2,7 @@
 
 #include "core/MealClipboard.h"
 #include "settings/ProgramState.h"
-#include "ui/app/CommandIds.h"
+#include "ui/command/CommandIds.h"
 
 #include <QSignalSpy>
 
@@ -59,7 +59,7 @@ void TestClipboardCommands::PasteGoesAfterTheSelectedLineOrToTheTop() {
     QVERIFY(day.view.IsCommandEnabled(ID_EDIT_PASTE));
 
     SelectMeal(day, 2);
-    QSignalSpy modified(&day.view, &CPlnView::documentModified);
+    QSignalSpy modified(&day.edited, &CEditedDay::dayChanged);
     day.view.OnCommand(ID_EDIT_PASTE);
     QCOMPARE(day.doc.GetMeal(2), MealOf({MILK, EGG, RICE, WINE}));
     QCOMPARE(day.view.GetEditor().GetDayTotals()[NUTRIENT_ENERGY], energy + 149 + 77);

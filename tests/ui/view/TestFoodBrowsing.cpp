@@ -1,7 +1,7 @@
 #include "ViewTest.h"
 
 #include "core/FoodSearch.h"
-#include "ui/app/CommandIds.h"
+#include "ui/command/CommandIds.h"
 #include "ui/view/BitmapButton.h"
 
 class TestFoodBrowsing : public QObject {

@@ -1,7 +1,7 @@
 #include "ViewTest.h"
 
 #include "settings/ProgramState.h"
-#include "ui/app/CommandIds.h"
+#include "ui/command/CommandIds.h"
 
 #include <QDateTime>
 #include <QScrollBar>
@@ -56,7 +56,7 @@ void TestMealEditing::init() {
 
 void TestMealEditing::EatingAddsOnePortion() {
     CDayWindow day;
-    QSignalSpy modified(&day.view, &CPlnView::documentModified);
+    QSignalSpy modified(&day.edited, &CEditedDay::dayChanged);
     QSignalSpy messages(&day.view, &CPlnView::frameMessage);
     QVERIFY(!day.view.IsCommandEnabled(ID_EDIT_COPY));
     QVERIFY(!day.view.IsCommandEnabled(ID_FIND_LOWEST));

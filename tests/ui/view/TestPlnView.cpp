@@ -1,11 +1,12 @@
-#include "support/PaintRecorder.h"
+#include "RecordingSurface.h"
 
 #include "analysis/PanelLayout.h"
 #include "core/Foods.h"
 #include "core/ReferenceIntake.h"
+#include "settings/IntakeState.h"
 #include "settings/ProfileStore.h"
 #include "settings/ProgramState.h"
-#include "ui/app/CommandIds.h"
+#include "ui/command/CommandIds.h"
 #include "ui/qt/QtSurface.h"
 #include "ui/view/BitmapButton.h"
 #include "ui/view/FoodListBox.h"
@@ -30,11 +31,12 @@
 
 // One day window as the shell makes it: a document and its view, shown, then initialised.
 struct CDayWindow {
-    explicit CDayWindow(const CPlnDoc& day, QSize size) : doc(day), view(doc) {
+    explicit CDayWindow(const CPlnDoc& day, QSize size) : doc(day), view(edited) {
         view.resize(size);
         view.show();
     }
     CPlnDoc doc;
+    CEditedDay edited{doc};
     CPlnView view;
 };
 
@@ -193,7 +195,8 @@ void TestPlnView::ConstructionAndInitialUpdateLoadTheSettings() {
     ProgramState().SetMenuCalorieOption(0);
     ProgramState().SetCurrentEnergy(5);
     CPlnDoc day;
-    CPlnView view(day);
+    CEditedDay edited(day);
+    CPlnView view(edited);
     QCOMPARE(ProgramState().GetFatWarningLevel(), 25);
     QCOMPARE(ProgramState().GetMenuCalorieOption(), 1800);
 
@@ -203,9 +206,9 @@ void TestPlnView::ConstructionAndInitialUpdateLoadTheSettings() {
     view.OnInitialUpdate();
     QCOMPARE(ProgramState().GetMouseButtonMode(MOUSE_BUTTON_LEFT), 3);
     QCOMPARE(ProgramState().GetMouseButtonMode(MOUSE_BUTTON_RIGHT), 0);
-    QCOMPARE(ViewState().GetIntakeFrom(), Values(0, 1800, 50, 250, 20));
-    QCOMPARE(ViewState().GetIntakeTo(), Values(0, 2400, 90, 400, 70));
-    QCOMPARE(ViewState().GetReferenceIntakes(), ComputeRecommendedIntake(40, 180, 5, 0));
+    QCOMPARE(IntakeState().GetIntakeFrom(), Values(0, 1800, 50, 250, 20));
+    QCOMPARE(IntakeState().GetIntakeTo(), Values(0, 2400, 90, 400, 70));
+    QCOMPARE(IntakeState().GetReferenceIntakes(), ComputeRecommendedIntake(40, 180, 5, 0));
     QCOMPARE(ProgramState().GetCurrentEnergy(), -1);
     QVERIFY(!messages.isEmpty());
     QCOMPARE(messages.last().at(0).toInt(), int{ID_CALORIC_EQUIVALENCE_MESSAGE});
@@ -354,11 +357,11 @@ void TestPlnView::ChoosingAnotherMealShowsItsEntries() {
 void TestPlnView::PaintShowsTheFoodColumnOnlyForASelectedEntry() {
     const CPanelLayout& panel = ViewState().GetViewLayout()->panel;
     const auto textsInFoodColumn = [&] {
-        CPaintRecorder recorder;
+        CRecordingSurface recorder;
         m_pWindow->view.Paint(recorder);
         QStringList texts;
-        for (const CPaintRecorder::CCall& call : recorder.CallsInside(FoodColumn(panel))) {
-            if (call.kind == CPaintRecorder::TEXT)
+        for (const CRecordingSurface::CCall& call : recorder.CallsInside(FoodColumn(panel))) {
+            if (call.kind == CRecordingSurface::CALL_TEXT)
                 texts.append(QString::fromStdString(call.text));
         }
         return texts;
@@ -374,16 +377,16 @@ void TestPlnView::PaintShowsTheFoodColumnOnlyForASelectedEntry() {
 void TestPlnView::PaintFollowsTheOrderOfThePanel() {
     const CPanelLayout& panel = ViewState().GetViewLayout()->panel;
     Find<CFoodListBox>(QStringLiteral("mealList"))->SelectLine(0);
-    CPaintRecorder recorder;
+    CRecordingSurface recorder;
     m_pWindow->view.Paint(recorder);
-    const std::vector<CPaintRecorder::CCall>& calls = recorder.Calls();
+    const std::vector<CRecordingSurface::CCall>& calls = recorder.Calls();
     QVERIFY(!calls.empty());
-    QCOMPARE(calls.front().kind, CPaintRecorder::FILL);
+    QCOMPARE(calls.front().kind, CRecordingSurface::CALL_FILL);
     QCOMPARE(calls.front().rect, panel.panel);
 
     const auto firstTextIn = [&](const CRect& rect) {
         for (size_t i = 0; i < calls.size(); ++i) {
-            if (calls[i].kind == CPaintRecorder::TEXT && calls[i].rect == rect)
+            if (calls[i].kind == CRecordingSurface::CALL_TEXT && calls[i].rect == rect)
                 return static_cast<int>(i);
         }
         return -1;
@@ -399,10 +402,10 @@ void TestPlnView::PaintFollowsTheOrderOfThePanel() {
     QCOMPARE(calls[day].text,
              std::to_string(m_pWindow->view.GetEditor().GetDayTotals()[NUTRIENT_ENERGY]));
     // The intake bars come last: the fat row's percentage of its reference is the final text.
-    const CPaintRecorder::CCall& last = calls.back();
-    QCOMPARE(last.kind, CPaintRecorder::TEXT);
+    const CRecordingSurface::CCall& last = calls.back();
+    QCOMPARE(last.kind, CRecordingSurface::CALL_TEXT);
     const int32_t fatPercent = m_pWindow->view.GetEditor().GetDayTotals()[NUTRIENT_FAT] * 100 /
-                               ViewState().GetReferenceIntakes()[NUTRIENT_FAT];
+                               IntakeState().GetReferenceIntakes()[NUTRIENT_FAT];
     QCOMPARE(last.text, std::to_string(fatPercent) + "%");
 }
 
@@ -490,7 +493,8 @@ void TestPlnView::MnemonicsWinOverTheMenuBar() {
     QMenu* edit = frame.menuBar()->addMenu(QStringLiteral("&Edit"));
     edit->addAction(QStringLiteral("&Copy"));
     CPlnDoc day;
-    auto* view = new CPlnView(day);
+    CEditedDay edited(day);
+    auto* view = new CPlnView(edited);
     frame.setCentralWidget(view);
     frame.resize(FIRST_WINDOW);
     frame.show();

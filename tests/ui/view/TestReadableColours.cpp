@@ -3,7 +3,7 @@
 #include "analysis/TextContrast.h"
 #include "settings/ProfileStore.h"
 #include "settings/ProgramState.h"
-#include "ui/app/CommandIds.h"
+#include "ui/command/CommandIds.h"
 
 #include <QImage>
 #include <QPalette>

@@ -1,7 +1,7 @@
 #include "ViewTest.h"
 
 #include "settings/ProgramState.h"
-#include "ui/app/CommandIds.h"
+#include "ui/command/CommandIds.h"
 #include "ui/view/BitmapButton.h"
 
 #include <algorithm>

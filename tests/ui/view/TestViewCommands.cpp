@@ -6,7 +6,7 @@
 #include "core/Random.h"
 #include "core/ReferenceIntake.h"
 #include "settings/ProgramState.h"
-#include "ui/app/CommandIds.h"
+#include "ui/command/CommandIds.h"
 #include "ui/dialogs/SpinButton.h"
 
 #include <QMainWindow>
@@ -39,7 +39,7 @@ const QByteArray PREPARED_PROFILE =
 
 // A day view inside a main window, as the shell shows it, so dialogs have a frame to belong to.
 struct CFramedDay {
-    explicit CFramedDay(const CPlnDoc& day = CPlnDoc()) : doc(day), view(new CPlnView(doc)) {
+    explicit CFramedDay(const CPlnDoc& day = CPlnDoc()) : doc(day), view(new CPlnView(edited)) {
         frame.setCentralWidget(view);
         frame.resize(800, 600);
         frame.show();
@@ -49,6 +49,7 @@ struct CFramedDay {
         view->OnInitialUpdate();
     }
     CPlnDoc doc;
+    CEditedDay edited{doc};
     QMainWindow frame;
     CPlnView* view;
 };
@@ -62,20 +63,20 @@ CPlnDoc MilkDay() {
     return day;
 }
 
-bool SameCall(const CPaintRecorder::CCall& a, const CPaintRecorder::CCall& b) {
+bool SameCall(const CRecordingSurface::CCall& a, const CRecordingSurface::CCall& b) {
     return a.kind == b.kind && a.rect == b.rect && a.from == b.from && a.to == b.to &&
            a.color == b.color && a.text == b.text;
 }
 
 // Whether the view's paint ends with the pyramid that DrawPyramid draws for its day.
 bool PaintEndsWithThePyramid(CPlnView& view, const CPlnDoc& doc) {
-    CPaintRecorder pyramid;
+    CRecordingSurface pyramid;
     DrawPyramid(pyramid, ViewState().GetViewLayout()->panel, doc.GetDayServings(),
                 view.GetEditor().GetDayTotals()[NUTRIENT_FAT]);
-    CPaintRecorder painted;
+    CRecordingSurface painted;
     view.Paint(painted);
-    const std::vector<CPaintRecorder::CCall>& tail = pyramid.Calls();
-    const std::vector<CPaintRecorder::CCall>& calls = painted.Calls();
+    const std::vector<CRecordingSurface::CCall>& tail = pyramid.Calls();
+    const std::vector<CRecordingSurface::CCall>& calls = painted.Calls();
     return !tail.empty() && calls.size() >= tail.size() &&
            std::equal(tail.begin(), tail.end(), calls.end() - static_cast<long>(tail.size()),
                       SameCall);
@@ -83,11 +84,11 @@ bool PaintEndsWithThePyramid(CPlnView& view, const CPlnDoc& doc) {
 
 // The texts of the % RDA column in drawing order: energy, protein, carbohydrate, fat.
 QStringList IntakeBarTexts(CPlnView& view) {
-    CPaintRecorder recorder;
+    CRecordingSurface recorder;
     view.Paint(recorder);
     QStringList texts;
     for (const auto& call : recorder.CallsInside(ViewState().GetViewLayout()->panel.columnBody[4]))
-        if (call.kind == CPaintRecorder::TEXT)
+        if (call.kind == CRecordingSurface::CALL_TEXT)
             texts.append(QString::fromStdString(call.text));
     return texts;
 }
@@ -116,7 +117,6 @@ CModalDriver::Step Noting(QStringList& seen, const QWidget* owner, CModalDriver:
 
 void TestViewCommands::init() {
     WriteViewTestFile(QStringLiteral("PLN.INI"), PREPARED_PROFILE);
-    ViewState().SetIntakesChanged(false);
 }
 
 void TestViewCommands::DialogCommandsOpenTheirDialogOverTheFrame_data() {
@@ -159,7 +159,7 @@ void TestViewCommands::CaloricNeedRedrawsTheBarsOnlyAfterOk() {
     const int32_t energy = day.view->GetEditor().GetDayTotals()[NUTRIENT_ENERGY];
     const CNutrients before = ComputeRecommendedIntake(40, 180, 5, CONDITION_MALE);
     const CNutrients after = ComputeRecommendedIntake(60, 180, 5, CONDITION_MALE);
-    QCOMPARE(ViewState().GetReferenceIntakes(), before);
+    QCOMPARE(IntakeState().GetReferenceIntakes(), before);
     QVERIFY(Percent(energy, before[NUTRIENT_ENERGY]) != Percent(energy, after[NUTRIENT_ENERGY]));
 
     CModalDriver driver({[confirm](QDialog& dialog) {
@@ -169,9 +169,8 @@ void TestViewCommands::CaloricNeedRedrawsTheBarsOnlyAfterOk() {
     }});
     day.view->OnCommand(ID_CALORIC_NEED);
     QCOMPARE(driver.StepsTaken(), size_t{1});
-    QVERIFY(!ViewState().GetIntakesChanged());
     const CNutrients& expected = confirm ? after : before;
-    QCOMPARE(ViewState().GetReferenceIntakes(), expected);
+    QCOMPARE(IntakeState().GetReferenceIntakes(), expected);
     const QStringList bars = IntakeBarTexts(*day.view);
     QVERIFY(!bars.isEmpty());
     QCOMPARE(bars.first(), Percent(energy, expected[NUTRIENT_ENERGY]));
@@ -185,8 +184,8 @@ void TestViewCommands::FirstDayAsksUntilTheSettingsAreStored_data() {
     const QString need = QStringLiteral("CCaloricNeedDlg");
     const QString intakes = QStringLiteral("CIntakePreferenceDlg");
     // The intake preference dialog proposes 90% to 110% of the 2649 kcal of the defaults.
-    QTest::newRow("empty profile") << QByteArray() << 1 << QStringList{need, need, intakes}
-                                   << int32_t{2384};
+    QTest::newRow("empty profile")
+        << QByteArray() << 1 << QStringList{need, need, intakes} << int32_t{2384};
     QTest::newRow("intakes without age")
         << QByteArray("[NIP]\nF1=1700\n") << 1 << QStringList{need, need} << int32_t{1700};
 }
@@ -201,26 +200,25 @@ void TestViewCommands::FirstDayAsksUntilTheSettingsAreStored() {
     QMainWindow* frame = nullptr;
     std::vector<CModalDriver::Step> steps;
     for (int i = 0; i < cancels; ++i)
-        steps.push_back([&seen, &frame](QDialog& dialog) {
-            Noting(seen, frame, Cancel())(dialog);
-        });
+        steps.push_back(
+            [&seen, &frame](QDialog& dialog) { Noting(seen, frame, Cancel())(dialog); });
     for (qsizetype i = cancels; i < dialogs.size(); ++i)
-        steps.push_back([&seen, &frame](QDialog& dialog) {
-            Noting(seen, frame, Accept())(dialog);
-        });
+        steps.push_back(
+            [&seen, &frame](QDialog& dialog) { Noting(seen, frame, Accept())(dialog); });
     CModalDriver driver(steps);
     CPlnDoc doc;
     QMainWindow window;
     frame = &window;
-    auto* view = new CPlnView(doc);
+    CEditedDay edited(doc);
+    auto* view = new CPlnView(edited);
     window.setCentralWidget(view);
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
     view->OnInitialUpdate();
     QCOMPARE(seen, dialogs);
     QVERIFY(driver.Unexpected().isEmpty());
-    QCOMPARE(ViewState().GetIntakeFrom()[NUTRIENT_ENERGY], energyFrom);
-    QCOMPARE(ViewState().GetReferenceIntakes(),
+    QCOMPARE(IntakeState().GetIntakeFrom()[NUTRIENT_ENERGY], energyFrom);
+    QCOMPARE(IntakeState().GetReferenceIntakes(),
              ComputeRecommendedIntake(40, 180, 5, CONDITION_MALE));
 }
 
@@ -269,7 +267,8 @@ void TestViewCommands::GeneratedMenuFillsTheDayAndShowsThePyramid_data() {
 // The day held before is gone: wine is in no menu pool.
 void TestViewCommands::GeneratedMenuFillsTheDayAndShowsThePyramid() {
     QFETCH(uint32_t, seed);
-    WriteViewTestFile(QStringLiteral("PLN.INI"), PREPARED_PROFILE + "[Options]\nWiz calories=1800\n");
+    WriteViewTestFile(QStringLiteral("PLN.INI"),
+                      PREPARED_PROFILE + "[Options]\nWiz calories=1800\n");
     CPlnDoc wine;
     wine.GetMeal(3).Add(CFood(642, 100));
     CFramedDay day(wine);

@@ -1,8 +1,8 @@
 #include "core/ReferenceIntake.h"
+#include "settings/IntakeState.h"
 #include "settings/ProfileStore.h"
 #include "ui/view/IntakePreferences.h"
 #include "ui/view/ViewBackground.h"
-#include "ui/view/ViewState.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -81,7 +81,7 @@ void TestViewSettings::IntakePreferencesFillMissingKeysWithDefaults_data() {
 
 void TestViewSettings::IntakePreferencesFillMissingKeysWithDefaults() {
     QFETCH(QByteArray, profile);
-    CViewState state;
+    CIntakeState state;
     QTEST(LoadIntakePreferences(Store(profile), state), "stored");
     QTEST(state.GetIntakeFrom(), "from");
     QTEST(state.GetIntakeTo(), "to");

@@ -1,11 +1,12 @@
 #pragma once
 
-#include "support/PaintRecorder.h"
+#include "RecordingSurface.h"
 
 #include "analysis/PanelLayout.h"
 #include "core/Foods.h"
 #include "core/PersonalFoodFile.h"
 #include "core/PlnDoc.h"
+#include "settings/IntakeState.h"
 #include "ui/qt/MessageBox.h"
 #include "ui/view/FoodListBox.h"
 #include "ui/view/PlnView.h"
@@ -72,7 +73,7 @@ inline void UsePersonalFoods(const QByteArray& lines) {
 // One day window as the shell makes it: a document and its view, shown, then initialised. The
 // first of a run fixes the layout for all.
 struct CDayWindow {
-    explicit CDayWindow(const CPlnDoc& day = CPlnDoc()) : doc(day), view(doc) {
+    explicit CDayWindow(const CPlnDoc& day = CPlnDoc()) : doc(day), view(edited) {
         view.resize(800, 560);
         view.show();
         view.activateWindow();
@@ -95,6 +96,7 @@ struct CDayWindow {
     }
 
     CPlnDoc doc;
+    CEditedDay edited{doc};
     CPlnView view;
 };
 
@@ -147,11 +149,11 @@ inline QStringList ColumnTexts(CPlnView& view, int column) {
     const CRect rect{panel.valueRect[0][column].left, panel.valueRect[0][column].top,
                      panel.valueRect[PANEL_ROW_COUNT - 1][column].right,
                      panel.valueRect[PANEL_ROW_COUNT - 1][column].bottom};
-    CPaintRecorder recorder;
+    CRecordingSurface recorder;
     view.Paint(recorder);
     QStringList texts;
-    for (const CPaintRecorder::CCall& call : recorder.CallsInside(rect)) {
-        if (call.kind == CPaintRecorder::TEXT)
+    for (const CRecordingSurface::CCall& call : recorder.CallsInside(rect)) {
+        if (call.kind == CRecordingSurface::CALL_TEXT)
             texts.append(QString::fromStdString(call.text));
     }
     return texts;

@@ -11,6 +11,7 @@
 
 // A surface that draws nothing and remembers every call, with fixed font metrics: each UTF-8
 // character is one average character width wide, and a line is the font's height plus leading.
+// The core's drawing tests and the Qt tests of the windows that paint through a surface share it.
 class CRecordingSurface : public CSurface {
 public:
     enum CallKind { CALL_FILL, CALL_FRAME, CALL_LINE, CALL_TEXT };
@@ -56,6 +57,9 @@ public:
     std::vector<CCall> TextsIn(const CRect& rect) const;
     // The last text drawn in this rectangle; empty when there is none.
     std::string TextIn(const CRect& rect) const;
+    // Calls that draw inside `area`: fills, frames and texts by their rectangle, lines by their
+    // start.
+    std::vector<CCall> CallsInside(const CRect& area) const;
     // The first text call with exactly this text.
     std::optional<CCall> FindText(std::string_view text) const;
 

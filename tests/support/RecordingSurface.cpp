@@ -121,6 +121,21 @@ std::string CRecordingSurface::TextIn(const CRect& rect) const {
     return texts.empty() ? std::string() : texts.back().text;
 }
 
+std::vector<CRecordingSurface::CCall> CRecordingSurface::CallsInside(const CRect& area) const {
+    const auto inside = [&area](const CRect& rect) {
+        return rect.left >= area.left && rect.top >= area.top && rect.right <= area.right &&
+               rect.bottom <= area.bottom;
+    };
+    std::vector<CCall> found;
+    std::copy_if(m_calls.begin(), m_calls.end(), std::back_inserter(found),
+                 [&inside](const CCall& call) {
+                     return call.kind == CALL_LINE
+                                ? inside({call.from.x, call.from.y, call.from.x + 1, call.from.y + 1})
+                                : inside(call.rect);
+                 });
+    return found;
+}
+
 std::optional<CRecordingSurface::CCall> CRecordingSurface::FindText(std::string_view text) const {
     for (const CCall& call : m_calls) {
         if (call.kind == CALL_TEXT && call.text == text)

@@ -1,7 +1,7 @@
 #pragma once
 
 // Every command keeps its fixed number: menus, keys, tool bar buttons, prompts (the string of the
-// same number) and routing all use these.
+// same number) and routing all use these. What each shows is described in Commands.cpp.
 enum CommandId : int {
     ID_NONE = 0,
 
@@ -21,6 +21,9 @@ enum CommandId : int {
     ID_MOUSE_OPTION = 32947,
     ID_PREPARE_MENU = 32950,
     ID_MEALWISE_OPTIONS = 32952,
+    // The caloric expenditure dialog: the favourite exercise and the body weight of the caloric
+    // equivalence message.
+    ID_CALORIC_EXPENDITURE = 32960,
     ID_EDIT_REDO = 33200,
 
     // The diary of days by date.
@@ -99,6 +102,5 @@ enum CommandId : int {
 // Strings of the shell.
 constexpr int IDS_MAIN_TITLE = 2;         // "Mealwise Calorie Counter"
 constexpr int IDS_DOCUMENT_TYPE = 4;      // the day document's fields, separated by line feeds
-constexpr int IDS_APP_TITLE = 57344;      // caption of every message box
 constexpr int IDS_IDLE_MESSAGE = 57345;   // "For Help, press F1"
 constexpr int IDS_INDICATOR_CAPS = 59137; // "CAP", then "NUM" and "SCRL"

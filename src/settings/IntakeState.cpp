@@ -1,0 +1,6 @@
+#include "settings/IntakeState.h"
+
+CIntakeState& IntakeState() {
+    static CIntakeState state;
+    return state;
+}

@@ -1,0 +1,6 @@
+#include "ui/events/ProgramSignals.h"
+
+CProgramSignals& ProgramSignals() {
+    static CProgramSignals program;
+    return program;
+}
