@@ -46,7 +46,7 @@ void CHelpWindow::CreateToolBar() {
     bar->setFloatable(false);
     bar->setToolButtonStyle(Qt::ToolButtonTextOnly);
     bar->setContextMenuPolicy(Qt::PreventContextMenu);
-    const auto add = [this, bar](uint16_t text, const QKeySequence& key, const QString& name) {
+    const auto add = [bar](uint16_t text, const QKeySequence& key, const QString& name) {
         QAction* action = bar->addAction(LoadString(text));
         action->setShortcut(key);
         bar->widgetForAction(action)->setObjectName(name);

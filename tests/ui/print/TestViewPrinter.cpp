@@ -10,6 +10,7 @@
 #include <QFile>
 #include <QFontDialog>
 #include <QFontInfo>
+#include <QFontMetricsF>
 #include <QImage>
 #include <QPageSetupDialog>
 #include <QPrintDialog>
@@ -124,9 +125,14 @@ void TestViewPrinter::DescriptionsBecomeQtFonts() {
     QVERIFY(qAbs(QFontMetrics(font, &image).height() - 48) <= 1);
     QCOMPARE(font.weight(), QFont::Normal);
 
+    // A fixed-pitch description of a face the machine lacks still lines its columns up: every
+    // character advances alike. Whether fontconfig flags the stand-in face as fixed pitch varies
+    // with the fonts installed (Noto Sans Mono, the monospace face of many desktops, is not).
     description.m_nPitchAndFamily = FONT_FIXED_PITCH | FONT_FAMILY_MODERN;
     description.m_strFaceName = "No Such Face";
-    QVERIFY(QFontInfo(ToQFont(description, image)).fixedPitch());
+    const QFontMetricsF fixed(ToQFont(description, image), &image);
+    for (const QChar c : QStringLiteral("W.0 m|"))
+        QCOMPARE(fixed.horizontalAdvance(c), fixed.horizontalAdvance(u'i'));
 }
 
 void TestViewPrinter::PrintSurfaceMeasuresTheDefaultFontAndDerivesVariants() {
