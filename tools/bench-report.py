@@ -15,6 +15,8 @@ CHECKS = [
     ("BM_SortList/3", "BM_SortArray", None, 5.0),
     ("BM_SortList/4", "BM_SortArray", None, 5.0),
     ("BM_DayFileRoundTrip", "BM_DayFileRawBytes", None, 10.0),
+    # every keystroke of five lookups over all food sources, against a substring scan
+    ("BM_CatalogueTyping", "BM_SubstringTyping", "figure/baseline <= 2", None),
     ("BM_GenerateMenu/0", "BM_FillDayDirectly", None, 1.0),
     ("BM_GenerateMenu/1", "BM_FillDayDirectly", None, 1.0),
     ("BM_GenerateMenu/2", "BM_FillDayDirectly", None, 1.0),

@@ -1,8 +1,8 @@
 #!/usr/bin/env python3
-"""Regenerates resources/foods.csv and resources/nutrients.csv from tools/foods-curation.txt and
-the USDA SR21 files.
+"""Regenerates resources/foods.csv, resources/nutrients.csv and resources/usda.csv from
+tools/foods-curation.txt and the USDA SR21 files.
 
-Usage: build-foods.py USDA_DIR [CURATION] [OUTPUT] [DETAILS_OUTPUT]
+Usage: build-foods.py USDA_DIR [CURATION] [OUTPUT] [DETAILS_OUTPUT] [USDA_OUTPUT]
 
 The rules this applies (household measures, pyramid servings, menu amounts) are written down
 in tools/foods-rules.md; the curation file says, food by food, what they are applied to.
@@ -30,6 +30,19 @@ DETAIL_FIELDS = (
     (46, "cholesterol_mg"))
 DETAILS_HEADER = "number," + ",".join(key for _, key in DETAIL_FIELDS) + ",details_source"
 PYRAMID_GROUPS = ("sweets", "milk", "meat", "veg", "fruit", "bread")
+# The whole USDA table: the long description, the five values' sources as ABBREV.txt writes them
+# (energy, protein, carbohydrate and fat per 100 g; blank where USDA has none), the details, and
+# every household measure as "seq:grams:text", separated by "|".
+USDA_HEADER = ("usda,group,pyramid,name,energy_kcal,protein_g,carbohydrate_g,fat_g,"
+               + ",".join(key for _, key in DETAIL_FIELDS) + ",measures")
+# ABBREV.txt fields (1-based) of energy, protein, carbohydrate and fat.
+USDA_VALUE_FIELDS = (4, 5, 8, 6)
+# Pyramid group 1 to 6 (PYRAMID_GROUPS order) of each SR21 food group; others count in none.
+USDA_PYRAMID = {"0100": 2, "0400": 1, "1900": 1, "0500": 3, "0700": 3, "1000": 3, "1200": 3,
+                "1300": 3, "1500": 3, "1600": 3, "1700": 3, "0900": 5, "1100": 4, "0800": 6,
+                "1800": 6, "2000": 6}
+# Butter and cream are milk products that count as fats and sweets.
+USDA_FAT_DAIRY = re.compile(r"(Butter|Cream)\b")
 FOOD_COUNT = 643
 # Shares of a composed dish are written with three decimals, so the CSV alone recomputes it.
 SHARE_PLACES = Decimal("0.001")
@@ -230,12 +243,67 @@ def BuildRow(usda, fields):
     portion = max(1, portion)
     servings = ParseServings(servings_text, portion)
     menu = MenuAmounts(portion)
-    for extra in fields[5:]:
-        key, _, value = extra.partition(" ")
-        if key != "menu":
+    extras = fields[5:]
+    if extras and extras[0].startswith("menu "):
+        menu = ParseNumbers(extras.pop(0)[len("menu "):], 3)
+    details_source = SwapSource(written_source, SaltedDetails(extras))
+    return [number, name, portion, *values, *servings, *menu, written_source], details_source
+
+
+def SaltedDetails(fields):
+    """'details sr21:16398 -> sr21:16098': the detail values of one ingredient taken from another
+    record (the salted one of a food people buy salted); the five values keep their source."""
+    swaps = {}
+    for extra in fields:
+        match = re.fullmatch(r"details sr21:(\d{5}) -> sr21:(\d{5})", extra)
+        if not match:
             raise CurationError(f"unknown field '{extra}'")
-        menu = ParseNumbers(value, 3)
-    return [number, name, portion, *values, *servings, *menu, written_source], written_source
+        swaps[match.group(1)] = match.group(2)
+    return swaps
+
+
+def SwapSource(source, swaps):
+    """The written source with each swapped ingredient's number replaced."""
+    for old, new in swaps.items():
+        if f"sr21:{old}" not in source:
+            raise CurationError(f"sr21:{old} is not an ingredient of this food")
+        source = source.replace(f"sr21:{old}", f"sr21:{new}")
+    return source
+
+
+def UsdaMeasureText(amount, description):
+    """WEIGHT's Amount as written, with a leading 0 before a point, then its description."""
+    return ("0" + amount if amount.startswith(".") else amount) + " " + description
+
+
+def BuildUsda(usda_dir):
+    """The text of usda.csv: every SR21 food in number order."""
+    folder = Path(usda_dir)
+    abbrev = {row[0]: row for row in ReadCaretFile(folder / "ABBREV.txt")}
+    measures = {}
+    for row in ReadCaretFile(folder / "WEIGHT.txt"):
+        measures.setdefault(row[0], []).append((row[1], row[4], UsdaMeasureText(row[2], row[3])))
+    out = io.StringIO()
+    out.write(USDA_HEADER + "\n")
+    writer = csv.writer(out, lineterminator="\n")
+    for food in sorted(ReadCaretFile(folder / "FOOD_DES.txt"), key=lambda row: row[0]):
+        ndb, group, name = food[0], food[1], food[2]
+        values = abbrev[ndb]
+        pyramid = USDA_PYRAMID.get(group, 0)
+        if group == "0100" and USDA_FAT_DAIRY.match(name):
+            pyramid = 1
+        listed = measures.get(ndb, [])
+        texts = {text for _, _, text in listed}
+        listed = listed + [("100g", "100", "100 g")]
+        if "1 oz" not in texts:
+            listed.append(("1oz", "28.35", "1 oz"))
+        if any("|" in text for _, _, text in listed):
+            raise SystemExit(f"USDA food {ndb}: a measure holds '|'")
+        writer.writerow([ndb, group, pyramid, name,
+                         *(values[f - 1] for f in USDA_VALUE_FIELDS),
+                         *(values[f - 1] for f, _ in DETAIL_FIELDS),
+                         "|".join(":".join(m) for m in listed)])
+    return out.getvalue()
 
 
 def ReadCuration(path):
@@ -279,15 +347,17 @@ def Build(usda_dir, curation_path):
 
 
 def main(argv):
-    if len(argv) < 2 or len(argv) > 5:
+    if len(argv) < 2 or len(argv) > 6:
         raise SystemExit(__doc__)
     tools = Path(__file__).resolve().parent
     curation = argv[2] if len(argv) > 2 else tools / "foods-curation.txt"
     output = argv[3] if len(argv) > 3 else tools.parent / "resources" / "foods.csv"
     details_output = argv[4] if len(argv) > 4 else tools.parent / "resources" / "nutrients.csv"
+    usda_output = argv[5] if len(argv) > 5 else tools.parent / "resources" / "usda.csv"
     text, details_text = Build(argv[1], curation)
     Path(output).write_bytes(text.encode("utf-8"))
     Path(details_output).write_bytes(details_text.encode("utf-8"))
+    Path(usda_output).write_bytes(BuildUsda(argv[1]).encode("utf-8"))
 
 
 if __name__ == "__main__":

@@ -1,7 +1,7 @@
 # bash completion for mealwise-cli and mealwise
 _mealwise_cli() {
     local cur=${COMP_WORDS[COMP_CWORD]} prev=${COMP_WORDS[COMP_CWORD-1]}
-    local subcommands="food group search show add menu intake weight print rank personal report body help"
+    local subcommands="food group search find usda show add menu intake weight print rank personal report body help"
     local sub="" word
     for word in "${COMP_WORDS[@]:1:COMP_CWORD-1}"; do
         case $word in -*) ;; *) sub=$word; break ;; esac
@@ -14,7 +14,8 @@ _mealwise_cli() {
     case $sub in
         food) options+=" --details" ;;
         show) options+=" --csv --details" ;;
-        add) options+=" --in-place" ;;
+        add) options+=" --measure --in-place" ;;
+        find) options+=" --source --top" ;;
         menu) options+=" --calories --seed --in-place" ;;
         print) options+=" -o --output --nutrients --paper --details" ;;
         rank) options+=" --per --top" ;;
@@ -25,6 +26,8 @@ _mealwise_cli() {
     case $prev in
         --paper) COMPREPLY=($(compgen -W "letter a4" -- "$cur")); return ;;
         --per) COMPREPLY=($(compgen -W "100g 100kcal portion" -- "$cur")); return ;;
+        --source) COMPREPLY=($(compgen -W "all builtin personal usda" -- "$cur")); return ;;
+        --measure) return ;;
         -o|--output) COMPREPLY=($(compgen -f -X '!*.pdf' -- "$cur") $(compgen -d -- "$cur")); return ;;
         --calories|--seed|--nutrients|--last|--top|--servings|--fat) return ;;
         --from|--to) COMPREPLY=($(compgen -W "today yesterday" -- "$cur")); return ;;

@@ -21,3 +21,10 @@ void RunPersonalCommand(const CCommandLine& line, std::ostream& out);
 void RunRankCommand(const CCommandLine& line, std::ostream& out);
 void RunReportCommand(const CCommandLine& line, std::ostream& out);
 void RunBodyCommand(const CCommandLine& line, std::ostream& out);
+void RunFindCommand(const CCommandLine& line, std::ostream& out);
+void RunUsdaCommand(const CCommandLine& line, std::ostream& out);
+
+// The USDA food of a number of one to five digits: a malformed number is a usage error, a
+// number the table lacks an input error.
+class CUsdaFood;
+CUsdaFood UsdaFoodArgument(const std::string& text);

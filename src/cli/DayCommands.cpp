@@ -7,12 +7,14 @@
 #include "cli/FileOutput.h"
 #include "cli/Output.h"
 #include "core/Amounts.h"
+#include "core/CatalogueStrings.h"
 #include "core/DayEditor.h"
 #include "core/DayFile.h"
 #include "core/FoodDetails.h"
 #include "core/Foods.h"
 #include "core/PersonalFoodScope.h"
 #include "core/Strings.h"
+#include "core/UsdaAdoption.h"
 
 #include <optional>
 
@@ -84,6 +86,56 @@ bool IsListedFood(uint16_t food) {
     return food < BUILTIN_FOOD_COUNT + PersonalFoods().GetCount();
 }
 
+constexpr std::string_view USDA_PREFIX = "usda:";
+
+// The food to add, the grams of one portion, and for a USDA food the measure it is eaten by.
+struct CFoodToAdd {
+    uint16_t nFood = 0;
+    CPortion portion;
+    std::optional<CUsdaFood> usda;
+    CUsdaMeasure measure;
+};
+
+CFoodToAdd ListedFoodArgument(const CCommandLine& line) {
+    if (line.Has("--measure"))
+        throw CUsageError("--measure goes with a food usda:NUMBER");
+    const auto food = static_cast<uint16_t>(line.Number(2, "FOOD", 0, 65535));
+    if (!IsListedFood(food))
+        throw CInputError("food " + std::to_string(food) +
+                          " is neither built in nor in the personal food list");
+    if (IsRemovedFood(food))
+        throw CInputError("food " + std::to_string(food) +
+                          " was removed from the personal food list");
+    return {food, GetFoodPortion(food), std::nullopt, {}};
+}
+
+// Everything is checked before anything is written: the food has values and the measure, and
+// its personal line would be a valid one.
+CFoodToAdd UsdaFoodToAdd(const CCommandLine& line) {
+    const CUsdaFood food = UsdaFoodArgument(line.At(2).substr(USDA_PREFIX.size()));
+    if (!food.HasValues())
+        throw CInputError(FormatString(IDS_USDA_NO_VALUES, {food.GetName()}));
+    const std::optional<std::string> text = line.Value("--measure");
+    const std::optional<CUsdaMeasure> measure =
+        text ? food.FindMeasure(*text) : std::optional(food.GetMeasure(0));
+    if (!measure)
+        throw CInputError(FormatString(IDS_USDA_NO_MEASURE, {food.GetName(), *text}));
+    const CPersonalFoodFields fields = UsdaPersonalFields(food, *measure);
+    if (const EPersonalFoodError error = ValidatePersonalFood(fields);
+        error != EPersonalFoodError::None)
+        throw CInputError(PersonalFoodErrorMessage(error));
+    return {0, {fields.m_values[NUTRIENT_WEIGHT], std::string(measure->text)}, food, *measure};
+}
+
+// The personal line of the USDA food, made or found again.
+uint16_t AdoptedFood(const CFoodToAdd& add) {
+    const std::string& path = PersonalFoods().GetPath();
+    const CUsdaAdoption adoption = AdoptUsdaFood(path, *add.usda, add.measure);
+    if (!adoption.Ok())
+        throw CInputError(UsdaAdoptionMessage(adoption, *add.usda, path));
+    return adoption.nFood;
+}
+
 } // namespace
 
 void RunShowCommand(const CCommandLine& line, std::ostream& out) {
@@ -101,28 +153,31 @@ void RunShowCommand(const CCommandLine& line, std::ostream& out) {
 }
 
 // Adds the entry as eating it would: without an amount, one portion, stored as the portion's
-// weight. The amount reads as the day window's amount field reads it.
+// weight. The amount reads as the day window's amount field reads it. A USDA food becomes a
+// personal line first, and a bare number is a count of its measure.
 void RunAddCommand(const CCommandLine& line, std::ostream& out) {
     line.ExpectCount(3, 4);
     const CDayArgument day = ResolveDayArgument(line.At(0));
     const int meal = line.Number(1, "MEAL", 0, MEAL_COUNT - 1);
-    const auto food = static_cast<uint16_t>(line.Number(2, "FOOD", 0, 65535));
-    if (!IsListedFood(food))
-        throw CInputError("food " + std::to_string(food) +
-                          " is neither built in nor in the personal food list");
-    if (IsRemovedFood(food))
-        throw CInputError("food " + std::to_string(food) +
-                          " was removed from the personal food list");
+    const bool usda = line.At(2).starts_with(USDA_PREFIX);
+    CFoodToAdd add = usda ? UsdaFoodToAdd(line) : ListedFoodArgument(line);
     uint16_t amount = 0;
     if (line.Count() > 3) {
-        const CPortion portion = GetFoodPortion(food);
-        const CAmountReading reading = ReadAmount(line.At(3), portion);
+        const CAmountReading reading = usda ? ReadMeasureAmount(line.At(3), add.portion)
+                                            : ReadAmount(line.At(3), add.portion);
         if (!reading)
             throw CInputError("AMOUNT " + PrintableText(line.At(3)) + ": " +
-                              AmountRefusalText(*reading.refusal, portion));
+                              AmountRefusalText(*reading.refusal, add.portion));
         amount = reading.nGrams;
     }
 
+    // The list is written before the day is locked, as both may be new files of one folder,
+    // whose lock a second writer could not take; a day that cannot be read stops both.
+    if (usda) {
+        LoadDayArgument(day, CMissingDay::Empty);
+        add.nFood = AdoptedFood(add);
+    }
+    const uint16_t food = add.nFood;
     const CFileLock lock = LockDayArgument(day);
     CPlnDoc doc = LoadDayArgument(day, CMissingDay::Empty);
     CDayEditor editor(doc);

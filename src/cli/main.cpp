@@ -71,15 +71,21 @@ const CSubcommand SUBCOMMANDS[] = {
      {DETAILS, JSON, CSV},
      RunShowCommand},
     {"add",
-     "DAY MEAL FOOD [AMOUNT]",
+     "DAY MEAL FOOD|usda:NUMBER [AMOUNT]",
      "Appends FOOD to meal 0 to 5 (breakfast, morning snack, lunch, afternoon snack,\n"
      "dinner, evening snack) of the day, creating the file when it does not exist.\n"
      "Without AMOUNT the entry is one portion. AMOUNT is grams (150, 150g), portions\n"
      "(1.5, 1,5, 1 1/2, 1/2, 2u), the portion's own word (2 cups, 2 medium), ounces\n"
      "(3oz) or, for a portion that is a volume, millilitres (250ml), from 1 to 10000 g.\n"
+     "usda:NUMBER eats a USDA food by one of its measures (--measure TEXT as 'usda'\n"
+     "lists them, else the first): it becomes a personal food line \"NAME [MEASURE]\"\n"
+     "with a field usda=NUMBER:SEQ, or the same line is used again while it is\n"
+     "unchanged; a bare AMOUNT is then a count of the measure (2, 1.5, 1/2).\n"
      "In a folder that takes no new file --in-place writes over the day directly.\n"
      "JSON keys: meal, food, grams, name, entries.",
-     {IN_PLACE, JSON},
+     {{{"--measure"}, "TEXT", "The measure a USDA food is eaten by: \"1 cup, diced\"."},
+      IN_PLACE,
+      JSON},
      RunAddCommand},
     {"menu",
      "DAY",
@@ -167,6 +173,31 @@ const CSubcommand SUBCOMMANDS[] = {
       JSON,
       CSV},
      RunReportCommand},
+    {"find",
+     "WORDS...",
+     "Every food of the built-in table, the personal list and the USDA table whose\n"
+     "name has words starting with each of WORDS, in any order, ignoring case and\n"
+     "accents; a word of four letters or more also finds names one typing error\n"
+     "away, and spelling variants (yoghurt, yogurt) find each other. Best first:\n"
+     "favourites (favourites.txt beside the personal list), foods eaten lately in\n"
+     "the diary, fewer typing errors, names of fewer words, built-in and personal\n"
+     "before USDA foods, then by number. A USDA food eaten before is listed as its\n"
+     "personal line. Each line shows a food's first measure (a built-in or personal\n"
+     "food's portion) with its grams and energy. Exit status 1 when nothing matches.\n"
+     "JSON keys: query, foods [source, food, usda, name, measure, grams, energy].",
+     {{{"--source"}, "SOURCE", "all (the default), builtin, personal or usda."},
+      {{"--top"}, "N", "How many foods to list; 20 without it."},
+      JSON},
+     RunFindCommand},
+    {"usda",
+     "NUMBER",
+     "A food of the USDA table (SR21) by its number: its long description, its food\n"
+     "group, its values per 100 g (\"unknown\" where USDA has none) and its measures\n"
+     "with their grams, as WEIGHT lists them, then 100 g and 1 oz. JSON keys: usda,\n"
+     "name, group, per_100g {energy, protein, carbohydrate, fat, detail keys: amount\n"
+     "or null}, measures [text, grams].",
+     {JSON},
+     RunUsdaCommand},
     {"personal",
      "list | add NAME ... | edit FOOD NAME ... | remove FOOD | recipe DAY MEAL NAME",
      "The personal food list, userfood.txt; FOOD is a food number, 643 + line.\n"

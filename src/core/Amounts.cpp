@@ -341,3 +341,9 @@ std::optional<uint16_t> QuickAmountGrams(uint16_t command, int32_t portionGrams)
         return GRAM_ITEMS[command - ID_QUICK_GRAM_FIRST];
     return std::nullopt;
 }
+
+CAmountReading ReadMeasureAmount(std::string_view text, const CPortion& measure) {
+    const bool bare = !text.empty() && text.find_first_not_of("0123456789.,/ \t") ==
+                                           std::string_view::npos;
+    return ReadAmount(bare ? std::string(text) + "u" : std::string(text), measure);
+}

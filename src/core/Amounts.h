@@ -44,6 +44,10 @@ CAmountReading ReadAmount(std::string_view text, const CPortion& portion);
 // Why the amount was refused and what is accepted for this portion, in one line.
 std::string AmountRefusalText(EAmountRefusal refusal, const CPortion& portion);
 
+// An amount of a chosen household measure: a bare number is a count of the measure ("2", "1.5",
+// "1/2"), so grams must be written so ("150g", "150 g"); everything else reads as ReadAmount.
+CAmountReading ReadMeasureAmount(std::string_view text, const CPortion& measure);
+
 // Commands of the quick-amount popup menus.
 constexpr uint16_t ID_QUICK_PORTION_FIRST = 32795; // 12 portion fractions .1 to 5
 constexpr int QUICK_PORTION_COUNT = 12;

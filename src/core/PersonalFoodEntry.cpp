@@ -110,6 +110,16 @@ CNutrientDetails ReadDetailFields(std::string_view text) {
     return details;
 }
 
+std::string ReadUsdaField(std::string_view text) {
+    std::string_view token;
+    while (NextToken(text, token)) {
+        token = TrimBlanks(token);
+        if (token.rfind("usda=", 0) == 0)
+            return std::string(TrimBlanks(token.substr(5)));
+    }
+    return {};
+}
+
 // The first character stands for the opening quote, whatever it is.
 std::string_view PersonalFoodLineName(std::string_view line) {
     if (!line.empty())
@@ -127,8 +137,10 @@ CPersonalFoodEntry ParsePersonalFoodLine(std::string_view line) {
     const std::string_view rest =
         nameEnd < line.size() ? line.substr(nameEnd + 1) : std::string_view();
     const CNumberFields fields = ReadNumberFields(rest);
-    if (rest.find('=') != std::string_view::npos)
+    if (rest.find('=') != std::string_view::npos) {
         entry.m_details = ReadDetailFields(rest);
+        entry.m_strUsda = ReadUsdaField(rest);
+    }
     for (int i = 0; i < NUTRIENT_COUNT; ++i)
         entry.m_values[i] = fields[i];
     if (entry.m_values[NUTRIENT_WEIGHT] == 0)

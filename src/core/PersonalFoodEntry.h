@@ -20,6 +20,8 @@ struct CPersonalFoodEntry {
     CNutrients m_values;
     int m_nGroup = 0;
     CNutrientDetails m_details;
+    // "NNNNN:SEQ" of a "usda=" field: the USDA food and measure the line was made from.
+    std::string m_strUsda;
 };
 
 // The name of a line, without its line end: what follows the first character up to the next
@@ -30,3 +32,5 @@ CPersonalFoodEntry ParsePersonalFoodLine(std::string_view line);
 // The "key=value" fields among the comma-separated text after the name ("fiber_g=1.5"). A field
 // with an unknown key or a value that is not a plain non-negative decimal is ignored.
 CNutrientDetails ReadDetailFields(std::string_view text);
+// The value of the first "usda=" field among them, or empty.
+std::string ReadUsdaField(std::string_view text);

@@ -1,4 +1,4 @@
-#include "app/ShellTest.h"
+#include "support/ShellTest.h"
 
 #include "ui/app/ChildFrame.h"
 #include "ui/command/CommandIds.h"
@@ -97,7 +97,7 @@ void TestDesktop::initTestCase() {
     const QString kind = StartKind();
     QStringList arguments;
     if (kind == QStringLiteral("day")) {
-        const QString day = ShellTestPath(QStringLiteral("day.mw4"));
+        const QString day = TestPath(QStringLiteral("day.mw4"));
         WriteTestFile(day, QByteArray(12, '\0'));
         arguments << day;
     } else if (kind == QStringLiteral("empty")) {

@@ -19,6 +19,18 @@ from pathlib import Path
 SOURCE_DIR = Path(os.environ.get("MEALWISE_SOURCE_DIR", Path(__file__).resolve().parents[2]))
 FOODS_CSV = Path(os.environ.get("MEALWISE_FOODS_CSV", SOURCE_DIR / "resources" / "foods.csv"))
 DETAILS_CSV = SOURCE_DIR / "resources" / "nutrients.csv"
+USDA_CSV = SOURCE_DIR / "resources" / "usda.csv"
+# Foods people buy salted whose five values come from an unsalted record: their values beyond the
+# five come from the salted one (food: unsalted record, salted record, sodium mg per 100 g).
+SALTED = {
+    497: ("12085", "12585", "640"),
+    498: ("12135", "12635", "669"),
+    501: ("12037", "12537", "410"),
+    502: ("16398", "16098", "594.42"),
+    503: ("16390", "16090", "813"),
+    504: ("16398", "16098", "459"),
+    505: ("12152", "12652", "405"),
+}
 # (ABBREV.txt field, key) of the values beyond the five, in the column order of nutrients.csv.
 DETAIL_FIELDS = (
     (3, "water_g"), (9, "fiber_g"), (10, "sugars_g"), (11, "calcium_mg"), (12, "iron_mg"),
@@ -378,6 +390,12 @@ class UsdaMatchTest(unittest.TestCase):
             with self.subTest(food=food["number"]):
                 if food["source"] == "given":
                     self.assertRegex(details["details_source"], r"^sr21:\d{5}$")
+                elif int(food["number"]) in SALTED:
+                    unsalted, salted, sodium = SALTED[int(food["number"])]
+                    self.assertIn(f"sr21:{unsalted}", food["source"])
+                    self.assertEqual(details["details_source"],
+                                     food["source"].replace(unsalted, salted))
+                    self.assertEqual(details["sodium_mg"], sodium)
                 else:
                     self.assertEqual(details["details_source"], food["source"])
 
@@ -397,11 +415,13 @@ class UsdaMatchTest(unittest.TestCase):
         with tempfile.TemporaryDirectory() as folder:
             out = Path(folder) / "foods.csv"
             details = Path(folder) / "nutrients.csv"
+            usda = Path(folder) / "usda.csv"
             subprocess.run([sys.executable, str(SOURCE_DIR / "tools" / "build-foods.py"),
                             str(UsdaFolder()), str(SOURCE_DIR / "tools" / "foods-curation.txt"),
-                            str(out), str(details)], check=True)
+                            str(out), str(details), str(usda)], check=True)
             self.assertEqual(out.read_bytes(), FOODS_CSV.read_bytes())
             self.assertEqual(details.read_bytes(), DETAILS_CSV.read_bytes())
+            self.assertEqual(usda.read_bytes(), USDA_CSV.read_bytes())
 
 
 if __name__ == "__main__":

@@ -35,6 +35,12 @@ QString FoodListLineName(const QString& nameString) {
     return nameString.mid(nameString.indexOf(QLatin1Char(';')) + 1);
 }
 
+namespace {
+
+constexpr int LAYOUT_BATCH = 100;
+
+} // namespace
+
 CFoodListBox::CFoodListBox(QWidget* parent)
     : QListView(parent), m_pLines(new CFoodListModel(this)), m_nCapacity(FOOD_LIST_CAPACITY) {
     setModel(m_pLines);
@@ -42,6 +48,10 @@ CFoodListBox::CFoodListBox(QWidget* parent)
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     setUniformItemSizes(false);
+    // A long meal is laid out a batch at a time: the first batch before the first paint, the
+    // rest while the program waits, so that choosing it does not wait for thousands of lines.
+    setLayoutMode(QListView::Batched);
+    setBatchSize(LAYOUT_BATCH);
     setItemDelegate(new CFoodListDelegate(this));
     QPalette colours = palette();
     colours.setColor(QPalette::Base, ToQColor(FOOD_LIST_BACKGROUND));
@@ -195,15 +205,28 @@ int CFoodListBox::GetSelectedLine() const {
     return selected.isEmpty() ? -1 : selected.first().row();
 }
 
+// Lays the lines not yet laid out out at once, for whatever needs a line's place now.
+void CFoodListBox::FinishLayout() {
+    const int last = GetLineCount() - 1;
+    if (last < 0 || !visualRect(LineIndex(last)).isEmpty())
+        return;
+    setLayoutMode(QListView::SinglePass);
+    doItemsLayout();
+    setLayoutMode(QListView::Batched);
+}
+
 void CFoodListBox::SelectLine(int line) {
+    FinishLayout();
     selectionModel()->setCurrentIndex(LineIndex(line), QItemSelectionModel::ClearAndSelect);
 }
 
-QRect CFoodListBox::GetLineRect(int line) const {
+QRect CFoodListBox::GetLineRect(int line) {
+    FinishLayout();
     return visualRect(LineIndex(line));
 }
 
 void CFoodListBox::ScrollToLine(int line) {
+    FinishLayout();
     scrollTo(LineIndex(line));
 }
 

@@ -51,7 +51,7 @@ public:
     // The wrapped height of the text a line shows at the list's text width.
     int GetLineHeight(int line) const;
     // Where a line is, in the viewport's coordinates.
-    QRect GetLineRect(int line) const;
+    QRect GetLineRect(int line);
     void ScrollToLine(int line);
 
 signals:
@@ -69,6 +69,7 @@ protected:
 
 private:
     QModelIndex LineIndex(int line) const { return m_pLines->index(line); }
+    void FinishLayout();
     // The measuring heights are found by now: a new one whenever the text width or the font
     // changes, so that every height kept from before is measured again.
     int CurrentMeasuring() const;

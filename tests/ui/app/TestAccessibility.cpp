@@ -1,5 +1,5 @@
-#include "app/ShellTest.h"
-#include "dialogs/DialogTest.h"
+#include "support/ShellTest.h"
+#include "support/DialogTest.h"
 
 #include "core/Foods.h"
 #include "ui/app/ChildFrame.h"

@@ -1,4 +1,4 @@
-#include "app/ShellTest.h"
+#include "support/ShellTest.h"
 #include "support/ExampleDay.h"
 
 #include "core/FileLock.h"
@@ -14,6 +14,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QProcess>
+#include <QScopeGuard>
 
 #include <sys/stat.h>
 #include <unistd.h>
@@ -25,7 +26,7 @@ CChildFrame& ActiveDay() {
 }
 
 QString ReadOnlyFile(const QString& name) {
-    const QString path = ShellTestPath(name);
+    const QString path = TestPath(name);
     WriteTestFile(path, QByteArray(12, '\0'));
     QFile::setPermissions(path, QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther);
     return path;
@@ -69,9 +70,9 @@ void TestChildFrame::SavedDayReadsBackTheSame() {
     QCOMPARE(Frame().windowTitle(), QStringLiteral("Mealwise Calorie Counter - MW1*"));
 
     // The default extension is added to a name given without one.
-    CFileDialog::SetNextFileName(ShellTestPath(QStringLiteral("saved")));
+    CFileDialog::SetNextFileName(TestPath(QStringLiteral("saved")));
     Trigger(ID_FILE_SAVE);
-    const QString path = ShellTestPath(QStringLiteral("saved.mw4"));
+    const QString path = TestPath(QStringLiteral("saved.mw4"));
     QCOMPARE(ReadTestFile(path), EXAMPLE_DAY);
     QVERIFY(!ActiveDay().isWindowModified());
     QCOMPARE(ActiveDay().GetTitle(), QStringLiteral("saved.mw4"));
@@ -107,7 +108,7 @@ void TestChildFrame::FailedSaveKeepsTheDayModified_data() {
     const QString readOnly = ReadOnlyFile(QStringLiteral("read-only.mw4"));
     QTest::newRow("read-only file")
         << readOnly << readOnly + QStringLiteral(", it is read-only or opened by someone else.");
-    const QString noFolder = ShellTestPath(QStringLiteral("no such folder/day.mw4"));
+    const QString noFolder = TestPath(QStringLiteral("no such folder/day.mw4"));
     QTest::newRow("missing folder")
         << noFolder
         << QStringLiteral("An unexpected error occurred while writing ") + noFolder + u'.';
@@ -137,7 +138,7 @@ void TestChildFrame::CloseAsksToSaveAModifiedDay_data() {
     QTest::addColumn<bool>("saved");
     QTest::addColumn<bool>("saveFails");
 
-    const QString kept = ShellTestPath(QStringLiteral("kept.mw4"));
+    const QString kept = TestPath(QStringLiteral("kept.mw4"));
     QTest::newRow("unmodified") << false << 0 << QString() << true << false << false;
     QTest::newRow("yes") << true << int(QMessageBox::Yes) << kept << true << true << false;
     QTest::newRow("no") << true << int(QMessageBox::No) << QString() << true << false << false;
@@ -155,7 +156,7 @@ void TestChildFrame::CloseAsksToSaveAModifiedDay() {
     QFETCH(bool, closed);
     QFETCH(bool, saved);
     QFETCH(bool, saveFails);
-    QFile::remove(ShellTestPath(QStringLiteral("kept.mw4")));
+    QFile::remove(TestPath(QStringLiteral("kept.mw4")));
     if (modified)
         EatExampleDay(ActiveDay());
     if (answer != 0)
@@ -172,14 +173,14 @@ void TestChildFrame::CloseAsksToSaveAModifiedDay() {
         QCOMPARE(shown.first(), QStringLiteral("Save Changes to MW1?"));
     QCOMPARE(shown.size(), modified ? (saveFails ? 2 : 1) : 0);
     QCOMPARE(Frame().GetDayWindows().isEmpty(), closed);
-    QCOMPARE(QFile::exists(ShellTestPath(QStringLiteral("kept.mw4"))), saved);
+    QCOMPARE(QFile::exists(TestPath(QStringLiteral("kept.mw4"))), saved);
     if (!closed)
         QVERIFY(ActiveDay().isWindowModified());
     QCOMPARE(MenuBarTitles().size(), closed ? 3 : 6);
 }
 
 void TestChildFrame::OutsideChangeIsOverwrittenOnlyOnTheUsersWord() {
-    const QString path = ShellTestPath(QStringLiteral("shared.mw4"));
+    const QString path = TestPath(QStringLiteral("shared.mw4"));
     QFile::remove(path);
     EatExampleDay(ActiveDay());
     CFileDialog::SetNextFileName(path);
@@ -229,7 +230,7 @@ void TestChildFrame::NonFileIsNotSavedOver() {
         QStringList{target + QStringLiteral(" is not a regular file; nothing was written to it.")});
     QVERIFY(ActiveDay().isWindowModified());
     QCOMPARE(FileTypeOf(target), device ? mode_t{S_IFCHR} : mode_t{S_IFIFO});
-    if (target.startsWith(ShellTestFolder().path()))
+    if (target.startsWith(TestFolderPath()))
         QFile::remove(target);
 }
 
@@ -251,7 +252,7 @@ void TestChildFrame::UnsafeFolderIsWrittenInPlaceOnlyOnTheUsersWord() {
         QVERIFY2(output.contains("PASS   : TestChildFrame::UnsafeFolder"), output.constData());
         return;
     }
-    const QString folder = ShellTestPath(QStringLiteral("closed"));
+    const QString folder = TestPath(QStringLiteral("closed"));
     QDir().mkpath(folder);
     const QString path = folder + QStringLiteral("/day.mw4");
     EatExampleDay(ActiveDay());
@@ -278,9 +279,11 @@ void TestChildFrame::UnsafeFolderIsWrittenInPlaceOnlyOnTheUsersWord() {
     QVERIFY(!ActiveDay().GetDocument().IsModified());
 }
 
-// Save waits for the other writer's lock as long as FILE_LOCK_WAIT and then gives up.
+// Save waits for the other writer's lock as long as the lock wait and then gives up.
 void TestChildFrame::DayHeldByAnotherWriterIsBusy() {
-    const QString path = ShellTestPath(QStringLiteral("held.mw4"));
+    qputenv("MEALWISE_LOCK_WAIT_MS", "100");
+    const auto restoreWait = qScopeGuard([] { qunsetenv("MEALWISE_LOCK_WAIT_MS"); });
+    const QString path = TestPath(QStringLiteral("held.mw4"));
     QFile::remove(path);
     EatExampleDay(ActiveDay());
     CFileDialog::SetNextFileName(path);

@@ -1,5 +1,5 @@
-#include "app/ShellTest.h"
-#include "dialogs/DialogTest.h"
+#include "support/ShellTest.h"
+#include "support/DialogTest.h"
 
 #include "core/PersonalFoodFile.h"
 #include "settings/IntakeState.h"
@@ -89,7 +89,7 @@ void TestDialogCommands::CommandsOpenTheirDialogOverTheFrame() {
     QFETCH(bool, withDay);
     QFETCH(int, dialog);
     App().InitInstance(withDay ? QStringList() : QStringList{QStringLiteral("-e")});
-    const QByteArray before = ReadTestFile(ShellTestPath(QStringLiteral("PLN.INI")));
+    const QByteArray before = ReadTestFile(TestPath(QStringLiteral("PLN.INI")));
     CSeenDialog seen;
     CModalDriver driver({Seeing(seen, Cancel())});
     Trigger(command);
@@ -98,7 +98,7 @@ void TestDialogCommands::CommandsOpenTheirDialogOverTheFrame() {
     QCOMPARE(seen.pOwner, &Frame());
     QVERIFY(seen.bModal);
     QVERIFY(driver.Unexpected().isEmpty());
-    QCOMPARE(ReadTestFile(ShellTestPath(QStringLiteral("PLN.INI"))), before);
+    QCOMPARE(ReadTestFile(TestPath(QStringLiteral("PLN.INI"))), before);
 }
 
 // Age 41 instead of 40 lowers the energy need from 2649 to 2639.
@@ -165,7 +165,7 @@ void TestDialogCommands::CaloricExpenditureSetsTheEquivalenceOfTheEatenFood() {
 
 // The window works without a day too; with one its recipe button takes the day's meal.
 void TestDialogCommands::PersonalFoodAddedInTheWindowIsEatableInTheOpenDay() {
-    const QString list = ShellTestPath(QStringLiteral("userfood.txt"));
+    const QString list = TestPath(QStringLiteral("userfood.txt"));
     QFile::remove(list);
     App().InitInstance({});
     bool recipeEnabled = false;

@@ -1,4 +1,4 @@
-#include "app/ShellTest.h"
+#include "support/ShellTest.h"
 
 #include "core/Foods.h"
 #include "ui/app/ChildFrame.h"

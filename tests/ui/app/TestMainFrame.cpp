@@ -1,4 +1,4 @@
-#include "app/ShellTest.h"
+#include "support/ShellTest.h"
 
 #include "settings/ProgramState.h"
 #include "ui/app/ChildFrame.h"
@@ -48,7 +48,7 @@ CPlnView& ActiveView() {
 }
 
 QString EmptyDay(const QString& name) {
-    const QString path = ShellTestPath(name);
+    const QString path = TestPath(name);
     WriteTestFile(path, QByteArray(12, '\0'));
     return path;
 }

@@ -1,4 +1,4 @@
-#include "app/ShellTest.h"
+#include "support/ShellTest.h"
 #include "support/ExampleDay.h"
 
 #include "core/Food.h"
@@ -19,7 +19,7 @@
 namespace {
 
 QString DayFile(const QString& name, const QByteArray& bytes = EXAMPLE_DAY) {
-    const QString path = ShellTestPath(name);
+    const QString path = TestPath(name);
     WriteTestFile(path, bytes);
     return path;
 }
@@ -37,7 +37,7 @@ QString ActiveTitle() {
 }
 
 QString ProfileText() {
-    return QString::fromUtf8(ReadTestFile(ShellTestPath(QStringLiteral("PLN.INI"))));
+    return QString::fromUtf8(ReadTestFile(TestPath(QStringLiteral("PLN.INI"))));
 }
 
 } // namespace
@@ -91,7 +91,7 @@ void TestPlnApp::CommandLineOpensItsFiles_data() {
 
     const QString first = DayFile(QStringLiteral("first.mw4"));
     const QString second = DayFile(QStringLiteral("second.mw4"));
-    const QString missing = ShellTestPath(QStringLiteral("missing.mw4"));
+    const QString missing = TestPath(QStringLiteral("missing.mw4"));
     // The shell's own form, started to be handed a file afterwards.
     QTest::newRow("-e") << QStringList{QStringLiteral("-e")} << QStringList() << QStringList();
     QTest::newRow("-E") << QStringList{QStringLiteral("-E")} << QStringList() << QStringList();
@@ -223,8 +223,8 @@ void TestPlnApp::HandedOverDeviceOrPipeIsRefusedUnread() {
 void TestPlnApp::OpenFileComesForwardInsteadOfOpeningTwice() {
     const QString first = DayFile(QStringLiteral("first.mw4"));
     const QString second = DayFile(QStringLiteral("second.mw4"));
-    const QString symbolic = ShellTestPath(QStringLiteral("symbolic.mw4"));
-    const QString hard = ShellTestPath(QStringLiteral("hard.mw4"));
+    const QString symbolic = TestPath(QStringLiteral("symbolic.mw4"));
+    const QString hard = TestPath(QStringLiteral("hard.mw4"));
     QFile::remove(symbolic);
     QFile::remove(hard);
     QVERIFY(QFile::link(first, symbolic));
@@ -232,7 +232,7 @@ void TestPlnApp::OpenFileComesForwardInsteadOfOpeningTwice() {
     App().InitInstance({first, second});
     QCOMPARE(ActiveTitle(), QStringLiteral("second.mw4"));
 
-    CFileDialog::SetNextFileName(ShellTestPath(QStringLiteral("./first.mw4")));
+    CFileDialog::SetNextFileName(TestPath(QStringLiteral("./first.mw4")));
     Trigger(ID_FILE_OPEN);
     QCOMPARE(ActiveTitle(), QStringLiteral("first.mw4"));
     CFileDialog::SetNextFileName(hard);
@@ -322,9 +322,9 @@ void TestPlnApp::PersonalFoodsOfTheStartFolderAreReadUntilTheyAreInTheirPlace() 
     const QByteArray named = qgetenv("MEALWISE_FOODS");
     const QByteArray dataHome = qgetenv("XDG_DATA_HOME");
     qunsetenv("MEALWISE_FOODS");
-    qputenv("XDG_DATA_HOME", QFile::encodeName(ShellTestPath(QStringLiteral("data"))));
-    const QString here = ShellTestPath(QStringLiteral("userfood.txt"));
-    const QString place = ShellTestPath(QStringLiteral("data/mealwise/userfood.txt"));
+    qputenv("XDG_DATA_HOME", QFile::encodeName(TestPath(QStringLiteral("data"))));
+    const QString here = TestPath(QStringLiteral("userfood.txt"));
+    const QString place = TestPath(QStringLiteral("data/mealwise/userfood.txt"));
     WriteTestFile(here, "\"Stew\",250,90,3,12,2,4\n");
 
     App().InitInstance({});
@@ -333,7 +333,7 @@ void TestPlnApp::PersonalFoodsOfTheStartFolderAreReadUntilTheyAreInTheirPlace() 
              QStringLiteral("The personal food list was read from %1 this time; move it to %2.")
                  .arg(here, place));
 
-    QVERIFY(QDir().mkpath(ShellTestPath(QStringLiteral("data/mealwise"))));
+    QVERIFY(QDir().mkpath(TestPath(QStringLiteral("data/mealwise"))));
     WriteTestFile(place, "\"Soup\",250,90,3,12,2,4\n\"Broth\",250,90,3,12,2,4\n");
     App().InitInstance({});
     QCOMPARE(PersonalFoods().GetCount(), 2);

@@ -1,4 +1,4 @@
-#include "app/ShellTest.h"
+#include "support/ShellTest.h"
 
 #include "core/DayFile.h"
 #include "core/MealClipboard.h"
@@ -114,7 +114,7 @@ void TestUndoRedo::ARecordedDayIsUndoneToEmptyAndRedoneToTheSameFile() {
     step();
     QVERIFY(ActiveDay().GetDocument().GetEntryCount() > 5);
 
-    const QString path = ShellTestPath(QStringLiteral("undone.mw4"));
+    const QString path = TestPath(QStringLiteral("undone.mw4"));
     CFileDialog::SetNextFileName(path);
     Trigger(ID_FILE_SAVE);
     const QByteArray saved = ReadTestFile(path);
@@ -148,7 +148,7 @@ void TestUndoRedo::ARecordedDayIsUndoneToEmptyAndRedoneToTheSameFile() {
 // Undone to the day as saved, the day is not modified, and closing asks nothing.
 void TestUndoRedo::UndoingBackToTheSavedDayLeavesNothingToSave() {
     ClickLine(Control<CFoodListBox>("foodList"), 0, true);
-    const QString path = ShellTestPath(QStringLiteral("saved.mw4"));
+    const QString path = TestPath(QStringLiteral("saved.mw4"));
     CFileDialog::SetNextFileName(path);
     Trigger(ID_FILE_SAVE);
     ClickLine(Control<CFoodListBox>("foodList"), 1, true);

@@ -1,4 +1,4 @@
-#include "app/ShellTest.h"
+#include "support/ShellTest.h"
 
 #include "analysis/DetailRanking.h"
 #include "support/PixelContrast.h"
@@ -74,7 +74,7 @@ void SaveShot(QWidget& window, const QString& name) {
 
 void TestDetailsWindow::init() {
     ResetProfile();
-    WriteTestFile(ShellTestPath(QStringLiteral("userfood.txt")),
+    WriteTestFile(TestPath(QStringLiteral("userfood.txt")),
                   "\"Granola bar [1 bar]\",28,120,2,18,5,6,fiber_g=1.5,sodium_mg=95\n");
 }
 

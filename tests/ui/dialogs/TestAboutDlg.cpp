@@ -1,4 +1,4 @@
-#include "dialogs/DialogTest.h"
+#include "support/DialogTest.h"
 #include "ui/dialogs/AboutDlg.h"
 #include "ui/dialogs/IconButton.h"
 #include "ui/qt/Images.h"
@@ -28,7 +28,7 @@ constexpr uint64_t GIB = uint64_t{1} << 30;
 } // namespace
 
 void TestAboutDlg::initTestCase() {
-    UseTestProfile();
+    PrepareTestFolder();
 }
 
 void TestAboutDlg::ShowsTheProgramAndTheSystemValues_data() {

@@ -1,5 +1,5 @@
 #include "core/CaloricEquivalence.h"
-#include "dialogs/DialogTest.h"
+#include "support/DialogTest.h"
 #include "settings/ProfileStore.h"
 #include "ui/dialogs/CaloricExpenditureDlg.h"
 #include "ui/dialogs/Dialogs.h"
@@ -20,7 +20,7 @@ private slots:
 };
 
 void TestCaloricExpenditureDlg::initTestCase() {
-    UseTestProfile();
+    PrepareTestFolder();
 }
 
 void TestCaloricExpenditureDlg::init() {

@@ -1,4 +1,4 @@
-#include "dialogs/DialogTest.h"
+#include "support/DialogTest.h"
 #include "ui/dialogs/CaloricNeedDlg.h"
 #include "ui/dialogs/Dialogs.h"
 #include "ui/dialogs/SpinButton.h"
@@ -45,7 +45,7 @@ QString Results(const QWidget& dialog) {
 } // namespace
 
 void TestCaloricNeedDlg::initTestCase() {
-    UseTestProfile();
+    PrepareTestFolder();
 }
 
 void TestCaloricNeedDlg::init() {

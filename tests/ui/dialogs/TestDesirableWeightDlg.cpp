@@ -1,4 +1,4 @@
-#include "dialogs/DialogTest.h"
+#include "support/DialogTest.h"
 #include "ui/dialogs/DesirableWeightDlg.h"
 #include "ui/dialogs/Dialogs.h"
 #include "ui/dialogs/SpinButton.h"
@@ -30,7 +30,7 @@ void Spin(const QWidget& dialog, int steps) {
 } // namespace
 
 void TestDesirableWeightDlg::initTestCase() {
-    UseTestProfile();
+    PrepareTestFolder();
 }
 
 void TestDesirableWeightDlg::init() {

@@ -1,4 +1,4 @@
-#include "dialogs/DialogTest.h"
+#include "support/DialogTest.h"
 #include "ui/dialogs/CaloricExpenditureDlg.h"
 #include "ui/dialogs/IntakePreferenceDlg.h"
 #include "ui/dialogs/MenuOptionsDlg.h"
@@ -29,7 +29,7 @@ template <class T> DialogMaker Maker() {
 Q_DECLARE_METATYPE(DialogMaker)
 
 void TestDialogFields::initTestCase() {
-    UseTestProfile();
+    PrepareTestFolder();
     WriteProfile("[Options]\nWiz calories=800\n[CalExp]\nCurrent Weight=150\n"
                  "[Caloric Need]\nAge=40\nIdeal Weight=180\nActivity=5\n"
                  "[NIP]\nF1=1800\nF2=50\nF3=200\nF4=40\nT1=2200\nT2=80\nT3=300\nT4=70\n");

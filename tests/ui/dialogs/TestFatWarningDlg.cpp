@@ -1,4 +1,4 @@
-#include "dialogs/DialogTest.h"
+#include "support/DialogTest.h"
 #include "settings/ProgramState.h"
 #include "ui/dialogs/Dialogs.h"
 #include "ui/dialogs/FatWarningDlg.h"
@@ -33,7 +33,7 @@ void Press(const QWidget& dialog, const char* arrow, int times) {
 } // namespace
 
 void TestFatWarningDlg::initTestCase() {
-    UseTestProfile();
+    PrepareTestFolder();
 }
 
 void TestFatWarningDlg::init() {

@@ -1,5 +1,5 @@
 #include "core/ReferenceIntake.h"
-#include "dialogs/DialogTest.h"
+#include "support/DialogTest.h"
 #include "ui/dialogs/Dialogs.h"
 
 // The first use of the program: the dialogs come back after every cancel until the caloric need
@@ -28,7 +28,7 @@ CModalDriver::Step Noting(QStringList& seen, CModalDriver::Step then) {
 } // namespace
 
 void TestFirstUse::initTestCase() {
-    UseTestProfile();
+    PrepareTestFolder();
 }
 
 void TestFirstUse::EmptyProfileAsksForCaloricNeedThenIntakesUntilStored() {

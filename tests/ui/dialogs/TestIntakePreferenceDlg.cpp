@@ -1,4 +1,4 @@
-#include "dialogs/DialogTest.h"
+#include "support/DialogTest.h"
 #include "settings/IntakeState.h"
 #include "ui/dialogs/Dialogs.h"
 #include "ui/dialogs/IntakePreferenceDlg.h"
@@ -54,7 +54,7 @@ void ResetIntakeState() {
 } // namespace
 
 void TestIntakePreferenceDlg::initTestCase() {
-    UseTestProfile();
+    PrepareTestFolder();
 }
 
 void TestIntakePreferenceDlg::init() {

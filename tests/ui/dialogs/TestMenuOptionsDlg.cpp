@@ -1,4 +1,4 @@
-#include "dialogs/DialogTest.h"
+#include "support/DialogTest.h"
 #include "settings/ProgramState.h"
 #include "ui/dialogs/Dialogs.h"
 #include "ui/dialogs/MenuOptionsDlg.h"
@@ -19,7 +19,7 @@ private slots:
 };
 
 void TestMenuOptionsDlg::initTestCase() {
-    UseTestProfile();
+    PrepareTestFolder();
 }
 
 void TestMenuOptionsDlg::init() {

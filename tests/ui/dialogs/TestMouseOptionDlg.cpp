@@ -1,4 +1,4 @@
-#include "dialogs/DialogTest.h"
+#include "support/DialogTest.h"
 #include "settings/ProgramState.h"
 #include "ui/dialogs/Dialogs.h"
 #include "ui/dialogs/MouseOptionDlg.h"
@@ -17,7 +17,7 @@ private slots:
 };
 
 void TestMouseOptionDlg::initTestCase() {
-    UseTestProfile();
+    PrepareTestFolder();
 }
 
 void TestMouseOptionDlg::init() {

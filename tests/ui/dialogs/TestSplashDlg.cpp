@@ -1,4 +1,4 @@
-#include "dialogs/DialogTest.h"
+#include "support/DialogTest.h"
 #include "ui/dialogs/Dialogs.h"
 #include "ui/dialogs/SplashDlg.h"
 
@@ -26,7 +26,7 @@ private:
 };
 
 void TestSplashDlg::initTestCase() {
-    UseTestProfile();
+    PrepareTestFolder();
 }
 
 // A stand-in for the main frame, with a field that has the focus and a button.

@@ -1,4 +1,4 @@
-#include "app/ShellTest.h"
+#include "support/ShellTest.h"
 #include "support/ExampleDay.h"
 
 #include "core/DiaryDate.h"
@@ -84,7 +84,7 @@ private:
 void TestDiaryCommands::init() {
     ResetProfile();
     CMessageBox::TakeShownTexts();
-    const QString folder = ShellTestPath(QStringLiteral("diary-%1/days").arg(++m_nFolder));
+    const QString folder = TestPath(QStringLiteral("diary-%1/days").arg(++m_nFolder));
     setenv("MEALWISE_DIARY", QFile::encodeName(folder).constData(), 1);
     App().InitInstance({QStringLiteral("-e")});
 }
@@ -185,7 +185,7 @@ void TestDiaryCommands::StartWithTodayIsStoredInTheProfile() {
     QVERIFY(!Action(ID_START_WITH_TODAY)->isChecked());
     Trigger(ID_START_WITH_TODAY);
     QVERIFY(Action(ID_START_WITH_TODAY)->isChecked());
-    QVERIFY(ReadTestFile(ShellTestPath(QStringLiteral("PLN.INI"))).contains("Start with Today=1"));
+    QVERIFY(ReadTestFile(TestPath(QStringLiteral("PLN.INI"))).contains("Start with Today=1"));
 
     App().InitInstance({});
     QCOMPARE(Frame().GetDayWindows().size(), 1);
@@ -203,14 +203,14 @@ void TestDiaryCommands::CommandLineTakesDatesButAnExistingFileWins() {
     QCOMPARE(Frame().GetDayWindows()[1]->GetTitle(), LongDateText({2024, 2, 29}));
 
     // The test runs in its shell folder.
-    WriteTestFile(ShellTestPath(QStringLiteral("today")), EXAMPLE_DAY);
+    WriteTestFile(TestPath(QStringLiteral("today")), EXAMPLE_DAY);
     App().InitInstance({QStringLiteral("today")});
     QCOMPARE(ActiveDay().GetTitle(), QStringLiteral("today"));
-    QFile::remove(ShellTestPath(QStringLiteral("today")));
+    QFile::remove(TestPath(QStringLiteral("today")));
 }
 
 void TestDiaryCommands::FolderThatCannotBeMadeKeepsTheDayModified() {
-    const QString blocker = ShellTestPath(QStringLiteral("diary-%1").arg(m_nFolder));
+    const QString blocker = TestPath(QStringLiteral("diary-%1").arg(m_nFolder));
     WriteTestFile(blocker, "a file");
     Trigger(ID_DIARY_TODAY);
     EatExampleDay(ActiveDay());
@@ -231,7 +231,7 @@ void TestDiaryCommands::FolderThatCannotBeMadeKeepsTheDayModified() {
 void TestDiaryCommands::PrintedDiaryDayShowsItsDate() {
     if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty())
         QSKIP("pdftotext is not installed");
-    const QString pdf = ShellTestPath(QStringLiteral("diary.pdf"));
+    const QString pdf = TestPath(QStringLiteral("diary.pdf"));
     ProgramPrinter().setOutputFormat(QPrinter::PdfFormat);
     ProgramPrinter().setOutputFileName(pdf);
     AnswerGoToDate(QDate(2026, 12, 24));

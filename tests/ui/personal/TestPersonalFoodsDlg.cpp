@@ -1,5 +1,5 @@
-#include "dialogs/DialogTest.h"
-#include "view/ViewTest.h"
+#include "support/DialogTest.h"
+#include "support/ViewTest.h"
 
 #include "core/PersonalFoodFile.h"
 #include "ui/command/CommandIds.h"
@@ -25,7 +25,7 @@ namespace {
 const QString LIST = QStringLiteral("userfood.txt");
 
 QByteArray ListBytes() {
-    QFile file(ViewTestPath(LIST));
+    QFile file(TestPath(LIST));
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
@@ -131,7 +131,7 @@ void TestPersonalFoodsDlg::AddEditRemoveWriteTheirLinesAndOpenDaysFollow() {
 }
 
 void TestPersonalFoodsDlg::RefusedFieldsKeepTheDialogOpen() {
-    PersonalFoods().Open(QFile::encodeName(ViewTestPath(LIST)).toStdString());
+    PersonalFoods().Open(QFile::encodeName(TestPath(LIST)).toStdString());
     CPersonalFoodsDlg dialog(std::nullopt, nullptr);
     QVERIFY(ShowActive(dialog));
     QStringList shown;
@@ -147,7 +147,7 @@ void TestPersonalFoodsDlg::RefusedFieldsKeepTheDialogOpen() {
         Click(dialog, "add");
     }
     QCOMPARE(shown, QStringList{QStringLiteral("A food's name cannot hold a double quote (\").")});
-    QVERIFY(!QFile::exists(ViewTestPath(LIST)));
+    QVERIFY(!QFile::exists(TestPath(LIST)));
     QCOMPARE(Child<QTableWidget>(dialog, "foods")->rowCount(), 0);
 }
 
@@ -155,7 +155,7 @@ void TestPersonalFoodsDlg::FileChangedElsewhereIsAskedAboutAndKeepsItsLines() {
     UsePersonalFoods("\"A\",1\n");
     CPersonalFoodsDlg dialog(std::nullopt, nullptr);
     QVERIFY(ShowActive(dialog));
-    WriteViewTestFile(LIST, "\"A\",1\n\"From an editor\",2\n");
+    WriteTestFile(TestPath(LIST), "\"A\",1\n\"From an editor\",2\n");
 
     CMessageBox::SetNextAnswer(QMessageBox::No);
     {

@@ -1,4 +1,4 @@
-#include "view/ViewTest.h"
+#include "support/ViewTest.h"
 
 #include "ui/command/CommandIds.h"
 #include "ui/view/ViewPrinter.h"
@@ -79,8 +79,8 @@ CPlnDoc BreakfastDay() {
 void TestPrintFromView::init() {
     QPrinter& printer = ProgramPrinter();
     printer.setOutputFormat(QPrinter::PdfFormat);
-    printer.setOutputFileName(ViewTestPath(QStringLiteral("day.pdf")));
-    QFile::remove(ViewTestPath(QStringLiteral("day.pdf")));
+    printer.setOutputFileName(TestPath(QStringLiteral("day.pdf")));
+    QFile::remove(TestPath(QStringLiteral("day.pdf")));
 }
 
 void TestPrintFromView::PrintWritesTheShownDay() {
@@ -94,7 +94,7 @@ void TestPrintFromView::PrintWritesTheShownDay() {
     QVERIFY(seen.bShown);
     QCOMPARE(seen.pOwner, &day.frame);
 
-    const QString text = PdfText(ViewTestPath(QStringLiteral("day.pdf")));
+    const QString text = PdfText(TestPath(QStringLiteral("day.pdf")));
     const CNutrients totals = day.view->GetEditor().GetDayTotals();
     const QStringList expected = {
         QStringLiteral("File name: DAY.MW4"),     QStringLiteral("BREAKFAST"),
@@ -123,7 +123,7 @@ void TestPrintFromView::PrintSetupAndPrinterFontOpenTheirDialogs() {
     QFETCH(QString, dialog);
     CFramedDay day(BreakfastDay());
     const QByteArray profile = [] {
-        QFile file(ViewTestPath(QStringLiteral("PLN.INI")));
+        QFile file(TestPath(QStringLiteral("PLN.INI")));
         return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
     }();
     CDialogSeen seen;
@@ -131,8 +131,8 @@ void TestPrintFromView::PrintSetupAndPrinterFontOpenTheirDialogs() {
     day.view->OnCommand(command);
     QVERIFY(seen.bShown);
     QCOMPARE(seen.pOwner, &day.frame);
-    QVERIFY(!QFile::exists(ViewTestPath(QStringLiteral("day.pdf"))));
-    QFile file(ViewTestPath(QStringLiteral("PLN.INI")));
+    QVERIFY(!QFile::exists(TestPath(QStringLiteral("day.pdf"))));
+    QFile file(TestPath(QStringLiteral("PLN.INI")));
     QVERIFY(file.open(QIODevice::ReadOnly));
     QCOMPARE(file.readAll(), profile);
     QVERIFY(CMessageBox::TakeShownTexts().isEmpty());

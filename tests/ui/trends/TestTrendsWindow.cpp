@@ -1,4 +1,4 @@
-#include "app/ShellTest.h"
+#include "support/ShellTest.h"
 
 #include "core/DayFile.h"
 #include "core/DiaryDate.h"
@@ -84,7 +84,7 @@ private:
 };
 
 void TestTrendsWindow::initTestCase() {
-    m_strDiary = ShellTestPath(QStringLiteral("trends-diary"));
+    m_strDiary = TestPath(QStringLiteral("trends-diary"));
     setenv("MEALWISE_DIARY", QFile::encodeName(m_strDiary).constData(), 1);
     QVERIFY(QDir().mkpath(m_strDiary));
     SaveDiaryDay(LocalToday(), DayOf(46, 100));
@@ -171,14 +171,14 @@ void TestTrendsWindow::ClickOnADayOpensIt() {
 }
 
 void TestTrendsWindow::SaveImageWritesThePng() {
-    const QString path = ShellTestPath(QStringLiteral("trends"));
+    const QString path = TestPath(QStringLiteral("trends"));
     CFileDialog::SetNextFileName(path);
     Child<QPushButton>("saveImageButton")->click();
     const QImage image(path + QStringLiteral(".png"));
     QVERIFY(!image.isNull());
     QCOMPARE(image.size(), Child<CTrendChartWidget>("trendChart")->size());
 
-    CFileDialog::SetNextFileName(ShellTestPath(QStringLiteral("no-such-folder/trends.png")));
+    CFileDialog::SetNextFileName(TestPath(QStringLiteral("no-such-folder/trends.png")));
     CMessageBox::SetNextAnswer(QMessageBox::Ok);
     QVERIFY(!Trends().SaveImage());
     const QStringList shown = CMessageBox::TakeShownTexts();
@@ -287,7 +287,7 @@ void TestTrendsWindow::TextsStayReadableUnderADarkPalette() {
 MEALWISE_SHELL_TEST_MAIN(TestTrendsWindow)
 // The days' totals follow an edited personal food without the window being asked to read again.
 void TestTrendsWindow::APersonalFoodEditShowsAtOnce() {
-    const QString foods = ShellTestPath(QStringLiteral("userfood.txt"));
+    const QString foods = TestPath(QStringLiteral("userfood.txt"));
     WriteTestFile(foods, "\"Soup\",250,90,3,12,2,4\r\n");
     PersonalFoods().Open(QFile::encodeName(foods).toStdString());
     const CDiaryDate soupDay = AddDays(LocalToday(), -4);

@@ -1,4 +1,4 @@
-#include "ViewTest.h"
+#include "support/ViewTest.h"
 
 #include "core/MealClipboard.h"
 #include "settings/ProgramState.h"

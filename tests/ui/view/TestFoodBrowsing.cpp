@@ -1,4 +1,4 @@
-#include "ViewTest.h"
+#include "support/ViewTest.h"
 
 #include "core/FoodSearch.h"
 #include "ui/command/CommandIds.h"
@@ -280,7 +280,7 @@ void TestFoodBrowsing::PersonalListShowsEveryEntry() {
     QCOMPARE(CMessageBox::TakeShownTexts(),
              QStringList{QStringLiteral("You don't have a personal food database!\n"
                                         "Mealwise Calorie Counter looks for it in ") +
-                         ViewTestPath(QStringLiteral("userfood.txt")) + u'.'});
+                         TestPath(QStringLiteral("userfood.txt")) + u'.'});
     QCOMPARE(Lines(day.FoodList()), NamesOf(53, 11));
 }
 

@@ -1,4 +1,4 @@
-#include "ViewTest.h"
+#include "support/ViewTest.h"
 
 #include "settings/ProgramState.h"
 #include "ui/command/CommandIds.h"
@@ -346,7 +346,7 @@ void TestMealEditing::TotalsFollowAChangedPersonalFood() {
     CDayWindow day(soup);
     // Weight, energy, protein, carbohydrate, fat.
     QCOMPARE(ColumnTexts(day.view, PANEL_DAY).at(1), QStringLiteral("90"));
-    WriteViewTestFile(QStringLiteral("userfood.txt"), "\"Soup\",250,300,3,12,2,4\n");
+    WriteTestFile(TestPath(QStringLiteral("userfood.txt")), "\"Soup\",250,300,3,12,2,4\n");
     ClickLine(day.MealList(), 0);
     QCOMPARE(FoodColumnTexts(day.view).first(), QStringLiteral("300"));
     QCOMPARE(ColumnTexts(day.view, PANEL_DAY).at(1), QStringLiteral("300"));
@@ -359,7 +359,7 @@ void TestMealEditing::TotalsFollowAChangedPersonalFood() {
 void TestMealEditing::MealListsFollowTheDayAndThePersonalList() {
     UsePersonalFoods("\"Soup\",250,90,3,12,2,4\n");
     // Read once and kept, as a list written a while ago is.
-    const QString list = ViewTestPath(QStringLiteral("userfood.txt"));
+    const QString list = TestPath(QStringLiteral("userfood.txt"));
     const auto backdate = [&list] {
         QFile file(list);
         QVERIFY(file.open(QIODevice::ReadWrite));
@@ -386,7 +386,7 @@ void TestMealEditing::MealListsFollowTheDayAndThePersonalList() {
     QCOMPARE(Lines(window.MealList()),
              (QStringList{QStringLiteral("300;Stewed rice (arroz quisado) [1 cup]"),
                           QStringLiteral("0;Milk [1 cup]")}));
-    WriteViewTestFile(QStringLiteral("userfood.txt"), "\"Broth\",250,90,3,12,2,4\n");
+    WriteTestFile(TestPath(QStringLiteral("userfood.txt")), "\"Broth\",250,90,3,12,2,4\n");
     backdate();
     meals->setCurrentIndex(0);
     QCOMPARE(Lines(window.MealList()).last(), QStringLiteral("643;Broth"));

@@ -1,4 +1,4 @@
-#include "ViewTest.h"
+#include "support/ViewTest.h"
 
 #include "analysis/TextContrast.h"
 #include "settings/ProfileStore.h"

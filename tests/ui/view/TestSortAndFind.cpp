@@ -1,4 +1,4 @@
-#include "ViewTest.h"
+#include "support/ViewTest.h"
 
 #include "settings/ProgramState.h"
 #include "ui/command/CommandIds.h"

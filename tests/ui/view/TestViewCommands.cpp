@@ -1,6 +1,6 @@
-#include "ViewTest.h"
+#include "support/ViewTest.h"
 
-#include "dialogs/DialogTest.h"
+#include "support/DialogTest.h"
 
 #include "analysis/Pyramid.h"
 #include "core/Random.h"
@@ -116,7 +116,7 @@ CModalDriver::Step Noting(QStringList& seen, const QWidget* owner, CModalDriver:
 } // namespace
 
 void TestViewCommands::init() {
-    WriteViewTestFile(QStringLiteral("PLN.INI"), PREPARED_PROFILE);
+    WriteTestFile(TestPath(QStringLiteral("PLN.INI")), PREPARED_PROFILE);
 }
 
 void TestViewCommands::DialogCommandsOpenTheirDialogOverTheFrame_data() {
@@ -142,7 +142,7 @@ void TestViewCommands::DialogCommandsOpenTheirDialogOverTheFrame() {
     day.view->OnCommand(command);
     QCOMPARE(seen, QStringList{dialog});
     QVERIFY(driver.Unexpected().isEmpty());
-    QCOMPARE(QFile(ViewTestPath(QStringLiteral("PLN.INI"))).size(), PREPARED_PROFILE.size());
+    QCOMPARE(QFile(TestPath(QStringLiteral("PLN.INI"))).size(), PREPARED_PROFILE.size());
     QVERIFY(!day.doc.IsModified());
 }
 
@@ -195,7 +195,7 @@ void TestViewCommands::FirstDayAsksUntilTheSettingsAreStored() {
     QFETCH(int, cancels);
     QFETCH(QStringList, dialogs);
     QFETCH(int32_t, energyFrom);
-    WriteViewTestFile(QStringLiteral("PLN.INI"), profile);
+    WriteTestFile(TestPath(QStringLiteral("PLN.INI")), profile);
     QStringList seen;
     QMainWindow* frame = nullptr;
     std::vector<CModalDriver::Step> steps;
@@ -267,7 +267,7 @@ void TestViewCommands::GeneratedMenuFillsTheDayAndShowsThePyramid_data() {
 // The day held before is gone: wine is in no menu pool.
 void TestViewCommands::GeneratedMenuFillsTheDayAndShowsThePyramid() {
     QFETCH(uint32_t, seed);
-    WriteViewTestFile(QStringLiteral("PLN.INI"),
+    WriteTestFile(TestPath(QStringLiteral("PLN.INI")),
                       PREPARED_PROFILE + "[Options]\nWiz calories=1800\n");
     CPlnDoc wine;
     wine.GetMeal(3).Add(CFood(642, 100));
