@@ -1,4 +1,5 @@
-#include "app/ShellTest.h"
+#include "support/DialogTest.h"
+#include "support/ShellTest.h"
 
 #include "core/DiaryDate.h"
 #include "settings/BodySettings.h"
@@ -28,7 +29,7 @@ CBodyLogWindow& Window() {
     return *window;
 }
 
-template <typename T> T* Child(const char* name) {
+template <typename T> T* Part(const char* name) {
     T* child = Window().findChild<T*>(QString::fromLatin1(name));
     if (!child)
         qFatal("no %s", name);
@@ -41,17 +42,10 @@ QString LogPath() {
 
 // Types into the field and leaves it with Return, as a person finishes an entry.
 void Enter(const char* field, const QString& text) {
-    QLineEdit* edit = Child<QLineEdit>(field);
+    QLineEdit* edit = Part<QLineEdit>(field);
     edit->clear();
     QTest::keyClicks(edit, text);
     QTest::keyClick(edit, Qt::Key_Return);
-}
-
-// With MEALWISE_DIALOG_SHOTS set to a folder, the window's picture goes there as <name>.png.
-void SaveShot(QWidget& window, const QString& name) {
-    const QString folder = qEnvironmentVariable("MEALWISE_DIALOG_SHOTS");
-    if (!folder.isEmpty())
-        window.grab().save(folder + QLatin1Char('/') + name + QStringLiteral(".png"));
 }
 
 QByteArray Header() {
@@ -79,7 +73,7 @@ private slots:
 };
 
 void TestBodyLogWindow::initTestCase() {
-    const QString diary = ShellTestPath(QStringLiteral("body-diary"));
+    const QString diary = TestPath(QStringLiteral("body-diary"));
     setenv("MEALWISE_DIARY", QFile::encodeName(diary).constData(), 1);
     QVERIFY(QDir().mkpath(diary));
 }
@@ -106,36 +100,36 @@ void TestBodyLogWindow::EntriesAreSavedAtOnceAndUndoPutsBackTheBytes() {
     const QStringList shown = CMessageBox::TakeShownTexts();
     QCOMPARE(shown.size(), 1);
     QVERIFY2(shown[0].contains(QStringLiteral("kept as they are: 2")), qPrintable(shown[0]));
-    QCOMPARE(FromQDate(Child<QDateEdit>("bodyDateEdit")->date()), today);
-    QVERIFY(!Child<QPushButton>("bodyUndoButton")->isEnabled());
+    QCOMPARE(FromQDate(Part<QDateEdit>("bodyDateEdit")->date()), today);
+    QVERIFY(!Part<QPushButton>("bodyUndoButton")->isEnabled());
 
     Enter("bodyWeightField", QStringLiteral("180.4"));
     const QByteArray weighed = ReadTestFile(LogPath());
     QCOMPARE(weighed, original + Line(today, "weight\t180.40lb\t\t"));
-    QTest::mouseClick(Child<QPushButton>("addGlassButton"), Qt::LeftButton);
-    QTest::mouseClick(Child<QPushButton>("addBottleButton"), Qt::LeftButton);
-    QCOMPARE(Child<QLineEdit>("bodyWaterField")->text(), QStringLiteral("750"));
-    Child<QComboBox>("exerciseActivityCombo")->setCurrentIndex(0);
-    QTest::mouseClick(Child<QPushButton>("addExerciseButton"), Qt::LeftButton);
+    QTest::mouseClick(Part<QPushButton>("addGlassButton"), Qt::LeftButton);
+    QTest::mouseClick(Part<QPushButton>("addBottleButton"), Qt::LeftButton);
+    QCOMPARE(Part<QLineEdit>("bodyWaterField")->text(), QStringLiteral("750"));
+    Part<QComboBox>("exerciseActivityCombo")->setCurrentIndex(0);
+    QTest::mouseClick(Part<QPushButton>("addExerciseButton"), Qt::LeftButton);
     // 30 min x 180 lb x 67 / 1100.
-    QCOMPARE(Child<QListWidget>("exerciseList")->item(0)->text(),
+    QCOMPARE(Part<QListWidget>("exerciseList")->item(0)->text(),
              QStringLiteral("jogging, 30 min, 328 kcal"));
     const QByteArray exercised = ReadTestFile(LogPath());
     QCOMPARE(exercised, weighed + Line(today, "water\t750\t\t") + Line(today, "exercise\t\t0\t30"));
-    Child<QListWidget>("exerciseList")->setCurrentRow(0);
-    QTest::mouseClick(Child<QPushButton>("removeExerciseButton"), Qt::LeftButton);
-    QCOMPARE(Child<QListWidget>("exerciseList")->count(), 0);
+    Part<QListWidget>("exerciseList")->setCurrentRow(0);
+    QTest::mouseClick(Part<QPushButton>("removeExerciseButton"), Qt::LeftButton);
+    QCOMPARE(Part<QListWidget>("exerciseList")->count(), 0);
 
     QVERIFY(Window().Undo());
     QCOMPARE(ReadTestFile(LogPath()), exercised);
     QVERIFY(Window().Undo()); // the exercise
-    QCOMPARE(Child<QLineEdit>("bodyWaterField")->text(), QStringLiteral("750"));
+    QCOMPARE(Part<QLineEdit>("bodyWaterField")->text(), QStringLiteral("750"));
     QVERIFY(Window().Undo()); // the bottle
     QVERIFY(Window().Undo()); // the glass
     QCOMPARE(ReadTestFile(LogPath()), weighed);
     QVERIFY(Window().Undo());
     QCOMPARE(ReadTestFile(LogPath()), original);
-    QVERIFY(Child<QLineEdit>("bodyWeightField")->text().isEmpty());
+    QVERIFY(Part<QLineEdit>("bodyWeightField")->text().isEmpty());
     QVERIFY(!Window().CanUndo());
 
     // Another program's change in between is not undone over.
@@ -157,7 +151,7 @@ void TestBodyLogWindow::ALoggedWeightGivesTheCaloricEquivalence() {
     // 1100 x 1100 / (180 x 67) minutes.
     QCOMPARE(Frame().GetStatusBar().GetPaneText(CMainStatusBar::PANE_MESSAGE),
              QStringLiteral("Caloric equivalence: 100 minutes of jogging"));
-    QCOMPARE(Child<QLineEdit>("bodyWeightField")->text(), QStringLiteral("180.01"));
+    QCOMPARE(Part<QLineEdit>("bodyWeightField")->text(), QStringLiteral("180.01"));
 }
 
 void TestBodyLogWindow::OutOfRangeValuesAreRefusedAndNothingIsWritten() {
@@ -195,12 +189,12 @@ void TestBodyLogWindow::TheDateFollowsTheActiveDiaryDay() {
 void TestBodyLogWindow::TheGoalShowsItsEnergyAndDates() {
     WriteTestFile(LogPath(), Header() + Line(AddDays(LocalToday(), -30), "weight\t180.00lb\t\t"));
     Trigger(ID_BODY_LOG);
-    QCOMPARE(Child<QComboBox>("paceCombo")->count(), 4);
-    Child<QComboBox>("paceCombo")->setCurrentIndex(1);
+    QCOMPARE(Part<QComboBox>("paceCombo")->count(), 4);
+    Part<QComboBox>("paceCombo")->setCurrentIndex(1);
     Enter("goalWeightField", QStringLiteral("170"));
     QCOMPARE(Profile().Get(EProfileString::BodyGoalWeight), std::string("170.00lb"));
     QCOMPARE(Profile().Get(EProfileString::BodyGoalPace), std::string("1.00lb"));
-    const QString goal = Child<QLabel>("goalLabel")->text();
+    const QString goal = Part<QLabel>("goalLabel")->text();
     QVERIFY2(goal.contains(QStringLiteral("2149 kcal")), qPrintable(goal));
     QVERIFY2(goal.contains(QString::fromStdString(FormatIsoDate(AddDays(LocalToday(), 70)))),
              qPrintable(goal));
@@ -208,18 +202,18 @@ void TestBodyLogWindow::TheGoalShowsItsEnergyAndDates() {
 
     // Shown in kilograms, the goal stays as it was stored until it is changed.
     Trigger(ID_WEIGHTS_IN_KILOGRAMS);
-    QCOMPARE(Child<QLineEdit>("goalWeightField")->text(), QStringLiteral("77.11"));
-    QTest::keyClick(Child<QLineEdit>("goalWeightField"), Qt::Key_Return);
+    QCOMPARE(Part<QLineEdit>("goalWeightField")->text(), QStringLiteral("77.11"));
+    QTest::keyClick(Part<QLineEdit>("goalWeightField"), Qt::Key_Return);
     QCOMPARE(Profile().Get(EProfileString::BodyGoalWeight), std::string("170.00lb"));
     Trigger(ID_WEIGHTS_IN_KILOGRAMS);
 
     QVERIFY(Window().Undo());
     QVERIFY(!ReadBodyGoal(Profile()));
-    QVERIFY(Child<QLineEdit>("goalWeightField")->text().isEmpty());
+    QVERIFY(Part<QLineEdit>("goalWeightField")->text().isEmpty());
 
     Enter("goalWeightField", QStringLiteral("170"));
     Enter("bodyWaterField", QStringLiteral("1250"));
-    QTest::mouseClick(Child<QPushButton>("addExerciseButton"), Qt::LeftButton);
+    QTest::mouseClick(Part<QPushButton>("addExerciseButton"), Qt::LeftButton);
     Window().adjustSize();
     SaveShot(Window(), QStringLiteral("body-log"));
 }
