@@ -42,6 +42,7 @@ struct CListedDay {
 // Without any day to summarise there are no summary rows; without --details no detail values.
 struct CReport {
     std::vector<CListedDay> listed;
+    CReportCoverage coverage;
     const CReportSummary* pSummary = nullptr;
     const CDetailSummary* pDetails = nullptr;
 };
@@ -131,6 +132,8 @@ void WriteCsv(std::ostream& out, const CReport& report) {
             csv.EndRow();
         }
     }
+    if (!report.coverage.missing.empty())
+        csv.Comment(ReportCoverageText(report.coverage));
 }
 
 // The day's totals are 32-bit sums held at the top of the range when they pass it.
@@ -191,6 +194,9 @@ void WriteJson(std::ostream& out, const CReport& report) {
             WriteDetailTotalsJson(json, day.pDetails->totals);
         json.EndObject();
     }
+    json.EndArray().Key("missing").BeginArray();
+    for (const CDiaryDate& date : report.coverage.missing)
+        json.Value(FormatIsoDate(date));
     json.EndArray();
     if (const CReportSummary* summary = report.pSummary) {
         json.Key("average");
@@ -245,6 +251,8 @@ void WriteText(std::ostream& out, const CReport& report) {
             out << '\n';
         }
     }
+    if (!report.coverage.missing.empty())
+        out << ReportCoverageText(report.coverage) << '\n';
 }
 
 // The days of the command line, or of the range of --from/--to or --last.
@@ -263,6 +271,19 @@ std::vector<CDayArgument> ReportedDays(const CCommandLine& line) {
     for (const CDiaryDate& date : range)
         days.push_back({DiaryDayPath(date), date});
     return days;
+}
+
+// Whether the dated days asked for fall in more than one year.
+bool SpansYears(const std::vector<CDayArgument>& days) {
+    std::optional<int> year;
+    for (const CDayArgument& day : days) {
+        if (!day.date)
+            continue;
+        if (year && *year != day.date->nYear)
+            return true;
+        year = day.date->nYear;
+    }
+    return false;
 }
 
 bool IsMissingDiaryDay(const CDayArgument& day) {
@@ -304,13 +325,12 @@ void RunReportCommand(const CCommandLine& line, std::ostream& out) {
     const bool range = line.Count() == 0;
     const std::optional<CBodyData> body = ReadBodyDataForReport("report");
     bool skipped = false;
-    bool missing = false;
     for (const CDayArgument& day : days) {
         CDiaryDay& diaryDay = charted.emplace_back();
         diaryDay.date = day.date.value_or(CDiaryDate());
         if (IsMissingDiaryDay(day)) {
             report.listed.push_back({DayArgumentName(day), nullptr, nullptr, {}});
-            missing = true;
+            report.coverage.missing.push_back(*day.date);
             continue;
         }
         CPlnDoc doc;
@@ -331,6 +351,10 @@ void RunReportCommand(const CCommandLine& line, std::ostream& out) {
             {rows.back().strName, &rows.back(), withDetails ? &detailRows.back() : nullptr,
              body && day.date ? BodyColumnsOf(*body, *day.date) : CBodyColumns()});
     }
+    report.coverage.nReported = rows.size();
+    report.coverage.nAsked = days.size();
+    report.coverage.bWithYear = SpansYears(days);
+    const bool missing = !report.coverage.missing.empty();
     const CReportSummary summary = SummarizeReport(rows);
     const CDetailSummary detailSummary = SummarizeDetails(detailRows);
     if (withDetails)
@@ -345,7 +369,7 @@ void RunReportCommand(const CCommandLine& line, std::ostream& out) {
     const std::optional<std::string> pdf = line.Value("-o");
     if (pdf && !nothingThere) {
         const CTrendSeries trends = MakeTrendSeries(std::move(charted), reference, preferred);
-        WriteReportPdf(*pdf, paper, rows, summary, range ? &trends : nullptr,
+        WriteReportPdf(*pdf, paper, rows, summary, report.coverage, range ? &trends : nullptr,
                        withDetails ? &detailRows : nullptr);
     }
     if (line.Has("--json"))

@@ -12,6 +12,7 @@ enum class EProfileInt {
     MenuCalories,
     HighContrastText,
     StartWithToday,
+    SaveDiaryDaysAutomatically,
     WeightsInKilograms,
     MouseLeftMode,
     MouseRightMode,

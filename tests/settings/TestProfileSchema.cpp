@@ -51,6 +51,8 @@ TEST_F(ProfileSchemaTest, IntegerKeysReadTheirDefaultAndWriteTheirLine) {
         {EProfileInt::MenuCalories, 0, "[Options]\nWiz calories=7\n"},
         {EProfileInt::HighContrastText, 0, "[Options]\nHigh contrast text=7\n"},
         {EProfileInt::StartWithToday, 0, "[Options]\nStart with Today=7\n"},
+        {EProfileInt::SaveDiaryDaysAutomatically, 1,
+         "[Options]\nSave Diary Days Automatically=7\n"},
         {EProfileInt::WeightsInKilograms, 0, "[Options]\nWeights in Kilograms=7\n"},
         {EProfileInt::MouseLeftMode, 1, "[Mouse Option]\nLeft=7\n"},
         {EProfileInt::MouseRightMode, 2, "[Mouse Option]\nRight=7\n"},

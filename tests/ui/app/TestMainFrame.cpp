@@ -141,6 +141,7 @@ void TestMainFrame::MenusWithDays() {
           QStringLiteral("Set &Mouse Button Input ..."),
           QStringLiteral("-"),
           QStringLiteral("Start with &Today"),
+          QStringLiteral("Save Diary Days &Automatically"),
           QStringLiteral("Weights in &Kilograms")}},
         // The open days follow the window commands, the active one checked.
         {QStringLiteral("&Window"),
