@@ -104,7 +104,7 @@ void WriteCsv(std::ostream& out, const CReport& report) {
     const auto line = [&csv](const std::string& name, const CValues& values) {
         csv.Field(name);
         for (int c = 0; c < REPORT_COLUMN_COUNT; ++c)
-            csv.Field(FormatReportValue(c, values[c]));
+            csv.Number(FormatReportValue(c, values[c]));
     };
     // The body log's columns follow the detail values, which scripts find by their place.
     const auto body = [&csv](const CBodyColumns& columns) {
@@ -336,8 +336,8 @@ void RunReportCommand(const CCommandLine& line, std::ostream& out) {
         CPlnDoc doc;
         const CDayFileResult loaded = LoadDayArgument(day, doc);
         if (!loaded.bOk) {
-            std::cerr << "mealwise-cli report: skipped " << day.strPath << ": " << loaded.strMessage
-                      << "\n";
+            std::cerr << "mealwise-cli report: skipped " << PrintableText(day.strPath) << ": "
+                      << PrintableText(loaded.strMessage) << "\n";
             diaryDay.state = CDiaryDayState::Unreadable;
             skipped = true;
             continue;
