@@ -16,7 +16,7 @@
 #include "ui/command/Commands.h"
 #include "ui/details/DetailsWindow.h"
 #include "ui/dialogs/Dialogs.h"
-#include "ui/help/HelpController.h"
+#include "ui/app/HelpController.h"
 #include "ui/personal/PersonalFoodsDlg.h"
 #include "ui/qt/Images.h"
 #include "ui/qt/KeyboardLocks.h"
