@@ -82,10 +82,6 @@ void ShowJson(const CPlnDoc& doc, std::ostream& out) {
     out << json.Text();
 }
 
-bool IsListedFood(uint16_t food) {
-    return food < BUILTIN_FOOD_COUNT + PersonalFoods().GetCount();
-}
-
 constexpr std::string_view USDA_PREFIX = "usda:";
 
 // The food to add, the grams of one portion, and for a USDA food the measure it is eaten by.

@@ -1,7 +1,12 @@
 #include "cli/Output.h"
 
 #include "core/NumberText.h"
+#include "core/PersonalFoodFile.h"
 #include "core/Strings.h"
+
+bool IsListedFood(uint16_t food) {
+    return food < BUILTIN_FOOD_COUNT + PersonalFoods().GetCount();
+}
 
 void WriteNutrientArray(CJsonWriter& json, const CNutrients& nutrients) {
     json.BeginArray();

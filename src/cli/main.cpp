@@ -217,7 +217,8 @@ const CSubcommand SUBCOMMANDS[] = {
      "place, keeping detail fields not given (KEY= drops one), and remove puts a line\n"
      "\"(removed)\" in its place, so no other food changes its number. The numbers lie\n"
      "between 0 and 32767, GROUP is the pyramid group 1 to 6 or 0 for none, and the\n"
-     "name holds no double quote, in a line of at most 197 characters. recipe appends\n"
+     "name holds no double quote; the name and numbers take at most 197 characters,\n"
+     "detail fields lengthen the line, and a line of any length is read. recipe appends\n"
      "meal 0 to 5 of the day as the food NAME [recipe]: its totals divided by N\n"
      "servings (1 without --servings), in the pyramid group with most of its servings.\n"
      "Each prints the food number it wrote; other lines stay byte for byte.",
