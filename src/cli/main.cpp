@@ -48,7 +48,7 @@ const CSubcommand SUBCOMMANDS[] = {
      "grams, name, nutrients [weight, energy, protein, carbohydrate, fat], portions,\n"
      "servings [6 groups], menu_amounts [class 0, 1, 2, 3], details {key: amount or\n"
      "null}.",
-     {DETAILS, JSON},
+     {DETAILS, ENERGY, JSON},
      RunFoodCommand},
     {"group",
      "GROUP",
@@ -74,7 +74,7 @@ const CSubcommand SUBCOMMANDS[] = {
      "grams, name, nutrients, details], totals, fat_percent, details,\n"
      "details_unknown], day [totals, fat_percent, protein_percent,\n"
      "carbohydrate_percent, details, details_unknown].",
-     {DETAILS, JSON, CSV},
+     {DETAILS, ENERGY, JSON, CSV},
      RunShowCommand},
     {"add",
      "DAY MEAL FOOD|usda:NUMBER [AMOUNT]",
@@ -113,7 +113,7 @@ const CSubcommand SUBCOMMANDS[] = {
      "condition 0 male, 1 female, 2 pregnant, 3 lactating (first 6 months), 4\n"
      "lactating (second 6 months). JSON keys: energy, protein, carbohydrate\n"
      "(minimum), fat (maximum).",
-     {JSON},
+     {ENERGY, JSON},
      RunIntakeCommand},
     {"weight",
      "HEIGHT SEX AGEGROUP",
