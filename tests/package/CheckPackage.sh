@@ -6,7 +6,7 @@
 #   tests/package/CheckPackage.sh FOLDER   (the newest package there; exit 77 when there is none)
 set -euo pipefail
 deb=$1
-if [ -d "$deb" ]; then
+if [ ! -f "$deb" ]; then
   deb=$(ls -t "$deb"/mealwise_*.deb 2>/dev/null | head -1)
   if [ -z "$deb" ]; then
     echo "no package in $1: scripts/package builds one"
