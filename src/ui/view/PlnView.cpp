@@ -216,6 +216,7 @@ void CPlnView::OnInitialUpdate() {
     if (!ViewState().GetViewLayout())
         ComputeLayout();
     CreateControls();
+    KeepLayoutWhole();
     FillSelectors();
     ConnectControls();
     ProgramState().LoadMouseOptions(Profile());
@@ -612,6 +613,13 @@ const CViewLayout& CPlnView::Layout() const {
 
 const CPanelLayout& CPlnView::Panel() const {
     return Layout().panel;
+}
+
+// The view is never made smaller than the client area its layout was computed for, so that the
+// scrolling window that holds a smaller day reaches all of it; a window of that size or larger
+// shows the layout as it always did, without scroll bars.
+void CPlnView::KeepLayoutWhole() {
+    setMinimumSize(ToQRect(Layout().client).size());
 }
 
 void CPlnView::ComputeLayout() {

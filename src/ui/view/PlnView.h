@@ -91,6 +91,7 @@ private:
     const CViewLayout& Layout() const;
     const CPanelLayout& Panel() const;
     void ComputeLayout();
+    void KeepLayoutWhole();
     void CreateControls();
     // Names for assistive technology, from the texts the controls show or stand for.
     void NameControls();
