@@ -55,6 +55,7 @@ constexpr CProfileIntKey INT_KEYS[] = {
     {I::CaloricNeedCondition, CALORIC_NEED, "Sex", CONDITION_MALE},
     {I::FavouriteActivity, CALORIC_EXPENDITURE, "Favorite Activity", SETTING_ABSENT},
     {I::CurrentWeight, CALORIC_EXPENDITURE, "Current Weight", SETTING_ABSENT},
+    {I::Kilojoules, OPTIONS, "Kilojoules", 0}, // energies shown in Calories
 };
 
 constexpr CProfileStringKey STRING_KEYS[] = {

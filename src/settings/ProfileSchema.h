@@ -31,6 +31,7 @@ enum class EProfileInt {
     CaloricNeedCondition,
     FavouriteActivity,
     CurrentWeight,
+    Kilojoules,
     Count
 };
 

@@ -71,6 +71,7 @@ TEST_F(ProfileSchemaTest, IntegerKeysReadTheirDefaultAndWriteTheirLine) {
         {EProfileInt::CaloricNeedCondition, 0, "[Caloric Need]\nSex=7\n"},
         {EProfileInt::FavouriteActivity, -1, "[CalExp]\nFavorite Activity=7\n"},
         {EProfileInt::CurrentWeight, -1, "[CalExp]\nCurrent Weight=7\n"},
+        {EProfileInt::Kilojoules, 0, "[Options]\nKilojoules=7\n"},
     };
     ASSERT_EQ(std::size(cases), ProfileIntKeys().size());
     for (const auto& c : cases) {
