@@ -12,8 +12,9 @@ _mealwise_cli() {
     fi
     local options="-h --help --json"
     case $sub in
-        food) options+=" --details" ;;
-        show) options+=" --csv --details" ;;
+        food) options+=" --details --energy" ;;
+        intake) options+=" --energy" ;;
+        show) options+=" --csv --details --energy" ;;
         add) options+=" --measure --in-place" ;;
         find) options+=" --source --top" ;;
         menu) options+=" --calories --seed --in-place" ;;

@@ -48,7 +48,7 @@ const CSubcommand SUBCOMMANDS[] = {
      "grams, name, nutrients [weight, energy, protein, carbohydrate, fat], portions,\n"
      "servings [6 groups], menu_amounts [class 0, 1, 2, 3], details {key: amount or\n"
      "null}.",
-     {DETAILS, JSON},
+     {DETAILS, ENERGY, JSON},
      RunFoodCommand},
     {"group",
      "GROUP",
@@ -74,7 +74,7 @@ const CSubcommand SUBCOMMANDS[] = {
      "grams, name, nutrients, details], totals, fat_percent, details,\n"
      "details_unknown], day [totals, fat_percent, protein_percent,\n"
      "carbohydrate_percent, details, details_unknown].",
-     {DETAILS, JSON, CSV},
+     {DETAILS, ENERGY, JSON, CSV},
      RunShowCommand},
     {"add",
      "DAY MEAL FOOD|usda:NUMBER [AMOUNT]",
@@ -113,7 +113,7 @@ const CSubcommand SUBCOMMANDS[] = {
      "condition 0 male, 1 female, 2 pregnant, 3 lactating (first 6 months), 4\n"
      "lactating (second 6 months). JSON keys: energy, protein, carbohydrate\n"
      "(minimum), fat (maximum).",
-     {JSON},
+     {ENERGY, JSON},
      RunIntakeCommand},
     {"weight",
      "HEIGHT SEX AGEGROUP",
@@ -217,7 +217,8 @@ const CSubcommand SUBCOMMANDS[] = {
      "place, keeping detail fields not given (KEY= drops one), and remove puts a line\n"
      "\"(removed)\" in its place, so no other food changes its number. The numbers lie\n"
      "between 0 and 32767, GROUP is the pyramid group 1 to 6 or 0 for none, and the\n"
-     "name holds no double quote, in a line of at most 197 characters. recipe appends\n"
+     "name holds no double quote; the name and numbers take at most 197 characters,\n"
+     "detail fields lengthen the line, and a line of any length is read. recipe appends\n"
      "meal 0 to 5 of the day as the food NAME [recipe]: its totals divided by N\n"
      "servings (1 without --servings), in the pyramid group with most of its servings.\n"
      "Each prints the food number it wrote; other lines stay byte for byte.",
