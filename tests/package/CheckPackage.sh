@@ -7,7 +7,7 @@
 set -euo pipefail
 deb=$1
 if [ ! -f "$deb" ]; then
-  deb=$(ls -t "$deb"/mealwise_*.deb 2>/dev/null | head -1)
+  deb=$(ls -t "$deb"/mealwise_*.deb 2>/dev/null | head -1 || true)
   if [ -z "$deb" ]; then
     echo "no package in $1: scripts/package builds one"
     exit 77
