@@ -35,10 +35,6 @@ CPersonalFoodRead ReadListBytes() {
     return read;
 }
 
-CPersonalFoodText ReadList() {
-    return CPersonalFoodText(ReadListBytes().strBytes);
-}
-
 // Every line but the removed ones, with the food number it has in a day, one at a time: a list
 // of 60 000 lines is never held parsed as a whole.
 template <typename F> void ForEachListedFood(F&& visit) {
