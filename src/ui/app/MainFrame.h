@@ -11,6 +11,7 @@
 
 class CChildFrame;
 class CCommandActions;
+class CBodyLogWindow;
 class CDetailsWindow;
 class CMainStatusBar;
 struct CMenuPopup;
@@ -91,6 +92,8 @@ private:
     void RunPendingInitialUpdates();
     void ShowPendingStartupMessage();
     void ShowDetailsWindow();
+    void ShowBodyLogWindow();
+    void ToggleWeightUnit();
     void FollowActiveDay();
     bool IsAcceleratorFor(QObject* watched, const QEvent* event) const;
 
@@ -111,4 +114,5 @@ private:
     QList<QPointer<CChildFrame>> m_pendingDays;
     QString m_strStartupMessage;
     CDetailsWindow* m_pDetailsWindow = nullptr;
+    CBodyLogWindow* m_pBodyLogWindow = nullptr;
 };
