@@ -74,8 +74,9 @@ TEST_F(CBackup, RestoredIntoAnEmptyDataFolderEveryFileComesBackByteForByte) {
     ASSERT_TRUE(ApplyRestore(plan, EChangedDays::Ask).bOk);
     for (const auto& [path, bytes] : original) {
         const std::string relative = std::filesystem::relative(path, m_folder.Path()).string();
-        if (relative != "backup.zip")
+        if (relative != "backup.zip") {
             EXPECT_EQ(ReadBytes((empty.Path() / relative).string()), bytes) << relative;
+        }
     }
     EXPECT_EQ(PersonalFoods().GetCount(), 3) << "the restored list is read at once";
 }

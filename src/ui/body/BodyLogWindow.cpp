@@ -79,10 +79,6 @@ QString WeightText(const CBodyWeight& weight, EWeightUnit unit) {
     return Decimal(RoundToHundredths(WeightInUnit(weight.Kilograms(), unit)), 2);
 }
 
-QString DateText(const CDiaryDate& date) {
-    return FromUtf8(FormatIsoDate(date));
-}
-
 // A row of several widgets takes its label's key to its first field.
 QLabel* Label(uint16_t text, QWidget* buddy, QWidget* parent) {
     auto* label = new QLabel(LoadString(text), parent);
