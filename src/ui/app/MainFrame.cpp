@@ -15,6 +15,7 @@
 #include "ui/command/CommandIds.h"
 #include "ui/command/Commands.h"
 #include "ui/details/DetailsWindow.h"
+#include "ui/find/FindFoodWindow.h"
 #include "ui/dialogs/Dialogs.h"
 #include "ui/help/HelpController.h"
 #include "ui/personal/PersonalFoodsDlg.h"
@@ -370,11 +371,13 @@ void CMainFrame::CascadeDays() {
 
 bool CMainFrame::HasCommand(int id) const {
     return IsWindowCommand(id) || IsDialogCommand(id) || id == ID_NUTRIENT_DETAILS ||
+           id == ID_FIND_ANY_FOOD ||
            std::find(INERT_COMMANDS.begin(), INERT_COMMANDS.end(), id) != INERT_COMMANDS.end();
 }
 
 bool CMainFrame::IsCommandEnabled(int id) const {
-    return !IsWindowCommand(id) || GetActiveDayWindow();
+    // Find Food eats into a day.
+    return (!IsWindowCommand(id) && id != ID_FIND_ANY_FOOD) || GetActiveDayWindow();
 }
 
 void CMainFrame::OnCommand(int id) {
@@ -408,6 +411,9 @@ void CMainFrame::OnCommand(int id) {
     case ID_NUTRIENT_DETAILS:
         ShowDetailsWindow();
         break;
+    case ID_FIND_ANY_FOOD:
+        ShowFindFoodWindow();
+        break;
     default:
         break;
     }
@@ -430,11 +436,28 @@ void CMainFrame::ShowDetailsWindow() {
     m_pDetailsWindow->activateWindow();
 }
 
+// Made at its first use, like Nutrient Details, and stands where that one would.
+void CMainFrame::ShowFindFoodWindow() {
+    if (!m_pFindFoodWindow) {
+        m_pFindFoodWindow = new CFindFoodWindow(this);
+        const QRect frame = frameGeometry();
+        const QRect area = screen()->availableGeometry();
+        const int x = std::min(frame.right() + 1, area.right() + 1 - m_pFindFoodWindow->width());
+        m_pFindFoodWindow->move(std::max(x, area.left()), std::max(frame.top(), area.top()));
+        FollowActiveDay();
+    }
+    m_pFindFoodWindow->show();
+    m_pFindFoodWindow->raise();
+    m_pFindFoodWindow->activateWindow();
+}
+
 void CMainFrame::FollowActiveDay() {
-    if (!m_pDetailsWindow)
-        return;
     CChildFrame* child = GetActiveDayWindow();
-    m_pDetailsWindow->SetView(child ? &child->GetView() : nullptr);
+    CPlnView* view = child ? &child->GetView() : nullptr;
+    if (m_pDetailsWindow)
+        m_pDetailsWindow->SetView(view);
+    if (m_pFindFoodWindow)
+        m_pFindFoodWindow->SetView(view);
 }
 
 // The current meal of the active day can be kept as a recipe from the window.

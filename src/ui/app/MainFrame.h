@@ -12,6 +12,7 @@
 class CChildFrame;
 class CCommandActions;
 class CDetailsWindow;
+class CFindFoodWindow;
 class CMainStatusBar;
 struct CMenuPopup;
 class CPlnApp;
@@ -59,6 +60,8 @@ public:
     QToolBar& GetToolBar() const { return *m_pToolBar; }
     // The Nutrient Details window once it has been asked for, else null.
     CDetailsWindow* GetDetailsWindow() const { return m_pDetailsWindow; }
+    // The Find Food window once it has been asked for, else null.
+    CFindFoodWindow* GetFindFoodWindow() const { return m_pFindFoodWindow; }
 
     bool HasCommand(int id) const override;
     bool IsCommandEnabled(int id) const override;
@@ -89,6 +92,7 @@ private:
     void RunPendingInitialUpdates();
     void ShowPendingStartupMessage();
     void ShowDetailsWindow();
+    void ShowFindFoodWindow();
     void FollowActiveDay();
     bool IsAcceleratorFor(QObject* watched, const QEvent* event) const;
 
@@ -109,4 +113,5 @@ private:
     QList<QPointer<CChildFrame>> m_pendingDays;
     QString m_strStartupMessage;
     CDetailsWindow* m_pDetailsWindow = nullptr;
+    CFindFoodWindow* m_pFindFoodWindow = nullptr;
 };
