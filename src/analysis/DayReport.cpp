@@ -1,5 +1,7 @@
 #include "analysis/DayReport.h"
 
+#include "core/Strings.h"
+
 #include <algorithm>
 #include <cmath>
 #include <iomanip>
@@ -7,13 +9,29 @@
 
 namespace {
 
+constexpr uint16_t IDS_REPORT_DAYS = 25001;         // "%1 days"
+constexpr uint16_t IDS_REPORT_SOME_DAYS = 28100;    // "%1 of %2 days; no entries on %3"
+constexpr uint16_t IDS_REPORT_MORE_MISSING = 28101; // "%1 and %2 more"
+
 const char* const COLUMN_KEYS[REPORT_COLUMN_COUNT] = {
-    "weight",          "energy",         "protein",
-    "carbohydrate",    "fat",            "fat_percent",
-    "protein_percent", "carbohydrate_percent", "energy_intake_percent",
-    "protein_intake_percent", "carbohydrate_intake_percent", "fat_intake_percent",
-    "servings_fats_sweets", "servings_milk", "servings_meat",
-    "servings_vegetable", "servings_fruit", "servings_bread",
+    "weight",
+    "energy",
+    "protein",
+    "carbohydrate",
+    "fat",
+    "fat_percent",
+    "protein_percent",
+    "carbohydrate_percent",
+    "energy_intake_percent",
+    "protein_intake_percent",
+    "carbohydrate_intake_percent",
+    "fat_intake_percent",
+    "servings_fats_sweets",
+    "servings_milk",
+    "servings_meat",
+    "servings_vegetable",
+    "servings_fruit",
+    "servings_bread",
 };
 
 } // namespace
@@ -41,7 +59,8 @@ CReportRow MakeReportRow(std::string name, const CDayEditor& day,
     row.values[REPORT_CARBOHYDRATE_SHARE] = totals.CarbohydratePercent();
     for (int k = 0; k < REPORT_INTAKE_COUNT; ++k) {
         const int nutrient = NUTRIENT_ENERGY + k;
-        row.values[REPORT_ENERGY_INTAKE + k] = IntakePercent(totals[nutrient], referenceIntakes[nutrient]);
+        row.values[REPORT_ENERGY_INTAKE + k] =
+            IntakePercent(totals[nutrient], referenceIntakes[nutrient]);
         row.intakeLevels[k] =
             IntakeLevelOf(totals[nutrient], preferred.from[nutrient], preferred.to[nutrient]);
     }
@@ -67,4 +86,23 @@ CReportSummary SummarizeReport(const std::vector<CReportRow>& rows) {
     for (double& value : summary.average)
         value /= static_cast<double>(rows.size());
     return summary;
+}
+
+std::string CoverageDateText(const CDiaryDate& date, bool withYear) {
+    const std::string iso = FormatIsoDate(date);
+    return withYear ? iso : iso.substr(5);
+}
+
+std::string ReportCoverageText(const CReportCoverage& coverage, size_t listed) {
+    if (coverage.missing.empty())
+        return FormatString(IDS_REPORT_DAYS, {std::to_string(coverage.nReported)});
+    std::string dates;
+    const size_t named = std::min(listed, coverage.missing.size());
+    for (size_t k = 0; k < named; ++k)
+        dates += (k ? ", " : "") + CoverageDateText(coverage.missing[k], coverage.bWithYear);
+    if (named < coverage.missing.size())
+        dates = FormatString(IDS_REPORT_MORE_MISSING,
+                             {dates, std::to_string(coverage.missing.size() - named)});
+    return FormatString(IDS_REPORT_SOME_DAYS, {std::to_string(coverage.nReported),
+                                               std::to_string(coverage.nAsked), dates});
 }

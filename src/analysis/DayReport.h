@@ -2,9 +2,12 @@
 
 #include "analysis/IntakeRange.h"
 #include "core/DayEditor.h"
+#include "core/DiaryDate.h"
 #include "settings/PreferredIntakes.h"
 
 #include <array>
+#include <cstddef>
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -52,3 +55,19 @@ CReportRow MakeReportRow(std::string name, const CDayEditor& day,
                          const CNutrients& referenceIntakes, const CPreferredIntakes& preferred);
 // Average, lowest and highest of every column over the rows; all 0 without rows.
 CReportSummary SummarizeReport(const std::vector<CReportRow>& rows);
+
+// Which days a report covers: the days it reports, out of the days asked for, and the diary
+// dates among those that have no file.
+struct CReportCoverage {
+    size_t nReported = 0;
+    size_t nAsked = 0;
+    std::vector<CDiaryDate> missing;
+    // The dates are named with their year when the days asked for span more than one.
+    bool bWithYear = false;
+};
+
+// "7 days", or "5 of 7 days; no entries on 12-25, 12-26"; at most `listed` dates are named, the
+// rest counted ("12-25 and 3 more").
+std::string ReportCoverageText(const CReportCoverage& coverage, size_t listed = SIZE_MAX);
+// A missing date as the coverage names it: "12-25", or "2026-12-25" with its year.
+std::string CoverageDateText(const CDiaryDate& date, bool withYear);

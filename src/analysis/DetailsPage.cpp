@@ -12,7 +12,7 @@ constexpr unsigned LINE = TEXT_SINGLE_LINE | TEXT_NO_PREFIX;
 } // namespace
 
 void PrintDetailsPage(CSurface& surface, const CPrintPage& page, const std::string& title,
-                      const CDetailTotals& day) {
+                      uint16_t titleLabel, const CDetailTotals& day) {
     const int left = page.nPixelsPerInchX / 2;
     const int right = page.nWidth - left;
     surface.SetTextColor(COLOR_BLACK);
@@ -25,8 +25,8 @@ void PrintDetailsPage(CSurface& surface, const CPrintPage& page, const std::stri
     y += 2 * titleFont.nHeight;
     surface.SelectFont(CFontVariant::Normal);
     const CFontMetrics font = surface.GetFontMetrics();
-    surface.DrawText(std::string(GetString(IDS_PRINT_FILE_NAME)) + title,
-                     {left, y, right, y + font.nHeight}, LINE | TEXT_LEFT);
+    surface.DrawText(std::string(GetString(titleLabel)) + title, {left, y, right, y + font.nHeight},
+                     LINE | TEXT_LEFT);
     y += 2 * font.nHeight;
     DrawDetailsChart(surface, {left, y}, {{std::string(GetString(IDS_DETAILS_DAY)), day}});
 }

@@ -11,7 +11,6 @@
 
 namespace {
 
-constexpr uint16_t IDS_REPORT_DAYS = 25001;
 constexpr uint16_t IDS_REPORT_DAY = 25002;
 constexpr uint16_t IDS_REPORT_GROUP = 25003;   // four column groups
 constexpr uint16_t IDS_REPORT_COLUMN = 25007;  // one heading a column
@@ -121,14 +120,17 @@ public:
     int RowHeight() const { return m_nLine + m_nLine / 2; }
     bool Fits(int height) const { return m_nY + height <= m_nBottom; }
 
-    void Heading(int days) {
+    void Heading(const CReportCoverage& coverage) {
         m_nY = 2 * m_nLine;
         m_surface.SetTextColor(COLOR_BLACK);
         m_surface.SetTextBackground(std::nullopt);
         m_surface.SelectFont(CFontVariant::Title);
-        Put(Text(IDS_REPORT_TITLE), m_nLeft, m_nRight, TEXT_LEFT);
+        const std::string title = Text(IDS_REPORT_TITLE);
+        Put(title, m_nLeft, m_nRight, TEXT_LEFT);
+        const int titleRight = m_nLeft + m_surface.MeasureText(title, LINE, 0).cx;
         m_surface.SelectFont(CFontVariant::Normal);
-        Put(FormatString(IDS_REPORT_DAYS, {std::to_string(days)}), m_nLeft, m_nRight, TEXT_RIGHT);
+        Put(FittingCoverage(coverage, m_nRight - titleRight - 2 * m_nChar), m_nLeft, m_nRight,
+            TEXT_RIGHT);
         m_nY += 3 * m_nLine / 2;
         m_surface.FillRect({m_nLeft - m_nChar, m_nY, m_nRight + m_nChar, m_nY + m_nLine / 4},
                            COLOR_BLACK);
@@ -239,6 +241,16 @@ private:
         return lines;
     }
 
+    // The coverage with as many missing dates named as fit beside the title, at least one.
+    std::string FittingCoverage(const CReportCoverage& coverage, int width) {
+        for (size_t listed = coverage.missing.size(); listed > 1; --listed) {
+            const std::string text = ReportCoverageText(coverage, listed);
+            if (m_surface.MeasureText(text, LINE, 0).cx <= width)
+                return text;
+        }
+        return ReportCoverageText(coverage, 1);
+    }
+
     void PutInColumn(const std::string& text, int c) {
         Put(text, ColumnLeft(c), ColumnRight(c), TEXT_RIGHT);
     }
@@ -265,13 +277,13 @@ int ReportTableWidth(CSurface& surface, const CPrintPage& page, const CPrintMetr
 
 int PrintReport(CSurface& surface, const CPrintPage& page, const CPrintMetrics& metrics,
                 const std::vector<CReportRow>& rows, const CReportSummary& summary,
-                const std::function<void(int page)>& startPage) {
+                const CReportCoverage& coverage, const std::function<void(int page)>& startPage) {
     CReportPrinter printer(surface, page, metrics);
     printer.Layout(rows, summary);
     int pages = 0;
     const auto newPage = [&] {
         startPage(pages++);
-        printer.Heading(static_cast<int>(rows.size()));
+        printer.Heading(coverage);
     };
     newPage();
     for (const CReportRow& row : rows) {

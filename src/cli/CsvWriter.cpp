@@ -37,3 +37,9 @@ void CCsvWriter::EndRow() {
     m_out << '\n';
     m_bRowStarted = false;
 }
+
+void CCsvWriter::Comment(std::string_view text) {
+    if (m_bRowStarted)
+        EndRow();
+    m_out << "# " << PrintableText(text) << '\n';
+}

@@ -14,6 +14,9 @@ public:
     CCsvWriter& Field(std::string_view text);
     CCsvWriter& Field(int64_t number);
     void EndRow();
+    // A line of its own that starts with "# ", for what a table cannot say in its cells; readers
+    // that know comments skip it.
+    void Comment(std::string_view text);
 
 private:
     void Separate();

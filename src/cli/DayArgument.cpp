@@ -65,7 +65,7 @@ CFileLock LockDayArgument(const CDayArgument& day) {
 }
 
 void SaveDayArgument(const CDayArgument& day, const CPlnDoc& doc, bool inPlace) {
-    SaveDay(day.strPath, doc, inPlace);
+    SaveDay(day.strPath, doc, inPlace, day.date.has_value());
 }
 
 std::string DayArgumentName(const CDayArgument& day) {

@@ -24,9 +24,10 @@ CFileLock LockDay(const std::string& path) {
     return lock;
 }
 
-void SaveDay(const std::string& path, const CPlnDoc& doc, bool inPlace) {
+void SaveDay(const std::string& path, const CPlnDoc& doc, bool inPlace, bool isPrivate) {
     CWriteOptions options;
     options.bInPlaceAllowed = inPlace;
+    options.bPrivate = isPrivate;
     const CDayFileResult saved = SaveDayFile(path, doc, options);
     if (saved.eWrite == EWriteError::NeedsInPlace)
         throw CInputError(Refusal(CWriteResult::Failed(saved.eWrite), path));

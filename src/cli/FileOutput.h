@@ -8,12 +8,13 @@
 #include <vector>
 
 // Holds the day's lock from reading it to renaming the new day over it, so that two commands
-// changing one day take turns; waits FILE_LOCK_WAIT, then fails as bad input.
+// changing one day take turns; waits FileLockWait(), then fails as bad input.
 CFileLock LockDay(const std::string& path);
 
 // Saves the day while the caller holds its lock. In a folder that takes no new file the day is
 // written over in place only with `inPlace` (--in-place): a kill during that write damages it.
-void SaveDay(const std::string& path, const CPlnDoc& doc, bool inPlace);
+// A new diary day is `isPrivate`: readable by the user alone.
+void SaveDay(const std::string& path, const CPlnDoc& doc, bool inPlace, bool isPrivate = false);
 
 // Replaces the file at `path` with `bytes` through the program's one write path.
 void WriteOutputFile(const std::string& path, std::span<const uint8_t> bytes);

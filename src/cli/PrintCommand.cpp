@@ -98,7 +98,7 @@ void RunPrintCommand(const CCommandLine& line, std::ostream& out) {
     if (line.Has("--details")) {
         detailsPage = [&day](CSurface& surface, const CPrintPage& page) {
             const CPersonalFoodScope scope;
-            PrintDetailsPage(surface, page, day.strTitle, GetDayDetails(day.doc));
+            PrintDetailsPage(surface, page, day.strTitle, day.nTitleLabel, GetDayDetails(day.doc));
         };
     }
     const int pages = WriteAnalysisPdf(*output, paper, day, nutrients, detailsPage);

@@ -39,6 +39,7 @@ struct CListedDay {
 // Without any day to summarise there are no summary rows; without --details no detail values.
 struct CReport {
     std::vector<CListedDay> listed;
+    CReportCoverage coverage;
     const CReportSummary* pSummary = nullptr;
     const CDetailSummary* pDetails = nullptr;
 };
@@ -109,6 +110,8 @@ void WriteCsv(std::ostream& out, const CReport& report) {
             csv.EndRow();
         }
     }
+    if (!report.coverage.missing.empty())
+        csv.Comment(ReportCoverageText(report.coverage));
 }
 
 // The day's totals are 32-bit sums held at the top of the range when they pass it.
@@ -162,6 +165,9 @@ void WriteJson(std::ostream& out, const CReport& report) {
             WriteDetailTotalsJson(json, day.pDetails->totals);
         json.EndObject();
     }
+    json.EndArray().Key("missing").BeginArray();
+    for (const CDiaryDate& date : report.coverage.missing)
+        json.Value(FormatIsoDate(date));
     json.EndArray();
     if (const CReportSummary* summary = report.pSummary) {
         json.Key("average");
@@ -213,6 +219,8 @@ void WriteText(std::ostream& out, const CReport& report) {
             out << '\n';
         }
     }
+    if (!report.coverage.missing.empty())
+        out << ReportCoverageText(report.coverage) << '\n';
 }
 
 // The days of the command line, or of the range of --from/--to or --last.
@@ -231,6 +239,19 @@ std::vector<CDayArgument> ReportedDays(const CCommandLine& line) {
     for (const CDiaryDate& date : range)
         days.push_back({DiaryDayPath(date), date});
     return days;
+}
+
+// Whether the dated days asked for fall in more than one year.
+bool SpansYears(const std::vector<CDayArgument>& days) {
+    std::optional<int> year;
+    for (const CDayArgument& day : days) {
+        if (!day.date)
+            continue;
+        if (year && *year != day.date->nYear)
+            return true;
+        year = day.date->nYear;
+    }
+    return false;
 }
 
 bool IsMissingDiaryDay(const CDayArgument& day) {
@@ -271,13 +292,12 @@ void RunReportCommand(const CCommandLine& line, std::ostream& out) {
     std::vector<CDiaryDay> charted;
     const bool range = line.Count() == 0;
     bool skipped = false;
-    bool missing = false;
     for (const CDayArgument& day : days) {
         CDiaryDay& diaryDay = charted.emplace_back();
         diaryDay.date = day.date.value_or(CDiaryDate());
         if (IsMissingDiaryDay(day)) {
             report.listed.push_back({DayArgumentName(day), nullptr});
-            missing = true;
+            report.coverage.missing.push_back(*day.date);
             continue;
         }
         CPlnDoc doc;
@@ -297,6 +317,10 @@ void RunReportCommand(const CCommandLine& line, std::ostream& out) {
         report.listed.push_back(
             {rows.back().strName, &rows.back(), withDetails ? &detailRows.back() : nullptr});
     }
+    report.coverage.nReported = rows.size();
+    report.coverage.nAsked = days.size();
+    report.coverage.bWithYear = SpansYears(days);
+    const bool missing = !report.coverage.missing.empty();
     const CReportSummary summary = SummarizeReport(rows);
     const CDetailSummary detailSummary = SummarizeDetails(detailRows);
     if (withDetails)
@@ -311,7 +335,7 @@ void RunReportCommand(const CCommandLine& line, std::ostream& out) {
     const std::optional<std::string> pdf = line.Value("-o");
     if (pdf && !nothingThere) {
         const CTrendSeries trends = MakeTrendSeries(std::move(charted), reference, preferred);
-        WriteReportPdf(*pdf, paper, rows, summary, range ? &trends : nullptr,
+        WriteReportPdf(*pdf, paper, rows, summary, report.coverage, range ? &trends : nullptr,
                        withDetails ? &detailRows : nullptr);
     }
     if (line.Has("--json"))

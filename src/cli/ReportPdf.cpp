@@ -49,8 +49,8 @@ void DrawChartPage(CSurface& surface, const CPrintPage& page, const CTrendSeries
 
 // The analysis font as a first print job builds it from the profile, and its metrics.
 int DrawReport(QPdfWriter& writer, const std::vector<CReportRow>& rows,
-               const CReportSummary& summary, const CTrendSeries* trends,
-               const std::vector<CDetailReportRow>* details) {
+               const CReportSummary& summary, const CReportCoverage& coverage,
+               const CTrendSeries* trends, const std::vector<CDetailReportRow>* details) {
     QPainter painter;
     if (!painter.begin(&writer))
         return 0;
@@ -64,7 +64,7 @@ int DrawReport(QPdfWriter& writer, const std::vector<CReportRow>& rows,
     const CPrintPage device = PrintPageOf(writer);
     const double scale =
         TableScale(ReportTableWidth(surface, device, metrics, rows, summary), device);
-    int pages = PrintReport(surface, ScaledPage(device, scale), metrics, rows, summary,
+    int pages = PrintReport(surface, ScaledPage(device, scale), metrics, rows, summary, coverage,
                             [&writer, &painter, scale](int page) {
                                 if (page > 0)
                                     writer.newPage();
@@ -90,10 +90,11 @@ int DrawReport(QPdfWriter& writer, const std::vector<CReportRow>& rows,
 
 void WriteReportPdf(const std::string& path, QPageSize::PageSizeId paper,
                     const std::vector<CReportRow>& rows, const CReportSummary& summary,
-                    const CTrendSeries* trends, const std::vector<CDetailReportRow>* details) {
+                    const CReportCoverage& coverage, const CTrendSeries* trends,
+                    const std::vector<CDetailReportRow>* details) {
     const COffscreenGui gui;
     const auto draw = [&](QPdfWriter& writer) {
-        const int pages = DrawReport(writer, rows, summary, trends, details);
+        const int pages = DrawReport(writer, rows, summary, coverage, trends, details);
         return pages == 0 ? std::nullopt : std::optional<int>(pages);
     };
     WritePdf(path, PrintableLayout(paper, QPageLayout::Landscape), LoadString(IDS_REPORT_TITLE),

@@ -57,7 +57,10 @@ CBodyLogWriteResult ChangeBodyLog(const std::string& path,
         return result;
     const std::string bytes = result.log.GetBytes();
     const auto* data = reinterpret_cast<const uint8_t*>(bytes.data());
-    result.write = WriteWholeFile(path, {data, bytes.size()}, options);
+    // The body log is health data: a new one is the user's alone.
+    CWriteOptions privateOptions = options;
+    privateOptions.bPrivate = true;
+    result.write = WriteWholeFile(path, {data, bytes.size()}, privateOptions);
     return result;
 }
 

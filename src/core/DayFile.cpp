@@ -2,6 +2,7 @@
 
 #include "core/DayArchive.h"
 #include "core/FrameworkStrings.h"
+#include "core/SafetyStrings.h"
 #include "core/Strings.h"
 #include "core/WriteStrings.h"
 
@@ -29,6 +30,8 @@ uint16_t ReadErrorMessage(int err) {
     case EACCES:
     case EPERM:
         return IDS_ACCESS_DENIED;
+    case ELOOP:
+        return IDS_LINK_LOOP;
     default:
         return IDS_READ_FAILED;
     }
@@ -44,6 +47,8 @@ uint16_t SystemErrorMessage(int err) {
         return IDS_ACCESS_DENIED;
     case EROFS:
         return IDS_WRITE_READ_ONLY;
+    case ELOOP:
+        return IDS_LINK_LOOP;
     default:
         return IDS_WRITE_FAILED;
     }
@@ -61,6 +66,10 @@ uint16_t WriteErrorMessage(const CWriteResult& result) {
         return IDS_ASK_OVERWRITE_CHANGED;
     case EWriteError::Busy:
         return IDS_FILE_BUSY;
+    case EWriteError::ForeignLink:
+        return IDS_FOREIGN_LINK;
+    case EWriteError::ForeignDanglingLink:
+        return IDS_FOREIGN_DANGLING_LINK;
     case EWriteError::None:
     case EWriteError::System:
         break;
@@ -88,7 +97,8 @@ CDayFileResult Saved(const CWriteResult& written, const std::string& path) {
 } // namespace
 
 std::string WriteFailureMessage(const CWriteResult& result, const std::string& path) {
-    return FormatString(WriteErrorMessage(result), {path});
+    const bool namesLink = !result.strPath.empty();
+    return FormatString(WriteErrorMessage(result), {namesLink ? result.strPath : path});
 }
 
 // Without O_NONBLOCK a named pipe given as a day would wait for a writer for ever; a device or

@@ -20,10 +20,7 @@ namespace {
 // The list's folder is made on the first write, as a fresh profile has none.
 int MakeParentFolder(const std::string& path) {
     const std::filesystem::path parent = std::filesystem::path(path).parent_path();
-    std::error_code error;
-    if (!parent.empty())
-        std::filesystem::create_directories(parent, error);
-    return error.value();
+    return parent.empty() ? 0 : MakePrivateFolders(parent.string());
 }
 
 } // namespace
@@ -93,7 +90,9 @@ CPersonalFoodWriteResult WritePersonalFoodChange(const std::string& path,
     }
     const std::string bytes = text.GetBytes();
     const auto* data = reinterpret_cast<const uint8_t*>(bytes.data());
-    result.write = ReplaceFileChecked(path, {data, bytes.size()}, read.stamp);
+    CWriteOptions options;
+    options.bPrivate = true;
+    result.write = ReplaceFileChecked(path, {data, bytes.size()}, read.stamp, options);
     return result;
 }
 

@@ -20,6 +20,7 @@ namespace fs = std::filesystem;
 namespace {
 
 constexpr mode_t NEW_FILE_MODE = 0666;
+constexpr mode_t PRIVATE_FILE_MODE = 0600;
 constexpr mode_t PERMISSION_BITS = 07777;
 constexpr mode_t ANY_WRITE_BIT = S_IWUSR | S_IWGRP | S_IWOTH;
 constexpr size_t READ_CHUNK = 65536;
@@ -59,30 +60,46 @@ std::string TempPattern(const std::string& target) {
         .string();
 }
 
-// The process that made a temporary file, when it was made on this host.
-std::optional<pid_t> TempOwner(std::string_view name) {
+bool IsTempLetter(char c) {
+    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9');
+}
+
+// The host and process of a name of the exact form TempPattern makes, else none.
+struct CTempName {
+    std::string_view host;
+    pid_t pid = 0;
+};
+
+std::optional<CTempName> ParseTempName(std::string_view name) {
     if (!name.starts_with(TEMP_PREFIX) || name.size() < TEMP_PREFIX.size() + TEMP_SUFFIX_LENGTH)
+        return std::nullopt;
+    const std::string_view suffix = name.substr(name.size() - TEMP_SUFFIX_LENGTH);
+    if (suffix.front() != '-' || !std::all_of(suffix.begin() + 1, suffix.end(), IsTempLetter))
         return std::nullopt;
     const std::string_view middle =
         name.substr(TEMP_PREFIX.size(), name.size() - TEMP_PREFIX.size() - TEMP_SUFFIX_LENGTH);
     const size_t dash = middle.rfind('-');
-    if (dash == std::string_view::npos || middle.substr(0, dash) != HostName())
+    if (dash == std::string_view::npos || dash == 0)
         return std::nullopt;
-    const std::string digits(middle.substr(dash + 1));
-    char* end = nullptr;
-    const long pid = std::strtol(digits.c_str(), &end, 10);
-    if (digits.empty() || *end != '\0' || pid <= 0 || pid > INT_MAX)
+    const std::string_view digits = middle.substr(dash + 1);
+    if (digits.empty() || digits.size() > 10 || digits.front() == '0' ||
+        !std::all_of(digits.begin(), digits.end(), [](char c) { return c >= '0' && c <= '9'; }))
         return std::nullopt;
-    return static_cast<pid_t>(pid);
+    const long long pid = std::stoll(std::string(digits));
+    if (pid > INT_MAX)
+        return std::nullopt;
+    return CTempName{middle.substr(0, dash), static_cast<pid_t>(pid)};
 }
 
 bool IsStale(std::string_view name, const struct stat& st) {
+    const std::optional<CTempName> temp = ParseTempName(name);
+    if (!temp)
+        return false;
     const auto age = std::chrono::system_clock::now() -
                      std::chrono::system_clock::from_time_t(st.st_mtim.tv_sec);
     if (age > STALE_AGE)
         return true;
-    const std::optional<pid_t> owner = TempOwner(name);
-    return owner && kill(*owner, 0) != 0 && errno == ESRCH;
+    return temp->host == HostName() && kill(temp->pid, 0) != 0 && errno == ESRCH;
 }
 
 // Short writes are continued; 0 or the errno of the failure.
@@ -103,10 +120,10 @@ int WriteAll(int fd, std::span<const uint8_t> bytes, const CWriteOps& ops) {
 
 // POSIX reads the umask only by setting it; the program writes from one thread, so nothing sees
 // the moment it is 0.
-mode_t NewFileMode() {
+mode_t NewFileMode(bool isPrivate) {
     const mode_t mask = umask(0);
     umask(mask);
-    return NEW_FILE_MODE & ~mask;
+    return (isPrivate ? PRIVATE_FILE_MODE : NEW_FILE_MODE) & ~mask;
 }
 
 // Root passes every access() test, so a file without any write bit counts as read-only too.
@@ -137,11 +154,12 @@ bool KeepOwner(int fd, const struct stat& old) {
 
 int ReplaceWithTemp(int fd, const std::string& temp, const std::string& target,
                     std::span<const uint8_t> bytes, const std::optional<struct stat>& old,
-                    const CWriteOps& ops) {
+                    const CWriteOptions& options) {
+    const CWriteOps& ops = options.ops;
     if (old)
         KeepOwner(fd, *old);
     // After the owner: a change of owner clears the set-id bits.
-    const mode_t mode = old ? old->st_mode & PERMISSION_BITS : NewFileMode();
+    const mode_t mode = old ? old->st_mode & PERMISSION_BITS : NewFileMode(options.bPrivate);
     int err = fchmod(fd, mode) != 0 ? errno : 0;
     if (err == 0)
         err = WriteAll(fd, bytes, ops);
@@ -196,6 +214,53 @@ int OverwriteInPlace(const std::string& target, std::span<const uint8_t> bytes,
     return err;
 }
 
+// One link of a chain as seen through a descriptor of the link itself.
+struct CLinkStep {
+    std::optional<std::string> next; // what the link holds; none when the path is no link
+    uid_t owner = 0;
+    bool bFollowAllowed = true;
+    bool bMissing = false; // nothing at all has the name
+};
+
+// The kernel's rule for links in sticky folders that everyone may write (protected_symlinks):
+// such a link is followed only for its owner or when the folder's owner made it.
+bool MayFollow(const struct stat& folder, const struct stat& link) {
+    const bool shared = (folder.st_mode & S_ISVTX) != 0 && (folder.st_mode & S_IWOTH) != 0;
+    return !shared || link.st_uid == geteuid() || link.st_uid == folder.st_uid;
+}
+
+CLinkStep ReadLinkStep(const std::string& path) {
+    CLinkStep step;
+    const std::string name = fs::path(path).filename().string();
+    const int folder = open(FolderOf(path).c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC);
+    if (folder < 0)
+        return step;
+    const int link = name.empty() ? -1 : openat(folder, name.c_str(), O_PATH | O_NOFOLLOW | O_CLOEXEC);
+    step.bMissing = link < 0 && errno == ENOENT;
+    struct stat linkStat {};
+    struct stat folderStat {};
+    if (link >= 0 && fstat(link, &linkStat) == 0 && S_ISLNK(linkStat.st_mode) &&
+        fstat(folder, &folderStat) == 0) {
+        std::vector<char> text(PATH_MAX + 1);
+        const ssize_t length = readlinkat(link, "", text.data(), text.size());
+        if (length > 0 && static_cast<size_t>(length) < text.size()) {
+            step.next = std::string(text.data(), static_cast<size_t>(length));
+            step.owner = linkStat.st_uid;
+            step.bFollowAllowed = MayFollow(folderStat, linkStat);
+        }
+    }
+    if (link >= 0)
+        close(link);
+    close(folder);
+    return step;
+}
+
+CWriteResult ForeignLink(EWriteError error, const std::string& link) {
+    CWriteResult result = CWriteResult::Failed(error);
+    result.strPath = link;
+    return result;
+}
+
 CWriteResult Finished(int err, const std::string& target) {
     if (err != 0)
         return SystemError(err);
@@ -248,19 +313,29 @@ bool CFileStamp::operator==(const CFileStamp& other) const {
 CWriteOps::CWriteOps()
     : MakeTemp(::mkstemp), Write(::write), Sync(::fsync), Rename(::rename), Access(::access) {}
 
-std::string ResolveWriteTarget(const std::string& path) {
-    fs::path current = path;
-    for (int depth = 0; depth < MAX_LINK_DEPTH; ++depth) {
-        std::error_code error;
-        if (!fs::is_symlink(fs::symlink_status(current, error)))
-            return current.string();
-        const fs::path next = fs::read_symlink(current, error);
-        if (error)
-            return current.string();
-        current = next.is_absolute() ? next : current.parent_path() / next;
+CWriteTarget ResolveWriteTarget(const std::string& path) {
+    CWriteTarget target{path, {}};
+    std::optional<CLinkStep> last;
+    std::string lastLink;
+    for (int depth = 0; depth <= MAX_LINK_DEPTH; ++depth) {
+        const CLinkStep step = ReadLinkStep(target.strPath);
+        if (step.bMissing && last && last->owner != geteuid())
+            target.refusal = ForeignLink(EWriteError::ForeignDanglingLink, lastLink);
+        if (!step.next)
+            return target;
+        if (!step.bFollowAllowed) {
+            target.refusal = ForeignLink(EWriteError::ForeignLink, target.strPath);
+            return target;
+        }
+        last = step;
+        lastLink = target.strPath;
+        const fs::path next(*step.next);
+        target.strPath =
+            (next.is_absolute() ? next : fs::path(target.strPath).parent_path() / next).string();
     }
-    // A loop of links: the write fails on the path itself with ELOOP.
-    return path;
+    target.strPath = path;
+    target.refusal = SystemError(ELOOP);
+    return target;
 }
 
 CFileStamp ReadFileStamp(const std::string& path) {
@@ -281,9 +356,29 @@ void RemoveStaleTemps(const std::string& folder) {
     }
 }
 
+int MakePrivateFolders(const std::string& folder) {
+    std::error_code error;
+    const fs::path absolute = fs::absolute(folder, error);
+    if (error)
+        return error.value();
+    fs::path partial;
+    for (const fs::path& part : absolute) {
+        partial /= part;
+        if (mkdir(partial.c_str(), S_IRWXU) != 0 && errno != EEXIST)
+            return errno;
+    }
+    struct stat st {};
+    if (stat(absolute.c_str(), &st) != 0)
+        return errno;
+    return S_ISDIR(st.st_mode) ? 0 : ENOTDIR;
+}
+
 CWriteResult WriteWholeFile(const std::string& path, std::span<const uint8_t> bytes,
                             const CWriteOptions& options) {
-    const std::string target = ResolveWriteTarget(path);
+    const CWriteTarget resolved = ResolveWriteTarget(path);
+    if (!resolved.refusal.Ok())
+        return resolved.refusal;
+    const std::string& target = resolved.strPath;
     struct stat st {};
     std::optional<struct stat> old;
     if (stat(target.c_str(), &st) == 0)
@@ -299,7 +394,7 @@ CWriteResult WriteWholeFile(const std::string& path, std::span<const uint8_t> by
     std::string temp = TempPattern(target);
     const int fd = options.ops.MakeTemp(temp.data());
     if (fd >= 0)
-        return Finished(ReplaceWithTemp(fd, temp, target, bytes, old, options.ops), target);
+        return Finished(ReplaceWithTemp(fd, temp, target, bytes, old, options), target);
     if (!old || !FolderRefusesNewFiles(errno))
         return SystemError(errno);
     if (!options.bInPlaceAllowed)
@@ -311,7 +406,7 @@ CWriteResult ReplaceFileChecked(const std::string& path, std::span<const uint8_t
                                 const std::optional<CFileStamp>& expected,
                                 const CWriteOptions& options) {
     CFileLock lock;
-    if (const CWriteResult locked = lock.Acquire(path); !locked.Ok())
+    if (CWriteResult locked = lock.Acquire(path); !locked.Ok())
         return locked;
     if (expected && !(ReadFileStamp(path) == *expected))
         return CWriteResult::Failed(EWriteError::Changed);

@@ -43,15 +43,18 @@ enum class EWriteError {
     Changed,      // the file is not the one the caller read
     Busy,         // another writer held the lock for the whole wait
     System,       // a system call failed; nErrno says why
+    ForeignLink,  // a link of another user in a shared folder: strPath names the link
+    ForeignDanglingLink, // a dangling link of another user, which would create a file
 };
 
 struct CWriteResult {
     EWriteError eError = EWriteError::None;
     int nErrno = 0;
     CFileStamp stamp; // the file as this write left it
+    std::string strPath; // the link refused, for the foreign links
 
     bool Ok() const { return eError == EWriteError::None; }
-    static CWriteResult Failed(EWriteError error, int err = 0) { return {error, err, {}}; }
+    static CWriteResult Failed(EWriteError error, int err = 0) { return {error, err, {}, {}}; }
 };
 
 // Above this size an in-place write could not read the old bytes back into memory.
@@ -63,12 +66,25 @@ struct CWriteOptions {
     bool bInPlaceAllowed = false;
     // The largest old file an in-place write reads back to restore it after a failed write.
     size_t nInPlaceLimit = DEFAULT_IN_PLACE_LIMIT;
+    // A file this write creates is the user's alone (0600) instead of following the umask: the
+    // profile, the personal list, the diary and the like. A replaced file keeps its mode.
+    bool bPrivate = false;
     CWriteOps ops;
 };
 
-// The file a write to `path` replaces: symbolic links followed to their end, even when the last
-// one is dangling, so that the links stay and the file they name is written.
-std::string ResolveWriteTarget(const std::string& path);
+// The file a write to `path` replaces, or why the write is refused.
+struct CWriteTarget {
+    std::string strPath;
+    CWriteResult refusal;
+};
+
+// Symbolic links are followed to their end, even when the last one is dangling, so that the
+// links stay and the file they name is written. A link is followed as the kernel would: in a
+// sticky folder that everyone may write, only a link of the user or of the folder's owner; a
+// dangling link that would create a file only when it is the user's. Each link is checked and
+// read through one descriptor of it, so it cannot be swapped in between. A loop of links is
+// refused with ELOOP.
+CWriteTarget ResolveWriteTarget(const std::string& path);
 
 // The stamp of the file `path` names, following links; bExists false when there is none.
 CFileStamp ReadFileStamp(const std::string& path);
@@ -85,9 +101,15 @@ CWriteResult ReplaceFileChecked(const std::string& path, std::span<const uint8_t
                                 const std::optional<CFileStamp>& expected,
                                 const CWriteOptions& options = CWriteOptions());
 
-// Removes this program's temporary files in `folder` left by saves that were stopped: those of
-// processes on this host that no longer run, and any older than a day.
+// Removes this program's temporary files in `folder` left by saves that were stopped: names of
+// the exact form ".mealwise-HOST-PID-XXXXXX" of processes on this host that no longer run, and
+// of any host when older than a day. Nothing else is touched, whatever its name.
 void RemoveStaleTemps(const std::string& folder);
+
+// Makes `folder` and every missing folder above it, each new one 0700, so that a new data home
+// is private from the start; folders that exist are left as they are. 0, or the errno of the
+// failure (ENOTDIR when something else has the name).
+int MakePrivateFolders(const std::string& folder);
 
 // Appends up to `limit` bytes from the file's current position to `out`, reading on through
 // interrupted and short reads; 0, or the errno of the failure.

@@ -1,5 +1,6 @@
 #include "settings/DiaryFolder.h"
 
+#include "core/SafeWrite.h"
 #include "core/Strings.h"
 
 #include <cerrno>
@@ -54,20 +55,12 @@ std::optional<CDiaryDate> DiaryDateOfPath(const std::string& path) {
     return date;
 }
 
-// Folders are made one by one, each 0700, so that a new data home is private from the start.
 bool MakeDiaryFolder(std::string& message) {
-    std::error_code ec;
-    const fs::path folder = fs::absolute(DefaultDiaryFolder(), ec);
-    fs::path partial;
-    for (const fs::path& part : folder) {
-        partial /= part;
-        if (mkdir(partial.c_str(), S_IRWXU) == 0 || errno == EEXIST)
-            continue;
-        message = FormatString(IDS_DIARY_FOLDER_FAILED, {folder.string(), std::strerror(errno)});
-        return false;
-    }
-    if (!fs::is_directory(folder)) {
-        message = FormatString(IDS_DIARY_FOLDER_FAILED, {folder.string(), std::strerror(ENOTDIR)});
+    const std::string folder = DefaultDiaryFolder();
+    if (const int err = MakePrivateFolders(folder); err != 0) {
+        std::error_code ec;
+        message = FormatString(IDS_DIARY_FOLDER_FAILED,
+                               {fs::absolute(folder, ec).string(), std::strerror(err)});
         return false;
     }
     return true;

@@ -234,10 +234,12 @@ bool WriteEntries(const std::string& path, const std::vector<CEntryWrite>& entri
             return false;
     }
     // A profile kept as a link (to a dotfiles folder, say) stays a link.
-    const fs::path target = ResolveWriteTarget(path);
-    std::error_code ec;
+    const CWriteTarget resolved = ResolveWriteTarget(path);
+    if (!resolved.refusal.Ok())
+        return false;
+    const fs::path target = resolved.strPath;
     if (target.has_parent_path())
-        fs::create_directories(target.parent_path(), ec);
+        MakePrivateFolders(target.parent_path());
     // Two programs setting values at once must not drop each other's.
     CFileLock lock;
     if (!lock.Acquire(target).Ok())
@@ -251,8 +253,11 @@ bool WriteEntries(const std::string& path, const std::vector<CEntryWrite>& entri
     // Values already stored cost no synced rewrite.
     if (updated == content)
         return true;
+    CWriteOptions options;
+    options.bPrivate = true;
     return WriteWholeFile(
-               target, std::span(reinterpret_cast<const uint8_t*>(updated.data()), updated.size()))
+               target, std::span(reinterpret_cast<const uint8_t*>(updated.data()), updated.size()),
+               options)
         .Ok();
 }
 

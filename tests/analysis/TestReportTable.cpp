@@ -20,12 +20,14 @@ class ReportTable : public testing::Test {
 protected:
     ReportTable() { m_surface.SetFontMetrics(CFontVariant::Bold, {16, 0, 9}); }
 
-    int Print(const std::vector<CReportRow>& rows) {
+    int Print(const std::vector<CReportRow>& rows, CReportCoverage coverage = {}) {
         CReportSummary summary;
         summary.average.fill(1234.5);
         summary.lowest.fill(2);
         summary.highest.fill(99999);
-        return PrintReport(m_surface, PAGE, {16, 7}, rows, summary, [](int) {});
+        if (coverage.nAsked == 0)
+            coverage = {rows.size(), rows.size(), {}, false};
+        return PrintReport(m_surface, PAGE, {16, 7}, rows, summary, coverage, [](int) {});
     }
 
     // Every text must fit its rectangle, so that clipping cuts nothing, and stay on the page.
@@ -70,6 +72,37 @@ TEST_F(ReportTable, ColumnsTakeTheirWidestTextAndHeadingsNeverTouch) {
         EXPECT_GE(headings[c].left - headings[c - 1].right, 7) << c;
     // The table spans the page's width.
     EXPECT_EQ(headings.back().right, PAGE.nWidth - PAGE.nPixelsPerInchX / 2);
+}
+
+// The heading names the missing days, as many as fit beside the title, and counts the rest.
+TEST_F(ReportTable, HeadingNamesTheMissingDaysThatFitBesideTheTitle) {
+    const std::vector<CReportRow> rows{Row("2026-12-24"), Row("2026-12-27")};
+    Print(rows, {2, 4, {{2026, 12, 25}, {2026, 12, 26}}, false});
+    EXPECT_TRUE(m_surface.FindText("2 of 4 days; no entries on 12-25, 12-26"));
+
+    m_surface = CRecordingSurface();
+    m_surface.SetFontMetrics(CFontVariant::Bold, {16, 0, 9});
+    CReportCoverage year{2, 400, {}, true};
+    for (int k = 0; k < 398; ++k)
+        year.missing.push_back(AddDays({2026, 1, 1}, k));
+    Print(rows, year);
+    ExpectNothingCut();
+    const auto title = m_surface.FindText(GetString(IDS_REPORT_TITLE));
+    ASSERT_TRUE(title);
+    std::optional<CRecordingSurface::CCall> coverage;
+    for (const CRecordingSurface::CCall& text : m_surface.CallsOf(CRecordingSurface::CALL_TEXT)) {
+        if (text.text.starts_with("2 of 400 days; no entries on 2026-01-01, "))
+            coverage = text;
+    }
+    ASSERT_TRUE(coverage);
+    EXPECT_NE(coverage->text.find(" more"), std::string::npos);
+    m_surface.SelectFont(title->font);
+    const int titleRight =
+        title->rect.left + m_surface.MeasureText(title->text, TEXT_SINGLE_LINE, 0).cx;
+    m_surface.SelectFont(coverage->font);
+    const int coverageLeft =
+        coverage->rect.right - m_surface.MeasureText(coverage->text, TEXT_SINGLE_LINE, 0).cx;
+    EXPECT_GT(coverageLeft, titleRight);
 }
 
 TEST_F(ReportTable, LongNamesWrapWholeAndPushTheNextRowDown) {

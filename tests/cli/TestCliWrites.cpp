@@ -138,13 +138,13 @@ TEST_F(CliWrites, AddKeepsLinksAndTheOwner) {
     EXPECT_EQ(EntryCount("real/day.mw4"), 3);
 }
 
-// add waits for the other writer's lock as long as FILE_LOCK_WAIT and then gives up.
+// add waits for the other writer's lock as long as the lock wait and then gives up.
 TEST_F(CliWrites, DayHeldByAnotherWriterIsBusy) {
     ASSERT_EQ(Run("add day.mw4 0 0").nStatus, 0);
     const std::string day = Slurp("day.mw4");
     CFileLock otherWriter;
     ASSERT_TRUE(otherWriter.Acquire((m_dir / "day.mw4").string()).Ok());
-    const CCliRun run = Run("add day.mw4 0 46");
+    const CCliRun run = Run("add day.mw4 0 46", "MEALWISE_LOCK_WAIT_MS=100");
     EXPECT_EQ(run.nStatus, 1);
     EXPECT_EQ(run.strErr, "mealwise-cli add: day.mw4 is busy: another program is saving it. Try "
                           "again in a moment.\n");
@@ -174,3 +174,44 @@ TEST_F(CliWrites, InPlaceOnlyWithTheOption) {
 }
 
 } // namespace
+
+// Another user (nobody, through setpriv) plants links; the user's own files stay as they were.
+TEST_F(CliWrites, LinksOfAnotherUserAreNotFollowed) {
+    if (geteuid() != 0)
+        GTEST_SKIP() << "a second user needs root to act as one (setpriv to nobody)";
+    const auto asNobody = [this](const std::string& command) {
+        return Shell("setpriv --reuid=65534 --regid=65534 --clear-groups " + command).nStatus;
+    };
+    Write("bashrc", "the user's");
+    ASSERT_EQ(Run("add day.mw4 0 0").nStatus, 0);
+    fs::create_directory(m_dir / "shared");
+    chmod((m_dir / "shared").c_str(), 01777);
+    ASSERT_EQ(asNobody("ln -s ../bashrc shared/report.pdf"), 0);
+    fs::create_directory(m_dir / "private");
+    chmod((m_dir / "private").c_str(), 0700);
+    fs::create_directory(m_dir / "nobodys");
+    ASSERT_EQ(chown((m_dir / "nobodys").c_str(), NOBODY, NOBODY), 0);
+    ASSERT_EQ(asNobody("ln -s ../private/planted.mw4 nobodys/day.mw4"), 0);
+
+    const CCliRun print = Run("print day.mw4 -o shared/report.pdf");
+    EXPECT_EQ(print.nStatus, 1);
+    EXPECT_EQ(print.strErr, "mealwise-cli print: refused to follow the link shared/report.pdf, "
+                            "owned by another user, in a shared folder\n");
+    EXPECT_EQ(Slurp("bashrc"), "the user's");
+    const CCliRun add = Run("add nobodys/day.mw4 0 0");
+    EXPECT_EQ(add.nStatus, 1);
+    EXPECT_EQ(add.strErr, "mealwise-cli add: refused to create a file through the link "
+                          "nobodys/day.mw4, owned by another user\n");
+    EXPECT_TRUE(fs::is_empty(m_dir / "private"));
+}
+
+// A loop of links is named as one, for reading and for writing alike.
+TEST_F(CliWrites, LinkLoopHasItsOwnMessage) {
+    fs::create_symlink("loop.mw4", m_dir / "loop.mw4");
+    const CCliRun add = Run("add loop.mw4 0 0");
+    EXPECT_EQ(add.nStatus, 1);
+    EXPECT_EQ(add.strErr, "mealwise-cli add: loop.mw4 is a loop of symbolic links.\n");
+    const CCliRun show = Run("show loop.mw4");
+    EXPECT_EQ(show.nStatus, 1);
+    EXPECT_EQ(show.strErr, "mealwise-cli show: loop.mw4 is a loop of symbolic links.\n");
+}

@@ -110,7 +110,7 @@ TEST_F(DiaryCli, RangeListsEveryDateAndAveragesThePresentOnes) {
     const CCliRun csv = Run("report --from 2026-12-29 --to 2027-01-02 --csv");
     ASSERT_EQ(csv.nStatus, 0) << csv.strErr;
     const std::vector<std::string> lines = SplitLines(csv.strOut);
-    ASSERT_EQ(lines.size(), 9u) << csv.strOut;
+    ASSERT_EQ(lines.size(), 10u) << csv.strOut;
     EXPECT_EQ(lines[1], "2026-12-29,missing");
     EXPECT_EQ(lines[2].rfind("2026-12-30,100,154,", 0), 0u) << lines[2];
     EXPECT_EQ(lines[3].rfind("2026-12-31,0,0,", 0), 0u) << lines[3];
@@ -118,6 +118,8 @@ TEST_F(DiaryCli, RangeListsEveryDateAndAveragesThePresentOnes) {
     EXPECT_EQ(lines[5], "2027-01-02,missing");
     // (154 + 0 + 463) / 3: the empty day counts, the missing ones do not.
     EXPECT_EQ(lines[6].rfind("average,133.3,205.7,", 0), 0u) << lines[6];
+    // The range crosses a year, so the missing days are named with theirs.
+    EXPECT_EQ(lines[9], "# 3 of 5 days; no entries on 2026-12-29, 2027-01-02");
 
     const CCliRun json = Run("report --from 2026-12-29 --to 2026-12-30 --json");
     EXPECT_EQ(json.strOut.rfind("{\"days\":[{\"day\":\"2026-12-29\",\"missing\":true},"
@@ -125,15 +127,19 @@ TEST_F(DiaryCli, RangeListsEveryDateAndAveragesThePresentOnes) {
                                 0),
               0u)
         << json.strOut;
+    EXPECT_NE(json.strOut.find("],\"missing\":[\"2026-12-29\"],\"average\":"),
+              std::string::npos)
+        << json.strOut;
     const CCliRun text = Run("report 2026-12-29 2026-12-30");
     EXPECT_EQ(text.strOut.rfind("2026-12-29: missing\n2026-12-30: weight=100 ", 0), 0u)
         << text.strOut;
+    EXPECT_TRUE(text.strOut.ends_with("\n1 of 2 days; no entries on 12-29\n")) << text.strOut;
 }
 
 TEST_F(DiaryCli, RangeWithoutAnyDayHasNoSummary) {
     const CCliRun run = Run("report --last 3 --csv -o none.pdf");
     EXPECT_EQ(run.nStatus, 1);
-    EXPECT_EQ(SplitLines(run.strOut).size(), 4u) << run.strOut;
+    EXPECT_EQ(SplitLines(run.strOut).size(), 5u) << run.strOut;
     EXPECT_EQ(run.strOut.find("average"), std::string::npos);
     EXPECT_FALSE(fs::exists(m_dir / "none.pdf"));
 }

@@ -59,7 +59,6 @@ protected:
         }
         return lines;
     }
-
 };
 
 // What a line must be, in the order the lines must come.
@@ -90,7 +89,8 @@ std::vector<CExpectedLine> ExpectedAnalysis(const CPlnDoc& doc) {
             // The first words of the name, after its "*" or "-", and its values at the row's end.
             const std::string name = GetFoodName(entry.m_nFood);
             const std::string start = name.substr(name.find(';') + 1, 12);
-            const std::string values = Join(Numbers(GetFoodNutrients(entry.m_nFood, entry.m_nGrams)));
+            const std::string values =
+                Join(Numbers(GetFoodNutrients(entry.m_nFood, entry.m_nGrams)));
             expected.push_back({start + " ..." + values, [start, values](const std::string& line) {
                                     return line.find(start) != std::string::npos &&
                                            line.find(start) <= 2 && EndsWith(line, values);
@@ -132,7 +132,8 @@ TEST_F(PrintCli, A4PagesGoToStandardOutputWholeAndInOrder) {
     const CCliRun run = Run("print day.mw4 -o - --paper a4 > a4.pdf");
     ASSERT_EQ(run.nStatus, 0) << run.strErr;
     EXPECT_EQ(run.strErr, "");
-    EXPECT_NE(Shell("pdfinfo a4.pdf").strOut.find("Page size:       595 x 842 pts (A4)"), std::string::npos);
+    EXPECT_NE(Shell("pdfinfo a4.pdf").strOut.find("Page size:       595 x 842 pts (A4)"),
+              std::string::npos);
     const std::vector<std::string> lines = PdfLines("a4.pdf");
     size_t at = 0;
     for (const CExpectedLine& expected : ExpectedAnalysis(LoadDay("day.mw4"))) {
@@ -152,6 +153,23 @@ TEST_F(PrintCli, DayFromStandardInputIsTitledWithADash) {
     ASSERT_EQ(run.nStatus, 0) << run.strErr;
     EXPECT_EQ(run.strOut, "1 page of the analysis of - in day.pdf\n");
     EXPECT_EQ(PdfLines("day.pdf").front(), "Mealwise NUTRITIONAL ANALYSIS File name: -");
+}
+
+// The details page labels the day's name as the analysis does: a diary day by its date.
+TEST_F(PrintCli, DetailsPageNamesADiaryDayByItsDate) {
+    ASSERT_EQ(Run("add 2026-12-29 0 46 100").nStatus, 0);
+    const CCliRun run = Run("print 2026-12-29 --details -o day.pdf");
+    ASSERT_EQ(run.nStatus, 0) << run.strErr;
+    const std::vector<std::string> lines = PdfLines("day.pdf");
+    const auto containing = [&lines](const std::string& text) {
+        return std::count_if(lines.begin(), lines.end(), [&text](const std::string& line) {
+            return line.find(text) != std::string::npos;
+        });
+    };
+    const auto dated = containing("Date: Tuesday, 29 December 2026");
+    const auto named = containing("File name:");
+    EXPECT_EQ(dated + named, 2) << "the analysis and the details page each name the day once";
+    EXPECT_EQ(named, 0);
 }
 
 struct CNutrientCase {

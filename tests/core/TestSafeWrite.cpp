@@ -162,15 +162,29 @@ TEST_F(SafeWrite, StaleLeftoversAreRemovedByTheNextWrite) {
     const std::string running = prefix + std::to_string(getppid()) + "-bbbbbb";
     const std::string otherHost = ".mealwise-elsewhere-12-cccccc";
     const std::string oldOtherHost = ".mealwise-elsewhere-13-dddddd";
-    const std::string oldPlainName = ".mealwise-Xy12Zq";
-    for (const std::string& name : {dead, running, otherHost, oldOtherHost, oldPlainName})
-        WriteText(m_strFolder + "/" + name, "part of a day");
+    // The user's own files that merely start like a temporary name, however old.
+    const std::vector<std::string> users{".mealwise-notes", ".mealwise-backup-of-january.mw4",
+                                         ".mealwise-Xy12Zq", prefix + "12-abc",
+                                         prefix + "012-abcdef", prefix + "12-abcdef.mw4",
+                                         ".mealwise--12-abcdef"};
     const auto twoDaysAgo = fs::file_time_type::clock::now() - std::chrono::hours(48);
+    for (const std::string& name : users) {
+        WriteText(m_strFolder + "/" + name, "the user's");
+        fs::last_write_time(m_strFolder + "/" + name, twoDaysAgo);
+    }
+    for (const std::string& name : {dead, running, otherHost, oldOtherHost})
+        WriteText(m_strFolder + "/" + name, "part of a day");
     fs::last_write_time(m_strFolder + "/" + oldOtherHost, twoDaysAgo);
-    fs::last_write_time(m_strFolder + "/" + oldPlainName, twoDaysAgo);
+    // Only the folder being written to is cleaned.
+    fs::create_directory(m_strFolder + "/sub");
+    WriteText(m_strFolder + "/sub/" + dead, "part of a day");
 
     ASSERT_TRUE(WriteWholeFile(m_strFile, BytesOf("day")).Ok());
-    EXPECT_EQ(Names(), (std::vector<std::string>{otherHost, running, "list.txt"}));
+    std::vector<std::string> kept = users;
+    kept.insert(kept.end(), {otherHost, running, "list.txt", "sub"});
+    std::sort(kept.begin(), kept.end());
+    EXPECT_EQ(Names(), kept);
+    EXPECT_TRUE(fs::exists(m_strFolder + "/sub/" + dead));
 }
 
 TEST_F(SafeWrite, TemporaryFileNamesTheWritingProcess) {
@@ -246,9 +260,8 @@ TEST_F(SafeWrite, WaiterLocksTheFileThatReplacedTheOneItWaitedFor) {
     first.Release();
     const std::unique_ptr<CFileLock> second = waiting.get();
     ASSERT_TRUE(second->IsHeld());
-    const int probe = open(m_strFile.c_str(), O_RDONLY);
-    EXPECT_NE(flock(probe, LOCK_EX | LOCK_NB), 0) << "the new file is not the locked one";
-    close(probe);
+    EXPECT_FALSE(CFileLock().Acquire(m_strFile, SHORT_WAIT).Ok())
+        << "the new file is not the locked one";
 }
 
 TEST_F(SafeWrite, LockedReadModifyWriteLosesNothingBetweenProcesses) {
@@ -280,4 +293,154 @@ TEST_F(SafeWrite, LockedReadModifyWriteLosesNothingBetweenProcesses) {
     const std::string text = ReadText(m_strFile);
     EXPECT_EQ(std::count(text.begin(), text.end(), '\n'), 2 * ROUNDS);
     EXPECT_EQ(Names(), std::vector<std::string>{"list.txt"});
+}
+
+TEST_F(SafeWrite, MissingFileIsLockedThroughAPrivateLockFileThatGoesAway) {
+    CFileLock held;
+    ASSERT_TRUE(held.Acquire(m_strFile).Ok());
+    ASSERT_TRUE(held.IsHeld());
+    struct stat st {};
+    ASSERT_EQ(lstat((m_strFolder + "/.list.txt.lock").c_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & 07777, 0600u);
+    EXPECT_EQ(CFileLock().Acquire(m_strFile, SHORT_WAIT).eError, EWriteError::Busy);
+    ASSERT_TRUE(WriteWholeFile(m_strFile, BytesOf("new")).Ok());
+    held.Release();
+    EXPECT_EQ(Names(), std::vector<std::string>{"list.txt"});
+    // Now the file itself is locked.
+    ASSERT_TRUE(held.Acquire(m_strFile).Ok());
+    EXPECT_EQ(CFileLock().Acquire(m_strFile, SHORT_WAIT).eError, EWriteError::Busy);
+    EXPECT_EQ(Names(), std::vector<std::string>{"list.txt"});
+}
+
+TEST_F(SafeWrite, LockWaitIsASetting) {
+    const auto waitFor = [](const char* value) {
+        if (value)
+            setenv("MEALWISE_LOCK_WAIT_MS", value, 1);
+        else
+            unsetenv("MEALWISE_LOCK_WAIT_MS");
+        const auto wait = FileLockWait();
+        unsetenv("MEALWISE_LOCK_WAIT_MS");
+        return wait.count();
+    };
+    EXPECT_EQ(waitFor(nullptr), 10000);
+    EXPECT_EQ(waitFor("250"), 250);
+    EXPECT_EQ(waitFor("0"), 0);
+    for (const char* bad : {"", "-5", "12ms", "99999999999"})
+        EXPECT_EQ(waitFor(bad), 10000) << bad;
+}
+
+// A reader of the file (here another user, when the test runs as root) holds every lock a
+// reader can take; the writer's lock is still free.
+TEST_F(SafeWrite, ReaderCannotBlockAWriter) {
+    WriteText(m_strFile, "old");
+    chmod(m_strFile.c_str(), 0644);
+    int ready[2];
+    int done[2];
+    ASSERT_EQ(pipe(ready), 0);
+    ASSERT_EQ(pipe(done), 0);
+    const pid_t reader = fork();
+    if (reader == 0) {
+        close(done[1]);
+        if (geteuid() == 0 && (setgid(NOBODY) != 0 || setuid(NOBODY) != 0))
+            _exit(2);
+        const int fd = open(m_strFile.c_str(), O_RDONLY);
+        struct flock range {};
+        range.l_type = F_WRLCK;
+        const bool writeLockRefused = fcntl(fd, F_OFD_SETLK, &range) != 0 && errno == EBADF;
+        const char answer = flock(fd, LOCK_EX | LOCK_NB) == 0 && writeLockRefused ? 'y' : 'n';
+        (void)!write(ready[1], &answer, 1);
+        char wait = 0;
+        (void)!read(done[0], &wait, 1);
+        _exit(0);
+    }
+    close(done[0]);
+    close(ready[1]);
+    char answer = 0;
+    ASSERT_EQ(read(ready[0], &answer, 1), 1);
+    EXPECT_EQ(answer, 'y');
+    EXPECT_TRUE(ReplaceFileChecked(m_strFile, BytesOf("new"), std::nullopt).Ok());
+    close(done[1]);
+    close(ready[0]);
+    waitpid(reader, nullptr, 0);
+    EXPECT_EQ(ReadText(m_strFile), "new");
+}
+
+struct CLinkCase {
+    const char* pszName;
+    mode_t nFolderMode;
+    uid_t nFolderOwner;
+    uid_t nLinkOwner;
+    bool bDangling;
+    bool bFollowed;
+};
+
+void PrintTo(const CLinkCase& c, std::ostream* out) {
+    *out << c.pszName;
+}
+
+class SafeWriteLinks : public SafeWrite, public testing::WithParamInterface<CLinkCase> {};
+
+// The writer is root, the other user nobody: links are followed as the kernel follows them in
+// sticky folders everyone may write, and no other user's dangling link creates a file.
+TEST_P(SafeWriteLinks, AreFollowedOnlyWhereTheKernelWould) {
+    if (geteuid() != 0)
+        GTEST_SKIP() << "only root can plant a link owned by another user";
+    const CLinkCase& c = GetParam();
+    const std::string shared = m_strFolder + "/shared";
+    const std::string privateFolder = m_strFolder + "/private";
+    fs::create_directory(shared);
+    fs::create_directory(privateFolder);
+    ASSERT_EQ(chown(shared.c_str(), c.nFolderOwner, c.nFolderOwner), 0);
+    ASSERT_EQ(chmod(shared.c_str(), c.nFolderMode), 0);
+    const std::string victim = privateFolder + "/.bashrc";
+    if (!c.bDangling)
+        WriteText(victim, "the victim's");
+    const std::string link = shared + "/report.pdf";
+    fs::create_symlink(victim, link);
+    ASSERT_EQ(lchown(link.c_str(), c.nLinkOwner, c.nLinkOwner), 0);
+
+    const CWriteResult written = WriteWholeFile(link, BytesOf("pdf"));
+    const CWriteResult checked = ReplaceFileChecked(link, BytesOf("pdf"), std::nullopt);
+    EXPECT_TRUE(fs::is_symlink(link));
+    if (c.bFollowed) {
+        EXPECT_TRUE(written.Ok());
+        EXPECT_TRUE(checked.Ok());
+        EXPECT_EQ(ReadText(victim), "pdf");
+        return;
+    }
+    const EWriteError refusal =
+        c.bDangling && (c.nFolderMode & S_ISVTX) == 0 ? EWriteError::ForeignDanglingLink
+                                                      : EWriteError::ForeignLink;
+    EXPECT_EQ(written.eError, refusal);
+    EXPECT_EQ(written.strPath, link);
+    EXPECT_EQ(checked.eError, refusal);
+    EXPECT_EQ(CFileLock().Acquire(link).eError, refusal);
+    if (!c.bDangling) {
+        EXPECT_EQ(ReadText(victim), "the victim's");
+    }
+    std::vector<std::string> left;
+    for (const auto& entry : fs::directory_iterator(privateFolder))
+        left.push_back(entry.path().filename().string());
+    EXPECT_EQ(left, c.bDangling ? std::vector<std::string>{} : std::vector<std::string>{".bashrc"});
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, SafeWriteLinks,
+    testing::Values(CLinkCase{"OtherUsersLinkInStickyFolder", 01777, 0, NOBODY, false, false},
+                    CLinkCase{"OtherUsersDanglingLinkInStickyFolder", 01777, 0, NOBODY, true, false},
+                    CLinkCase{"OwnLinkInStickyFolder", 01777, NOBODY, 0, true, true},
+                    CLinkCase{"FolderOwnersLinkInStickyFolder", 01777, NOBODY, NOBODY, false, true},
+                    CLinkCase{"OtherUsersLinkInOpenFolderWithoutStickyBit", 0777, 0, NOBODY, false,
+                              true},
+                    CLinkCase{"OtherUsersLinkInPrivateFolder", 0755, 0, NOBODY, false, true},
+                    CLinkCase{"OtherUsersDanglingLinkInPrivateFolder", 0755, 0, NOBODY, true, false}),
+    [](const testing::TestParamInfo<CLinkCase>& info) { return info.param.pszName; });
+
+TEST_F(SafeWrite, LinkLoopIsRefusedWithItsOwnError) {
+    fs::create_symlink("b", m_strFolder + "/a");
+    fs::create_symlink("a", m_strFolder + "/b");
+    const CWriteResult written = WriteWholeFile(m_strFolder + "/a", BytesOf("day"));
+    EXPECT_EQ(written.eError, EWriteError::System);
+    EXPECT_EQ(written.nErrno, ELOOP);
+    EXPECT_EQ(CFileLock().Acquire(m_strFolder + "/a").nErrno, ELOOP);
 }

@@ -98,15 +98,17 @@ bool CChildFrame::SaveAs() {
 // A diary day's folder is made by its first save.
 bool CChildFrame::SaveTo(const QString& path, std::optional<CFileStamp> expected) {
     std::string message;
-    if (DiaryDateOfPath(QFile::encodeName(path).toStdString()) && !MakeDiaryFolder(message)) {
+    const bool isDiaryDay = DiaryDateOfPath(QFile::encodeName(path).toStdString()).has_value();
+    if (isDiaryDay && !MakeDiaryFolder(message)) {
         CMessageBox::Show(this, FromUtf8(message));
         return false;
     }
     CWriteOptions options;
+    options.bPrivate = isDiaryDay;
     CDayFileResult result;
     for (;;) {
         {
-            // Another writer may hold the day for up to FILE_LOCK_WAIT.
+            // Another writer may hold the day for up to FileLockWait().
             const CWaitCursor waiting;
             result = SaveDayFileChecked(QFile::encodeName(path).toStdString(), *m_pDoc, expected,
                                         options);

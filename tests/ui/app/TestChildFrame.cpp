@@ -14,6 +14,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QProcess>
+#include <QScopeGuard>
 
 #include <sys/stat.h>
 #include <unistd.h>
@@ -278,8 +279,10 @@ void TestChildFrame::UnsafeFolderIsWrittenInPlaceOnlyOnTheUsersWord() {
     QVERIFY(!ActiveDay().GetDocument().IsModified());
 }
 
-// Save waits for the other writer's lock as long as FILE_LOCK_WAIT and then gives up.
+// Save waits for the other writer's lock as long as the lock wait and then gives up.
 void TestChildFrame::DayHeldByAnotherWriterIsBusy() {
+    qputenv("MEALWISE_LOCK_WAIT_MS", "100");
+    const auto restoreWait = qScopeGuard([] { qunsetenv("MEALWISE_LOCK_WAIT_MS"); });
     const QString path = TestPath(QStringLiteral("held.mw4"));
     QFile::remove(path);
     EatExampleDay(ActiveDay());
