@@ -1,7 +1,7 @@
 # bash completion for mealwise-cli and mealwise
 _mealwise_cli() {
     local cur=${COMP_WORDS[COMP_CWORD]} prev=${COMP_WORDS[COMP_CWORD-1]}
-    local subcommands="food group search find usda show add menu intake weight print rank personal report help"
+    local subcommands="food group search find usda show add menu intake weight print rank personal report export import help"
     local sub="" word
     for word in "${COMP_WORDS[@]:1:COMP_CWORD-1}"; do
         case $word in -*) ;; *) sub=$word; break ;; esac
@@ -21,8 +21,12 @@ _mealwise_cli() {
         rank) options+=" --per --top" ;;
         personal) options+=" --servings" ;;
         report) options+=" -o --output --paper --csv --from --to --last --details" ;;
+        export) options+=" -o --output --from --to --last --format --energy" ;;
+        import) options+=" --dry-run --replace --add --skip" ;;
     esac
     case $prev in
+        --format) COMPREPLY=($(compgen -W "entries days json" -- "$cur")); return ;;
+        --energy) COMPREPLY=($(compgen -W "kcal kj" -- "$cur")); return ;;
         --paper) COMPREPLY=($(compgen -W "letter a4" -- "$cur")); return ;;
         --per) COMPREPLY=($(compgen -W "100g 100kcal portion" -- "$cur")); return ;;
         --source) COMPREPLY=($(compgen -W "all builtin personal usda" -- "$cur")); return ;;
@@ -33,6 +37,8 @@ _mealwise_cli() {
     esac
     if [[ $cur == -* ]]; then
         COMPREPLY=($(compgen -W "$options" -- "$cur"))
+    elif [[ $sub == import ]]; then
+        COMPREPLY=($(compgen -f -X '!*.@(json|csv)' -- "$cur") $(compgen -d -- "$cur"))
     elif [[ $sub == @(show|add|menu|print|report) ]]; then
         COMPREPLY=($(compgen -W "today yesterday" -- "$cur") $(compgen -f -X '!*.mw4' -- "$cur") $(compgen -d -- "$cur"))
     fi

@@ -20,6 +20,8 @@ void RunPrintCommand(const CCommandLine& line, std::ostream& out);
 void RunPersonalCommand(const CCommandLine& line, std::ostream& out);
 void RunRankCommand(const CCommandLine& line, std::ostream& out);
 void RunReportCommand(const CCommandLine& line, std::ostream& out);
+void RunExportCommand(const CCommandLine& line, std::ostream& out);
+void RunImportCommand(const CCommandLine& line, std::ostream& out);
 void RunFindCommand(const CCommandLine& line, std::ostream& out);
 void RunUsdaCommand(const CCommandLine& line, std::ostream& out);
 

@@ -1,6 +1,6 @@
 #include "cli/CommandLine.h"
 #include "cli/Commands.h"
-#include "cli/CsvWriter.h"
+#include "exchange/CsvWriter.h"
 #include "cli/DayArgument.h"
 #include "cli/DayJson.h"
 #include "cli/DetailOutput.h"

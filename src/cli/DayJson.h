@@ -1,6 +1,6 @@
 #pragma once
 
-#include "cli/JsonWriter.h"
+#include "exchange/JsonWriter.h"
 #include "core/PlnDoc.h"
 
 // The object `show --json` writes for a day: every meal with its entries and totals, then the

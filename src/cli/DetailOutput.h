@@ -1,8 +1,9 @@
 #pragma once
 
-#include "cli/CsvWriter.h"
-#include "cli/JsonWriter.h"
 #include "core/NutrientDetails.h"
+#include "exchange/CsvWriter.h"
+#include "exchange/DetailCells.h"
+#include "exchange/JsonWriter.h"
 
 #include <ostream>
 #include <string>
@@ -18,9 +19,6 @@ std::string DetailText(const CNutrientDetails& details);
 // The same of a total, with "at least" where some entries lacked the value.
 std::string DetailTotalsText(const CDetailTotals& totals);
 
-// The CSV header fields of the values (their keys) and a row's cells, empty where unknown.
-void WriteDetailCsvHeader(CCsvWriter& csv);
-void WriteDetailCsvCells(CCsvWriter& csv, const CNutrientDetails& details);
 // A total's cells: its sums, empty where no entry knew the value, then the keys that some entries
 // lacked, separated by spaces.
 void WriteDetailTotalsCsvCells(CCsvWriter& csv, const CDetailTotals& totals);

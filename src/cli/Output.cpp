@@ -3,25 +3,6 @@
 #include "core/NumberText.h"
 #include "core/Strings.h"
 
-std::string PrintableText(std::string_view text) {
-    static constexpr std::string_view REPLACEMENT = "\xEF\xBF\xBD";
-    std::string out;
-    out.reserve(text.size());
-    for (size_t i = 0; i < text.size(); ++i) {
-        const auto byte = static_cast<unsigned char>(text[i]);
-        const bool c1 = byte == 0xC2 && i + 1 < text.size() &&
-                        static_cast<unsigned char>(text[i + 1]) >= 0x80 &&
-                        static_cast<unsigned char>(text[i + 1]) <= 0x9F;
-        if (byte < 0x20 || byte == 0x7F || c1) {
-            out += REPLACEMENT;
-            i += c1 ? 1 : 0;
-        } else {
-            out += text[i];
-        }
-    }
-    return out;
-}
-
 void WriteNutrientArray(CJsonWriter& json, const CNutrients& nutrients) {
     json.BeginArray();
     for (int i = 0; i < NUTRIENT_COUNT; ++i)

@@ -1,15 +1,12 @@
 #pragma once
 
-#include "cli/JsonWriter.h"
 #include "core/Foods.h"
 #include "core/Nutrients.h"
+#include "exchange/JsonWriter.h"
+#include "exchange/TextCells.h"
 
 #include <string>
 #include <string_view>
-
-// Text for a terminal or a spreadsheet: control characters (C0, DEL and C1) become U+FFFD, so
-// a name from the personal list cannot move the cursor, change colours or end a CSV field.
-std::string PrintableText(std::string_view text);
 
 void WriteNutrientArray(CJsonWriter& json, const CNutrients& nutrients);
 // "totals": [...], followed by "saturated": ["energy", ...] naming the totals that passed the

@@ -4,7 +4,7 @@
 #include "cli/Commands.h"
 #include "cli/DayArgument.h"
 #include "cli/FileOutput.h"
-#include "cli/JsonWriter.h"
+#include "exchange/JsonWriter.h"
 #include "cli/OffscreenGui.h"
 #include "cli/PdfOutput.h"
 #include "core/FoodDetails.h"

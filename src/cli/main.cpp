@@ -4,6 +4,8 @@
 #include "core/PersonalFoodFile.h"
 #include "core/Strings.h"
 #include "settings/PersonalFoodPath.h"
+#include "settings/ProfileStore.h"
+#include "settings/ProgramState.h"
 
 #include <iostream>
 
@@ -20,6 +22,9 @@ const CDeclaredOption CSV{{"--csv"}, "", "Writes comma-separated values for a sp
 const CDeclaredOption PAPER{{"--paper"}, "SIZE", "letter (the default) or a4."};
 const CDeclaredOption DETAILS{
     {"--details"}, "", "Adds fibre, sodium, vitamins, minerals and the other detail values."};
+// The unit of the energies a subcommand shows, over the profile's choice.
+const CDeclaredOption ENERGY{
+    {"--energy"}, "UNIT", "kcal or kj: the unit energies are shown in; the profile's without it."};
 const CDeclaredOption IN_PLACE{
     {"--in-place"}, "", "Writes over the day directly where its folder takes no new file."};
 
@@ -217,6 +222,43 @@ const CSubcommand SUBCOMMANDS[] = {
      "Each prints the food number it wrote; other lines stay byte for byte.",
      {{{"--servings"}, "N", "The servings a recipe makes; 1 without it."}, JSON},
      RunPersonalCommand},
+    {"export",
+     "",
+     "Writes the diary's days (every day file, or those of --from/--to or --last) as\n"
+     "JSON (the default) or CSV, to standard output or to -o FILE. --format json:\n"
+     "{version: 1, days [date, entries [meal, food, name, grams], totals], personal\n"
+     "[the personal list's lines], body [the body log's lines]}, which import reads\n"
+     "back whole. --format entries: one row per eaten entry (date, meal, food, name,\n"
+     "grams, weight, energy, protein, carbohydrate, fat and the detail keys).\n"
+     "--format days: one row per day with its totals. With kJ the energy column is\n"
+     "energy_kj. A day that cannot be read is named on standard error and left out,\n"
+     "and the status is then 1.",
+     {{{"--from"}, "DATE", "The first diary day of the range."},
+      {{"--to"}, "DATE", "The last diary day of the range."},
+      {{"--last"}, "N", "The N diary days ending today."},
+      {{"--format"}, "FORMAT", "entries, days or json (the default)."},
+      {{"-o", "--output"}, "FILE", "Where the export goes; - or none for standard output."},
+      ENERGY},
+     RunExportCommand},
+    {"import",
+     "FILE",
+     "Reads what export writes, or a CSV of another tracker whose header names its\n"
+     "columns in any order and case: date, meal, food or name, grams or amount, and\n"
+     "optionally energy (or energy_kj), protein, carbohydrate and fat. A row's food is\n"
+     "its number or its exact name, with or without the bracketed portion; its meal\n"
+     "0 to 5, a meal's name, or breakfast, lunch, dinner or snack. A food that is not\n"
+     "known becomes a personal food from the row's values; a row without them is not\n"
+     "imported. Prints what would change, then writes it: days new, days that would\n"
+     "change, personal foods to add and rows not imported with the reason. When a day\n"
+     "holds other entries --add appends to it, --replace replaces it and --skip\n"
+     "keeps it; without one of them nothing is written and the status is 1.\n"
+     "JSON keys: days_new, days_changed, foods_added, rows_skipped [row, why].",
+     {{{"--dry-run"}, "", "Prints what would change and writes nothing."},
+      {{"--replace"}, "", "Replaces the days that hold other entries."},
+      {{"--add"}, "", "Adds the rows to the days that hold other entries."},
+      {{"--skip"}, "", "Leaves the days that hold other entries as they are."},
+      JSON},
+     RunImportCommand},
 };
 
 // "show FILE.mw4 [--json] [--csv]": the options as the table declares them.
@@ -256,6 +298,17 @@ const CSubcommand* Find(const std::string& name) {
     return nullptr;
 }
 
+// The energy unit of the run: --energy, else "Options" "Kilojoules" of the profile.
+void SetEnergyUnit(const CCommandLine& line) {
+    ProgramState().LoadEnergyUnit(Profile());
+    const std::optional<std::string> unit = line.Value("--energy");
+    if (!unit)
+        return;
+    if (*unit != "kcal" && *unit != "kj")
+        throw CUsageError("--energy takes kcal or kj, not " + *unit);
+    ProgramState().SetEnergyUnit(*unit == "kj" ? EEnergyUnit::Kilojoules : EEnergyUnit::Calories);
+}
+
 void PrintHelp(const CSubcommand& sub) {
     std::vector<CDeclaredOption> options = sub.options;
     options.push_back(HelpOption());
@@ -273,7 +326,9 @@ int Run(const CSubcommand& sub, const std::vector<std::string>& args) {
         return 0;
     }
     try {
-        sub.pRun(CCommandLine(std::move(parsed)), std::cout);
+        const CCommandLine line(std::move(parsed));
+        SetEnergyUnit(line);
+        sub.pRun(line, std::cout);
         return 0;
     } catch (const CUsageError& error) {
         std::cerr << "mealwise-cli " << sub.pszName << ": " << error.what() << "\n"

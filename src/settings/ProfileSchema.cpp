@@ -31,6 +31,9 @@ constexpr CProfileIntKey INT_KEYS[] = {
     {I::MenuCalories, OPTIONS, "Wiz calories", 0}, // a random target
     {I::HighContrastText, OPTIONS, "High contrast text", 0},
     {I::StartWithToday, OPTIONS, "Start with Today", 0},
+    // 1 saves a diary day with changes when its window moves to another date, closes or the
+    // program ends; 0 asks, as for any other day.
+    {I::SaveDiaryDaysAutomatically, OPTIONS, "Save Diary Days Automatically", 1},
     {I::WeightsInKilograms, OPTIONS, "Weights in Kilograms", 0}, // pounds
     {I::MouseLeftMode, MOUSE_OPTION, "Left", 1},                 // serving portion
     {I::MouseRightMode, MOUSE_OPTION, "Right", 2},               // ounce
@@ -52,6 +55,7 @@ constexpr CProfileIntKey INT_KEYS[] = {
     {I::CaloricNeedCondition, CALORIC_NEED, "Sex", CONDITION_MALE},
     {I::FavouriteActivity, CALORIC_EXPENDITURE, "Favorite Activity", SETTING_ABSENT},
     {I::CurrentWeight, CALORIC_EXPENDITURE, "Current Weight", SETTING_ABSENT},
+    {I::Kilojoules, OPTIONS, "Kilojoules", 0}, // energies shown in Calories
 };
 
 constexpr CProfileStringKey STRING_KEYS[] = {

@@ -12,6 +12,7 @@ enum class EProfileInt {
     MenuCalories,
     HighContrastText,
     StartWithToday,
+    SaveDiaryDaysAutomatically,
     WeightsInKilograms,
     MouseLeftMode,
     MouseRightMode,
@@ -30,6 +31,7 @@ enum class EProfileInt {
     CaloricNeedCondition,
     FavouriteActivity,
     CurrentWeight,
+    Kilojoules,
     Count
 };
 

@@ -34,6 +34,15 @@ bool CProgramState::SaveHighContrastText(CProfileStore& store) const {
     return store.Set(EProfileInt::HighContrastText, m_bHighContrastText);
 }
 
+void CProgramState::LoadEnergyUnit(const CProfileStore& store) {
+    m_eEnergyUnit = store.Get(EProfileInt::Kilojoules) == 1 ? EEnergyUnit::Kilojoules
+                                                            : EEnergyUnit::Calories;
+}
+
+bool CProgramState::SaveEnergyUnit(CProfileStore& store) const {
+    return store.Set(EProfileInt::Kilojoules, m_eEnergyUnit == EEnergyUnit::Kilojoules);
+}
+
 int16_t CProgramState::GetMouseButtonMode(int button) const {
     return IsButton(button) ? m_nMouseButtonMode[button] : 0;
 }

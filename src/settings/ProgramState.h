@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/Energy.h"
 #include "core/Nutrients.h"
 #include "settings/ProfileSchema.h"
 
@@ -33,6 +34,14 @@ public:
     void LoadHighContrastText(const CProfileStore& store);
     bool SaveHighContrastText(CProfileStore& store) const;
 
+    // The unit every energy is shown and written in for a person; all arithmetic stays in
+    // Calories.
+    EEnergyUnit GetEnergyUnit() const { return m_eEnergyUnit; }
+    void SetEnergyUnit(EEnergyUnit unit) { m_eEnergyUnit = unit; }
+    // "Options" "Kilojoules", 1 for kJ, Calories when absent.
+    void LoadEnergyUnit(const CProfileStore& store);
+    bool SaveEnergyUnit(CProfileStore& store) const;
+
     // Energy of the day view's current meal entry, -1 for none.
     int32_t GetCurrentEnergy() const { return m_nCurrentEnergy; }
     void SetCurrentEnergy(int32_t energy) { m_nCurrentEnergy = energy; }
@@ -56,6 +65,7 @@ private:
     uint16_t m_nFatWarningLevel = 0;
     int16_t m_nMenuCalorieOption = 0;
     bool m_bHighContrastText = false;
+    EEnergyUnit m_eEnergyUnit = EEnergyUnit::Calories;
     int32_t m_nCurrentEnergy = 0;
     int16_t m_nMouseButtonMode[MOUSE_BUTTON_COUNT] = {};
     bool m_bPrintNutrient[NUTRIENT_COUNT] = {};

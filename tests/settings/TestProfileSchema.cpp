@@ -51,6 +51,8 @@ TEST_F(ProfileSchemaTest, IntegerKeysReadTheirDefaultAndWriteTheirLine) {
         {EProfileInt::MenuCalories, 0, "[Options]\nWiz calories=7\n"},
         {EProfileInt::HighContrastText, 0, "[Options]\nHigh contrast text=7\n"},
         {EProfileInt::StartWithToday, 0, "[Options]\nStart with Today=7\n"},
+        {EProfileInt::SaveDiaryDaysAutomatically, 1,
+         "[Options]\nSave Diary Days Automatically=7\n"},
         {EProfileInt::WeightsInKilograms, 0, "[Options]\nWeights in Kilograms=7\n"},
         {EProfileInt::MouseLeftMode, 1, "[Mouse Option]\nLeft=7\n"},
         {EProfileInt::MouseRightMode, 2, "[Mouse Option]\nRight=7\n"},
@@ -69,6 +71,7 @@ TEST_F(ProfileSchemaTest, IntegerKeysReadTheirDefaultAndWriteTheirLine) {
         {EProfileInt::CaloricNeedCondition, 0, "[Caloric Need]\nSex=7\n"},
         {EProfileInt::FavouriteActivity, -1, "[CalExp]\nFavorite Activity=7\n"},
         {EProfileInt::CurrentWeight, -1, "[CalExp]\nCurrent Weight=7\n"},
+        {EProfileInt::Kilojoules, 0, "[Options]\nKilojoules=7\n"},
     };
     ASSERT_EQ(std::size(cases), ProfileIntKeys().size());
     for (const auto& c : cases) {

@@ -5,6 +5,7 @@
 #include "core/PlnDoc.h"
 #include "core/Strings.h"
 #include "settings/DiaryFolder.h"
+#include "settings/ProfileStore.h"
 #include "ui/app/DocTemplate.h"
 #include "ui/command/CommandIds.h"
 #include "ui/qt/FileDialog.h"
@@ -66,6 +67,26 @@ bool CChildFrame::MaybeSave() {
     }
 }
 
+bool CChildFrame::IsDiaryDay() const {
+    return DiaryDateOfPath(m_pDoc->GetPathName()).has_value();
+}
+
+bool CChildFrame::SavesItself() const {
+    return IsDiaryDay() && Profile().Get(EProfileInt::SaveDiaryDaysAutomatically) != 0;
+}
+
+bool CChildFrame::SaveBeforeLeaving() {
+    if (!m_pDoc->IsModified())
+        return true;
+    return SavesItself() ? Save() : MaybeSave();
+}
+
+bool CChildFrame::SaveBeforeClosing() {
+    if (m_pDoc->IsModified() && SavesItself() && Save())
+        return true;
+    return MaybeSave();
+}
+
 bool CChildFrame::Save() {
     if (m_pDoc->GetPathName().empty())
         return SaveAs();
@@ -89,7 +110,6 @@ bool CChildFrame::SaveAs() {
     m_pDoc->SetPathName(QFile::encodeName(path).toStdString());
     m_pDoc->SetTitle(ToUtf8(DayWindowTitle(path)));
     UpdateTitle();
-    emit pathNamed(path);
     return true;
 }
 
@@ -120,6 +140,7 @@ bool CChildFrame::SaveTo(const QString& path, std::optional<CFileStamp> expected
     }
     m_stamp = result.stamp;
     m_day.GetEditor().MarkSaved();
+    emit pathNamed(path);
     return true;
 }
 
@@ -171,7 +192,7 @@ void CChildFrame::OnCommand(int id) {
 }
 
 void CChildFrame::closeEvent(QCloseEvent* event) {
-    if (!m_bCloseConfirmed && !MaybeSave()) {
+    if (!m_bCloseConfirmed && !SaveBeforeClosing()) {
         event->ignore();
         return;
     }

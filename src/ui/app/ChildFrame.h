@@ -37,6 +37,15 @@ public:
     // Asks "Save Changes to ...?" for a modified day: false when the user cancels or the save
     // fails, so the day must stay open.
     bool MaybeSave();
+    // A day of the diary has its place, so with automatic saving on it is saved without asking.
+    bool IsDiaryDay() const;
+    bool SavesItself() const;
+    // Before the window moves to another date: saves a diary day that saves itself, else asks as
+    // MaybeSave. False keeps the window on its day.
+    bool SaveBeforeLeaving();
+    // Before the window closes: as SaveBeforeLeaving, but a day whose own save failed is asked
+    // about, so that it can still be closed without its changes.
+    bool SaveBeforeClosing();
     bool Save();
     bool SaveAs();
     // Closes without asking: the caller has asked already.
@@ -48,7 +57,7 @@ public:
     void OnCommand(int id) override;
 
 signals:
-    // The day now has this file, after a Save As: for the recent-file list.
+    // The day was saved to this file: for the recent-file list.
     void pathNamed(const QString& path);
     // The window has closed and left the MDI area; it is deleted later.
     void dayClosed();

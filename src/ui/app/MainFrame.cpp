@@ -21,12 +21,14 @@
 #include "ui/personal/PersonalFoodsDlg.h"
 #include "ui/qt/Images.h"
 #include "ui/qt/KeyboardLocks.h"
+#include "ui/qt/MessageBox.h"
 #include "ui/qt/QtStrings.h"
 #include "ui/qt/WindowManager.h"
 #include "ui/view/PlnView.h"
 
 #include <QAction>
 #include <QCloseEvent>
+#include <QDir>
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QFile>
@@ -55,6 +57,9 @@ constexpr uint16_t IDS_FRAME_TITLE_WITH_DAY = 21600; // %1 - %2
 constexpr uint16_t IDS_NUMBERED_ENTRY = 21601;       // &%1 %2
 constexpr uint16_t IDS_GENERATING_MENU = 21602;      // N-calorie menu
 constexpr uint16_t IDS_GENERATING_RANDOM_MENU = 21603;
+constexpr uint16_t IDS_SAVE_CHANGES_TO_DAYS = 27611;
+constexpr uint16_t IDS_SAVE_ALL = 27612;
+constexpr uint16_t IDS_DISCARD_ALL = 27613;
 
 // Commands the frame answers with handlers that do nothing; no menu, key or button sends them.
 constexpr std::array<int, 11> INERT_COMMANDS{32776, 32779, 32780, 32790, 32909, 32943,
@@ -280,14 +285,45 @@ CChildFrame* CMainFrame::GetActiveDayWindow() const {
     return qobject_cast<CChildFrame*>(m_pMdiArea->currentSubWindow());
 }
 
+// Diary days that save themselves are saved without a word (one whose save fails is asked
+// about); one other changed day gets the question of its own, several get one question.
 bool CMainFrame::CloseAllDays() {
     const QList<CChildFrame*> days = GetDayWindows();
+    QList<CChildFrame*> asked;
     for (CChildFrame* child : days) {
-        if (!child->MaybeSave())
-            return false;
+        if (child->GetDocument().IsModified() && !(child->SavesItself() && child->Save()))
+            asked.append(child);
     }
+    if (asked.size() == 1 && !asked.first()->MaybeSave())
+        return false;
+    if (asked.size() > 1 && !SaveOrDiscardAll(asked))
+        return false;
     for (CChildFrame* child : days)
         child->CloseConfirmed();
+    return true;
+}
+
+// Save All stops at the first day that is not saved (a save that fails, a Save As cancelled), and
+// the program stays open with it.
+bool CMainFrame::SaveOrDiscardAll(const QList<CChildFrame*>& days) {
+    QStringList titles;
+    for (const CChildFrame* child : days)
+        titles.append(child->GetTitle());
+    const QString text =
+        LoadString(IDS_SAVE_CHANGES_TO_DAYS) + QStringLiteral("\n\n") + titles.join(QLatin1Char('\n'));
+    const QMessageBox::StandardButton answer = CMessageBox::Show(
+        this, text, QMessageBox::SaveAll | QMessageBox::NoToAll | QMessageBox::Cancel,
+        QMessageBox::SaveAll,
+        {{QMessageBox::SaveAll, LoadString(IDS_SAVE_ALL)},
+         {QMessageBox::NoToAll, LoadString(IDS_DISCARD_ALL)}});
+    if (answer == QMessageBox::NoToAll)
+        return true;
+    if (answer != QMessageBox::SaveAll)
+        return false;
+    for (CChildFrame* child : days) {
+        if (!child->Save())
+            return false;
+    }
     return true;
 }
 
@@ -309,9 +345,12 @@ void CMainFrame::ShowRecentFiles(const CRecentFileList& files) {
     for (int i = 0; i < RECENT_FILE_COUNT; ++i) {
         QAction* action = m_pActions->Get(ID_FILE_MRU_FIRST + i);
         const bool listed = i < files.GetCount();
-        if (listed)
-            action->setText(
-                NumberedEntry(i + 1, QFile::decodeName(QByteArray::fromStdString(files.GetAt(i)))));
+        // A diary day shows its date, another day its file name; the status tip has the path.
+        if (listed) {
+            const QString path = QFile::decodeName(QByteArray::fromStdString(files.GetAt(i)));
+            action->setText(NumberedEntry(i + 1, DayWindowTitle(path)));
+            action->setStatusTip(QDir::toNativeSeparators(path));
+        }
         else if (i == 0)
             action->setText(FromUtf8(GetString(MenuTextOf(ID_FILE_MRU_FIRST))));
         // The first item stands in, disabled, for an empty list.

@@ -43,8 +43,8 @@ public:
     void ShowStartupMessage(const QString& text);
     QList<CChildFrame*> GetDayWindows() const;
     CChildFrame* GetActiveDayWindow() const;
-    // Asks about every modified day, then closes them all; false, with every day still open,
-    // when the user cancels or a save fails.
+    // Saves the diary days that save themselves and asks about the other modified days, then
+    // closes them all; false, with every day still open, when the user cancels or a save fails.
     bool CloseAllDays();
 
     CCommandChain GetCommandChain();
@@ -76,6 +76,7 @@ protected:
     void dropEvent(QDropEvent* event) override;
 
 private:
+    bool SaveOrDiscardAll(const QList<CChildFrame*>& days);
     QMenu* CreateMenu(const CMenuPopup& popup);
     void CreateMenus();
     void CreateToolBar();

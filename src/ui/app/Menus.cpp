@@ -76,7 +76,7 @@ const std::vector<CMenuPopup>& DayMenus() {
                             ID_PRINTER_FONT,     ID_SCREEN_COLOR,   ID_HIGH_CONTRAST_TEXT,
                             SEPARATOR,           ID_FAT_WARNING,    ID_INTAKE_PREFERENCE,
                             SEPARATOR,           ID_MOUSE_OPTION,   SEPARATOR,
-                            ID_START_WITH_TODAY}},
+                            ID_START_WITH_TODAY, ID_SAVE_DIARY_DAYS_AUTOMATICALLY}},
         {IDS_MENU_WINDOW, {ID_WINDOW_CASCADE, ID_WINDOW_TILE, ID_WINDOW_ARRANGE}},
         HELP_MENU,
     };

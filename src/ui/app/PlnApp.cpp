@@ -68,6 +68,10 @@ bool IsStartWithToday() {
     return Profile().Get(EProfileInt::StartWithToday) != 0;
 }
 
+bool IsSaveDiaryDaysAutomatically() {
+    return Profile().Get(EProfileInt::SaveDiaryDaysAutomatically) != 0;
+}
+
 QStringList FilesOf(const QStringList& arguments) {
     QStringList files;
     if (!IsShellForm(arguments)) {
@@ -127,6 +131,10 @@ bool CPlnApp::HandOverToRunningProgram(const QStringList& arguments) {
 
 void CPlnApp::InitInstance(const QStringList& arguments) {
     m_pMainFrame.reset();
+    // A new user's first day belongs in the diary; an existing profile keeps its choice.
+    const bool newProfile = !QFileInfo::exists(FromFileSystemPath(Profile().GetPath()));
+    if (newProfile)
+        Profile().Set(EProfileInt::StartWithToday, 1);
     const CPersonalFoodPlace foods = FindPersonalFoodList();
     PersonalFoods().Open(foods.strPath);
     ProgramRandom().Seed(StartupSeed(MillisecondsSinceStart(), std::time(nullptr)));
@@ -136,16 +144,14 @@ void CPlnApp::InitInstance(const QStringList& arguments) {
 
     m_pMainFrame = std::make_unique<CMainFrame>(*this);
     m_pMainFrame->ShowRecentFiles(*m_pRecentFiles);
-    QAction* startWithToday = m_pMainFrame->GetActions().Get(ID_START_WITH_TODAY);
-    startWithToday->setCheckable(true);
-    startWithToday->setChecked(IsStartWithToday());
+    ShowDiaryOptions();
     // Without a window manager a maximised window keeps its first size, so it starts at the
     // screen's size.
     m_pMainFrame->setGeometry(m_pMainFrame->screen()->availableGeometry());
     m_pMainFrame->showMaximized();
     m_pMainFrame->WaitForSettledGeometry();
     ShowSplash(arguments);
-    ProcessCommandLine(arguments);
+    ProcessCommandLine(arguments, newProfile);
     if (foods.bFromCurrentFolder)
         m_pMainFrame->ShowStartupMessage(FromUtf8(PersonalFoodMovedMessage(foods)));
 }
@@ -176,9 +182,10 @@ void CPlnApp::LoadStdProfileSettings() {
     m_nPreviewPages = Profile().Get(EProfileInt::PreviewPages);
 }
 
-void CPlnApp::ProcessCommandLine(const QStringList& arguments) {
+void CPlnApp::ProcessCommandLine(const QStringList& arguments, bool newProfile) {
     if (arguments.isEmpty()) {
-        if (IsStartWithToday())
+        // Also when the new profile could not be written.
+        if (newProfile || IsStartWithToday())
             OpenDiaryDay(LocalToday());
         else
             NewDocument();
@@ -236,8 +243,23 @@ CChildFrame* CPlnApp::AddOpenedDay(std::unique_ptr<CPlnDoc> doc, const QString& 
     return child;
 }
 
+// The active diary window moves to the date, as a page of a diary is turned: the new day's
+// window takes its place and it closes, saved on the way.
 CChildFrame* CPlnApp::OpenDiaryDay(const CDiaryDate& date) {
-    return OpenDocumentFile(FromFileSystemPath(DiaryDayPath(date)));
+    const QString path = FromFileSystemPath(DiaryDayPath(date));
+    CChildFrame* active = m_pMainFrame->GetActiveDayWindow();
+    if (!active || !active->IsDiaryDay() || FindDayWindow(path))
+        return OpenDocumentFile(path);
+    if (!active->SaveBeforeLeaving())
+        return nullptr;
+    const QRect place = active->geometry();
+    CChildFrame* child = OpenDocumentFile(path);
+    if (!child)
+        return nullptr;
+    if (!child->isMaximized() && !child->isMinimized())
+        child->setGeometry(place);
+    active->CloseConfirmed();
+    return child;
 }
 
 CDiaryDate CPlnApp::NeighbourDate(int step) const {
@@ -253,10 +275,25 @@ void CPlnApp::OnGoToDate() {
         OpenDiaryDay(*date);
 }
 
-// The check mark shows what the profile holds, also when it cannot be written.
 void CPlnApp::OnStartWithToday() {
     Profile().Set(EProfileInt::StartWithToday, IsStartWithToday() ? 0 : 1);
-    m_pMainFrame->GetActions().Get(ID_START_WITH_TODAY)->setChecked(IsStartWithToday());
+    ShowDiaryOptions();
+}
+
+void CPlnApp::OnSaveDiaryDaysAutomatically() {
+    Profile().Set(EProfileInt::SaveDiaryDaysAutomatically, IsSaveDiaryDaysAutomatically() ? 0 : 1);
+    ShowDiaryOptions();
+}
+
+// The check marks show what the profile holds, also when it cannot be written.
+void CPlnApp::ShowDiaryOptions() {
+    CCommandActions& actions = m_pMainFrame->GetActions();
+    for (const auto& [command, on] :
+         {std::pair{ID_START_WITH_TODAY, IsStartWithToday()},
+          std::pair{ID_SAVE_DIARY_DAYS_AUTOMATICALLY, IsSaveDiaryDaysAutomatically()}}) {
+        actions.Get(command)->setCheckable(true);
+        actions.Get(command)->setChecked(on);
+    }
 }
 
 CTrendsWindow* CPlnApp::GetTrendsWindow() const {
@@ -305,6 +342,7 @@ bool CPlnApp::HasCommand(int id) const {
     case ID_DIARY_NEXT_DAY:
     case ID_DIARY_GO_TO_DATE:
     case ID_START_WITH_TODAY:
+    case ID_SAVE_DIARY_DAYS_AUTOMATICALLY:
     case ID_TRENDS:
     case ID_FILE_PRINT_SETUP:
     case ID_APP_EXIT:
@@ -346,6 +384,9 @@ void CPlnApp::OnCommand(int id) {
         break;
     case ID_START_WITH_TODAY:
         OnStartWithToday();
+        break;
+    case ID_SAVE_DIARY_DAYS_AUTOMATICALLY:
+        OnSaveDiaryDaysAutomatically();
         break;
     case ID_TRENDS:
         ShowTrends();

@@ -52,8 +52,9 @@ public:
     CChildFrame* OpenDocumentFile(const QString& path);
     // Files another start handed over: each opens as a day and the frame comes forward.
     void OpenHandedOverFiles(const QStringList& files);
-    // The diary's day of `date`: its window brought forward, its file opened, or a new empty
-    // day that gets its file only when it is saved.
+    // The diary's day of `date`: its window brought forward, else the active diary window moved
+    // to it (saved or asked on the way; null when it stays), else a new window with its file or a
+    // new empty day that gets its file only when it is saved.
     CChildFrame* OpenDiaryDay(const CDiaryDate& date);
     // The Trends window while it exists, else null.
     CTrendsWindow* GetTrendsWindow() const;
@@ -65,7 +66,7 @@ private:
     void SetDialogColours();
     void LoadStdProfileSettings();
     void ShowSplash(const QStringList& arguments);
-    void ProcessCommandLine(const QStringList& arguments);
+    void ProcessCommandLine(const QStringList& arguments, bool newProfile);
     void OnHelpCommand(int id);
     void OnFileOpen();
     void OpenRecentFile(int index);
@@ -76,6 +77,8 @@ private:
     CDiaryDate NeighbourDate(int step) const;
     void OnGoToDate();
     void OnStartWithToday();
+    void OnSaveDiaryDaysAutomatically();
+    void ShowDiaryOptions();
     void ShowTrends();
 
     std::unique_ptr<CSingleInstance> m_pSingleInstance;

@@ -33,6 +33,7 @@ enum CommandId : int {
     ID_DIARY_GO_TO_DATE = 33303,
     ID_START_WITH_TODAY = 33304,
     ID_TRENDS = 33305,
+    ID_SAVE_DIARY_DAYS_AUTOMATICALLY = 34600,
 
     // Status messages that go straight to the main frame, never through the routing chain.
     ID_CALORIC_EQUIVALENCE_MESSAGE = 32939,

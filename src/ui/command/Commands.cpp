@@ -113,6 +113,7 @@ constexpr auto COMMANDS = std::to_array<CCommand>({
      .keys = {Qt::CTRL | Qt::Key_G},
      .helpPage = "diary.html#go-to-date"},
     {.nId = ID_START_WITH_TODAY, .nMenuText = 26324, .helpPage = "diary.html#start"},
+    {.nId = ID_SAVE_DIARY_DAYS_AUTOMATICALLY, .nMenuText = 27610, .helpPage = "diary.html#saving"},
     {.nId = ID_TRENDS, .nMenuText = 26325, .helpPage = "trends.html"},
     {.nId = ID_NUTRIENT_DETAILS,
      .nMenuText = 26650,

@@ -2,6 +2,7 @@
 
 #include "ui/qt/QtStrings.h"
 
+#include <QAbstractButton>
 #include <QList>
 
 namespace {
@@ -20,13 +21,18 @@ QStringList& ShownTexts() {
 
 QMessageBox::StandardButton CMessageBox::Show(QWidget* parent, const QString& text,
                                               QMessageBox::StandardButtons buttons,
-                                              QMessageBox::StandardButton defaultButton) {
+                                              QMessageBox::StandardButton defaultButton,
+                                              const ButtonTexts& texts) {
     if (!Answers().isEmpty()) {
         ShownTexts().append(text);
         return Answers().takeFirst();
     }
     QMessageBox box(QMessageBox::NoIcon, LoadString(IDS_APP_TITLE), text, buttons, parent);
     box.setDefaultButton(defaultButton);
+    for (const auto& [button, buttonText] : texts) {
+        if (QAbstractButton* shown = box.button(button))
+            shown->setText(buttonText);
+    }
     return static_cast<QMessageBox::StandardButton>(box.exec());
 }
 

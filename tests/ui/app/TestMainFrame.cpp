@@ -141,7 +141,8 @@ void TestMainFrame::MenusWithDays() {
           QStringLiteral("-"),
           QStringLiteral("Set &Mouse Button Input ..."),
           QStringLiteral("-"),
-          QStringLiteral("Start with &Today")}},
+          QStringLiteral("Start with &Today"),
+          QStringLiteral("Save Diary Days &Automatically")}},
         // The open days follow the window commands, the active one checked.
         {QStringLiteral("&Window"),
          {QStringLiteral("&Cascade"), QStringLiteral("&Tile"), QStringLiteral("&Arrange Icons"),

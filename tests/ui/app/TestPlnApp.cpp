@@ -62,7 +62,7 @@ private slots:
     void OpenFileComesForwardInsteadOfOpeningTwice();
     void RecentFilesKeepTheLastFourInTheProfile();
     void RecentFileThatNoLongerOpensLeavesTheList();
-    void ExitAsksAboutEveryModifiedDay();
+    void ExitAsksOnceAboutSeveralModifiedDays();
     void PersonalFoodsOfTheStartFolderAreReadUntilTheyAreInTheirPlace();
 };
 
@@ -258,9 +258,10 @@ void TestPlnApp::RecentFilesKeepTheLastFourInTheProfile() {
     App().InitInstance(paths);
     QMenu* file = MenuBarMenu(QStringLiteral("&File"));
     const auto recentItems = [file] { return MenuItems(file).mid(14, 4); };
-    QCOMPARE(recentItems(),
-             (QStringList{QStringLiteral("&1 ") + paths[4], QStringLiteral("&2 ") + paths[3],
-                          QStringLiteral("&3 ") + paths[2], QStringLiteral("&4 ") + paths[1]}));
+    // The menu names the files; the status tip has the whole path.
+    QCOMPARE(recentItems(), (QStringList{QStringLiteral("&1 day5.mw4"), QStringLiteral("&2 day4.mw4"),
+                                         QStringLiteral("&3 day3.mw4"), QStringLiteral("&4 day2.mw4")}));
+    QCOMPARE(Action(ID_FILE_MRU_FIRST)->statusTip(), paths[4]);
     for (int i = 0; i < 4; ++i)
         QVERIFY(ProfileText().contains(QStringLiteral("File%1=%2\n").arg(i + 1).arg(paths[4 - i])));
 
@@ -274,8 +275,8 @@ void TestPlnApp::RecentFilesKeepTheLastFourInTheProfile() {
     App().InitInstance({QStringLiteral("-e")});
     file = MenuBarMenu(QStringLiteral("&File"));
     QCOMPARE(MenuItems(file).mid(10, 4),
-             (QStringList{QStringLiteral("&1 ") + paths[2], QStringLiteral("&2 ") + paths[4],
-                          QStringLiteral("&3 ") + paths[3], QStringLiteral("&4 ") + paths[1]}));
+             (QStringList{QStringLiteral("&1 day3.mw4"), QStringLiteral("&2 day5.mw4"),
+                          QStringLiteral("&3 day4.mw4"), QStringLiteral("&4 day2.mw4")}));
 }
 
 void TestPlnApp::RecentFileThatNoLongerOpensLeavesTheList() {
@@ -292,28 +293,49 @@ void TestPlnApp::RecentFileThatNoLongerOpensLeavesTheList() {
     QVERIFY(!ProfileText().contains(path));
 }
 
-void TestPlnApp::ExitAsksAboutEveryModifiedDay() {
+// One changed day gets its own question; several get one, listing them, whose Save All saves
+// each and keeps the program open when one of them is not saved.
+void TestPlnApp::ExitAsksOnceAboutSeveralModifiedDays() {
     App().InitInstance({});
+    Trigger(ID_FILE_NEW);
     Trigger(ID_FILE_NEW);
     for (CChildFrame* child : Frame().GetDayWindows()) {
         child->GetDocument().GetMeal(0).Add(CFood());
         child->GetDocument().SetModifiedFlag();
     }
 
-    CMessageBox::SetNextAnswer(QMessageBox::No);
     CMessageBox::SetNextAnswer(QMessageBox::Cancel);
     Trigger(ID_APP_EXIT);
-    QCOMPARE(CMessageBox::TakeShownTexts(), (QStringList{QStringLiteral("Save Changes to MW1?"),
-                                                         QStringLiteral("Save Changes to MW2?")}));
-    QVERIFY(Frame().isVisible());
-    QCOMPARE(Titles().size(), 2);
+    QCOMPARE(CMessageBox::TakeShownTexts(),
+             QStringList{QStringLiteral("Save changes to these days?\n\nMW1\nMW2\nMW3")});
+    QCOMPARE(Titles().size(), 3);
 
-    CMessageBox::SetNextAnswer(QMessageBox::No);
-    CMessageBox::SetNextAnswer(QMessageBox::No);
+    // Save All: the second Save As is cancelled, so the first day is saved and all stay open.
+    const QString first = TestPath(QStringLiteral("first.mw4"));
+    CFileDialog::SetNextFileName(first);
+    CFileDialog::SetNextFileName(QString());
+    CMessageBox::SetNextAnswer(QMessageBox::SaveAll);
     Trigger(ID_APP_EXIT);
-    QCOMPARE(CMessageBox::TakeShownTexts().size(), 2);
+    CMessageBox::TakeShownTexts();
+    QVERIFY(QFileInfo::exists(first));
+    QVERIFY(Frame().isVisible());
+    QCOMPARE(Titles(), (QStringList{QStringLiteral("first.mw4"), QStringLiteral("MW2"),
+                                    QStringLiteral("MW3")}));
+
+    // Two left: Discard All closes everything.
+    CMessageBox::SetNextAnswer(QMessageBox::NoToAll);
+    Trigger(ID_APP_EXIT);
+    QCOMPARE(CMessageBox::TakeShownTexts(),
+             QStringList{QStringLiteral("Save changes to these days?\n\nMW2\nMW3")});
     QVERIFY(!Frame().isVisible());
     QVERIFY(Titles().isEmpty());
+
+    App().InitInstance({});
+    Frame().GetActiveDayWindow()->GetDocument().SetModifiedFlag();
+    CMessageBox::SetNextAnswer(QMessageBox::No);
+    Trigger(ID_APP_EXIT);
+    QCOMPARE(CMessageBox::TakeShownTexts(), QStringList{QStringLiteral("Save Changes to MW1?")});
+    QVERIFY(!Frame().isVisible());
 }
 
 // Without MEALWISE_FOODS the list belongs in the data home; one left in the start folder is read

@@ -69,6 +69,11 @@ private slots:
     void TodayOpensAnEmptyDayThatLeavesNoFile();
     void WeekRecordedWithNextDayIsSevenDayFiles();
     void PreviousAndNextStepFromTheActiveDiaryDay();
+    void MovingToAnotherDateSavesTheDayOnTheWay();
+    void WithoutAutomaticSavingMovingAsks();
+    void FailedSaveKeepsTheWindowOnItsDay();
+    void ExitSavesDiaryDaysAndAsksAboutTheRest();
+    void NewProfileStartsWithToday();
     void GoToDateOpensTheChosenDate();
     void CalendarMarksExactlyTheDatesWithEntries();
     void StartWithTodayIsStoredInTheProfile();
@@ -103,12 +108,15 @@ void TestDiaryCommands::TodayOpensAnEmptyDayThatLeavesNoFile() {
 
     Trigger(ID_DIARY_TODAY);
     QCOMPARE(Frame().GetDayWindows().size(), 1);
+    // With automatic saving off, a changed diary day is asked about as any other.
+    Trigger(ID_SAVE_DIARY_DAYS_AUTOMATICALLY);
     EatExampleDay(ActiveDay());
     QCOMPARE(Frame().windowTitle(), QStringLiteral("Mealwise Calorie Counter - ") + title + u'*');
     CMessageBox::SetNextAnswer(QMessageBox::No);
     Trigger(ID_FILE_CLOSE);
     DeleteClosedWindows();
-    CMessageBox::TakeShownTexts();
+    QCOMPARE(CMessageBox::TakeShownTexts(),
+             QStringList{QStringLiteral("Save Changes to ") + title + u'?'});
 
     Trigger(ID_DIARY_TODAY);
     Trigger(ID_FILE_CLOSE);
@@ -137,17 +145,137 @@ void TestDiaryCommands::WeekRecordedWithNextDayIsSevenDayFiles() {
     QCOMPARE(QFile::permissions(DiaryFolder()) & 0x0077, QFileDevice::Permissions());
 }
 
+// The active diary window moves from date to date; from a day that is not of the diary a window
+// opens, and a date open in another window comes forward.
 void TestDiaryCommands::PreviousAndNextStepFromTheActiveDiaryDay() {
     Trigger(ID_DIARY_PREVIOUS_DAY);
     QCOMPARE(ActiveDay().GetTitle(), LongDateText(AddDays(LocalToday(), -1)));
     Trigger(ID_DIARY_PREVIOUS_DAY);
+    DeleteClosedWindows();
     QCOMPARE(ActiveDay().GetTitle(), LongDateText(AddDays(LocalToday(), -2)));
-    // From a day that is not of the diary, tomorrow.
+    QCOMPARE(Frame().GetDayWindows().size(), 1);
+    QVERIFY(ActiveDay().isMaximized());
+    CChildFrame* twoDaysAgo = &ActiveDay();
+    // From a day that is not of the diary, tomorrow in a window of its own.
     Trigger(ID_FILE_NEW);
     Trigger(ID_DIARY_NEXT_DAY);
     QCOMPARE(ActiveDay().GetTitle(), LongDateText(AddDays(LocalToday(), 1)));
-    QCOMPARE(Frame().GetDayWindows().size(), 4);
+    QCOMPARE(Frame().GetDayWindows().size(), 3);
+    // Two days ago is open already.
+    AnswerGoToDate(QDate::currentDate().addDays(-2));
+    Trigger(ID_DIARY_GO_TO_DATE);
+    DeleteClosedWindows();
+    QCOMPARE(&ActiveDay(), twoDaysAgo);
+    QCOMPARE(Frame().GetDayWindows().size(), 3);
     QVERIFY(DiaryFiles().isEmpty());
+}
+
+// No question: the day is saved, enters the recent files under its date, and is read back.
+void TestDiaryCommands::MovingToAnotherDateSavesTheDayOnTheWay() {
+    Trigger(ID_DIARY_TODAY);
+    EatExampleDay(ActiveDay());
+    Trigger(ID_DIARY_PREVIOUS_DAY);
+    DeleteClosedWindows();
+    QCOMPARE(Frame().GetDayWindows().size(), 1);
+    QCOMPARE(ActiveDay().GetTitle(), LongDateText(AddDays(LocalToday(), -1)));
+    QCOMPARE(ReadTestFile(DiaryFile(LocalToday())), EXAMPLE_DAY);
+    QCOMPARE(App().GetRecentFiles().GetCount(), 1);
+    QCOMPARE(Action(ID_FILE_MRU_FIRST)->text(), QStringLiteral("&1 ") + LongDateText(LocalToday()));
+
+    Trigger(ID_DIARY_NEXT_DAY);
+    DeleteClosedWindows();
+    QCOMPARE(Frame().GetDayWindows().size(), 1);
+    QCOMPARE(ActiveDay().GetTitle(), LongDateText(LocalToday()));
+    QVERIFY(!ActiveDay().isWindowModified());
+    QCOMPARE(ActiveDay().GetDocument().GetMeal(0).GetSize(), 2);
+}
+
+void TestDiaryCommands::WithoutAutomaticSavingMovingAsks() {
+    QVERIFY(Action(ID_SAVE_DIARY_DAYS_AUTOMATICALLY)->isChecked());
+    Trigger(ID_DIARY_TODAY);
+    Trigger(ID_SAVE_DIARY_DAYS_AUTOMATICALLY);
+    QVERIFY(!Action(ID_SAVE_DIARY_DAYS_AUTOMATICALLY)->isChecked());
+    QVERIFY(ReadTestFile(TestPath(QStringLiteral("PLN.INI")))
+                .contains("Save Diary Days Automatically=0"));
+    EatExampleDay(ActiveDay());
+    const QString question = QStringLiteral("Save Changes to ") + LongDateText(LocalToday()) + u'?';
+    CMessageBox::SetNextAnswer(QMessageBox::Cancel);
+    Trigger(ID_DIARY_PREVIOUS_DAY);
+    QCOMPARE(CMessageBox::TakeShownTexts(), QStringList{question});
+    QCOMPARE(ActiveDay().GetTitle(), LongDateText(LocalToday()));
+    QVERIFY(ActiveDay().isWindowModified());
+
+    CMessageBox::SetNextAnswer(QMessageBox::No);
+    Trigger(ID_DIARY_PREVIOUS_DAY);
+    DeleteClosedWindows();
+    QCOMPARE(CMessageBox::TakeShownTexts(), QStringList{question});
+    QCOMPARE(ActiveDay().GetTitle(), LongDateText(AddDays(LocalToday(), -1)));
+    QCOMPARE(Frame().GetDayWindows().size(), 1);
+    QVERIFY(DiaryFiles().isEmpty());
+}
+
+void TestDiaryCommands::FailedSaveKeepsTheWindowOnItsDay() {
+    const QString blocker = TestPath(QStringLiteral("diary-%1").arg(m_nFolder));
+    WriteTestFile(blocker, "a file");
+    Trigger(ID_DIARY_TODAY);
+    EatExampleDay(ActiveDay());
+    CMessageBox::SetNextAnswer(QMessageBox::Ok);
+    Trigger(ID_DIARY_NEXT_DAY);
+    const QStringList shown = CMessageBox::TakeShownTexts();
+    QCOMPARE(shown.size(), 1);
+    QVERIFY2(shown[0].contains(QStringLiteral(" cannot be made: ")), qPrintable(shown[0]));
+    QCOMPARE(ActiveDay().GetTitle(), LongDateText(LocalToday()));
+    QVERIFY(ActiveDay().isWindowModified());
+    QCOMPARE(Frame().GetDayWindows().size(), 1);
+    // Closing it then asks, so that it can go without its changes.
+    CMessageBox::SetNextAnswer(QMessageBox::Ok);
+    CMessageBox::SetNextAnswer(QMessageBox::No);
+    Trigger(ID_FILE_CLOSE);
+    DeleteClosedWindows();
+    QCOMPARE(CMessageBox::TakeShownTexts().size(), 2);
+    QVERIFY(Frame().GetDayWindows().isEmpty());
+}
+
+// Diary days that save themselves are not asked about; the one other changed day gets its own
+// question.
+void TestDiaryCommands::ExitSavesDiaryDaysAndAsksAboutTheRest() {
+    Trigger(ID_DIARY_TODAY);
+    EatExampleDay(ActiveDay());
+    Trigger(ID_FILE_NEW);
+    EatExampleDay(ActiveDay());
+    AnswerGoToDate(QDate(2024, 2, 29));
+    Trigger(ID_DIARY_GO_TO_DATE);
+    EatExampleDay(ActiveDay());
+    CMessageBox::SetNextAnswer(QMessageBox::Cancel);
+    Trigger(ID_APP_EXIT);
+    QCOMPARE(CMessageBox::TakeShownTexts(), QStringList{QStringLiteral("Save Changes to MW1?")});
+    QCOMPARE(ReadTestFile(DiaryFile(LocalToday())), EXAMPLE_DAY);
+    QCOMPARE(ReadTestFile(DiaryFile({2024, 2, 29})), EXAMPLE_DAY);
+    QCOMPARE(Frame().GetDayWindows().size(), 3);
+
+    CMessageBox::SetNextAnswer(QMessageBox::No);
+    Trigger(ID_APP_EXIT);
+    QCOMPARE(CMessageBox::TakeShownTexts().size(), 1);
+    QVERIFY(!Frame().isVisible());
+}
+
+// The first start of a new user opens today and keeps that choice; the first-use dialogs are
+// answered as they come.
+void TestDiaryCommands::NewProfileStartsWithToday() {
+    const QString profile = TestPath(QStringLiteral("PLN.INI"));
+    QVERIFY(QFile::remove(profile));
+    QTimer answer;
+    connect(&answer, &QTimer::timeout, [] {
+        if (QWidget* dialog = QApplication::activeModalWidget())
+            QMetaObject::invokeMethod(dialog, "accept");
+    });
+    answer.start(10);
+    App().InitInstance({});
+    answer.stop();
+    QCOMPARE(Frame().GetDayWindows().size(), 1);
+    QCOMPARE(ActiveDay().GetTitle(), LongDateText(LocalToday()));
+    QVERIFY(ReadTestFile(profile).contains("Start with Today=1"));
+    QVERIFY(Action(ID_START_WITH_TODAY)->isChecked());
 }
 
 void TestDiaryCommands::GoToDateOpensTheChosenDate() {
@@ -223,6 +351,7 @@ void TestDiaryCommands::FolderThatCannotBeMadeKeepsTheDayModified() {
              qPrintable(shown[0]));
     QVERIFY(ActiveDay().isWindowModified());
     QCOMPARE(ReadTestFile(blocker), QByteArray("a file"));
+    CMessageBox::SetNextAnswer(QMessageBox::Ok);
     CMessageBox::SetNextAnswer(QMessageBox::No);
     Trigger(ID_FILE_CLOSE);
     CMessageBox::TakeShownTexts();
@@ -248,9 +377,7 @@ void TestDiaryCommands::PrintedDiaryDayShowsItsDate() {
     const QString text = QString::fromUtf8(process.readAllStandardOutput());
     QVERIFY2(text.contains(QStringLiteral("Date: Thursday, 24 December 2026")), qPrintable(text));
     QVERIFY(!text.contains(QStringLiteral("File name")));
-    CMessageBox::SetNextAnswer(QMessageBox::No);
     Trigger(ID_FILE_CLOSE);
-    CMessageBox::TakeShownTexts();
 }
 
 MEALWISE_SHELL_TEST_MAIN(TestDiaryCommands)

@@ -1,6 +1,6 @@
-#include "cli/CsvWriter.h"
+#include "exchange/CsvWriter.h"
 
-#include "cli/Output.h"
+#include "exchange/TextCells.h"
 
 void CCsvWriter::Separate() {
     if (m_bRowStarted)
