@@ -475,14 +475,10 @@ void CMainFrame::ShowDetailsWindow() {
     m_pDetailsWindow->activateWindow();
 }
 
-// Made at its first use, like Nutrient Details, and stands where that one would.
+// Made at its first use; the window manager places it, as it does any new window.
 void CMainFrame::ShowFindFoodWindow() {
     if (!m_pFindFoodWindow) {
         m_pFindFoodWindow = new CFindFoodWindow(this);
-        const QRect frame = frameGeometry();
-        const QRect area = screen()->availableGeometry();
-        const int x = std::min(frame.right() + 1, area.right() + 1 - m_pFindFoodWindow->width());
-        m_pFindFoodWindow->move(std::max(x, area.left()), std::max(frame.top(), area.top()));
         FollowActiveDay();
     }
     m_pFindFoodWindow->show();

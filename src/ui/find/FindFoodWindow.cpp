@@ -20,6 +20,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QScreen>
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QShortcut>
@@ -87,7 +88,9 @@ CFindFoodWindow::CFindFoodWindow(QWidget* parent) : QWidget(parent, Qt::Window) 
     layout->addLayout(form);
     layout->addWidget(m_values);
     layout->addLayout(buttons);
-    resize(560, 480);
+    // Room for long USDA names, within a small screen with its window frame.
+    const QSize room = screen()->availableGeometry().size() * 4 / 5;
+    resize(std::min(560, room.width()), std::min(480, room.height()));
 
     connect(m_field, &QLineEdit::textChanged, this, &CFindFoodWindow::FillResults);
     connect(m_results, &QListWidget::currentRowChanged, this, &CFindFoodWindow::ShowSelectedFood);
@@ -128,6 +131,13 @@ void CFindFoodWindow::showEvent(QShowEvent* event) {
     FillResults();
     m_field->setFocus();
     m_field->selectAll();
+}
+
+// Without a window manager nobody else gives the keys back to the days.
+void CFindFoodWindow::closeEvent(QCloseEvent* event) {
+    QWidget::closeEvent(event);
+    if (parentWidget())
+        parentWidget()->window()->activateWindow();
 }
 
 void CFindFoodWindow::PrepareFinder() {
