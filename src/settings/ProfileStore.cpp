@@ -4,6 +4,7 @@
 #include "core/SafeWrite.h"
 
 #include <cerrno>
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -137,11 +138,8 @@ bool ReadWholeFile(const fs::path& path, std::string& content) {
     return !std::ferror(file.get());
 }
 
-std::optional<std::string> ReadValue(const fs::path& path, std::string_view section,
-                                     std::string_view key) {
-    std::string content;
-    if (!ReadWholeFile(path, content))
-        return std::nullopt;
+std::optional<std::string> ValueIn(std::string_view content, std::string_view section,
+                                   std::string_view key) {
     const std::vector<CLine> lines = SplitLines(content);
     const CEntryPlace place = FindEntry(lines, section, key);
     if (place.nKey < 0)
@@ -149,6 +147,17 @@ std::optional<std::string> ReadValue(const fs::path& path, std::string_view sect
     const std::string_view value = ParseLine(lines[place.nKey].text).value;
     // The platform's values are C strings.
     return std::string(value.substr(0, value.find('\0')));
+}
+
+// A file changed this lately may change again within its stamp's resolution, unseen.
+constexpr auto STAMP_SETTLE = std::chrono::seconds(2);
+
+bool IsSettled(const CFileStamp& stamp) {
+    const auto modified = std::chrono::system_clock::time_point(
+        std::chrono::duration_cast<std::chrono::system_clock::duration>(
+            std::chrono::seconds(stamp.mtime.tv_sec) +
+            std::chrono::nanoseconds(stamp.mtime.tv_nsec)));
+    return std::chrono::system_clock::now() - modified >= STAMP_SETTLE;
 }
 
 bool HasAny(std::string_view text, std::string_view chars) {
@@ -263,9 +272,26 @@ bool WriteEntries(const std::string& path, const std::vector<CEntryWrite>& entri
 
 } // namespace
 
+const std::string* CProfileStore::Content() const {
+    const CFileStamp stamp = ReadFileStamp(m_strPath);
+    if (m_cachedStamp && *m_cachedStamp == stamp && IsSettled(stamp))
+        return &m_strCached;
+    m_cachedStamp.reset();
+    if (!ReadWholeFile(m_strPath, m_strCached))
+        return nullptr;
+    m_cachedStamp = stamp;
+    return &m_strCached;
+}
+
+std::optional<std::string> CProfileStore::ReadValue(std::string_view section,
+                                                    std::string_view key) const {
+    const std::string* content = Content();
+    return content ? ValueIn(*content, section, key) : std::nullopt;
+}
+
 int16_t CProfileStore::GetProfileInt(std::string_view section, std::string_view key,
                                      int defaultValue) const {
-    return IntegerOf(ReadValue(m_strPath, section, key))
+    return IntegerOf(ReadValue(section, key))
         .value_or(static_cast<int16_t>(defaultValue));
 }
 
@@ -275,7 +301,7 @@ bool CProfileStore::WriteProfileInt(std::string_view section, std::string_view k
 
 std::string CProfileStore::GetProfileString(std::string_view section, std::string_view key,
                                             std::string_view defaultValue) const {
-    const std::optional<std::string> value = ReadValue(m_strPath, section, key);
+    const std::optional<std::string> value = ReadValue(section, key);
     return CutToLength(value ? std::string_view(*value) : defaultValue, PROFILE_STRING_MAX);
 }
 
@@ -289,6 +315,7 @@ bool CProfileStore::WriteProfileStrings(std::string_view section,
     std::vector<CEntryWrite> writes;
     for (const CProfileEntry& entry : entries)
         writes.push_back({section, entry.strKey, entry.strValue});
+    m_cachedStamp.reset();
     return WriteEntries(m_strPath, writes);
 }
 
@@ -304,12 +331,12 @@ std::string CProfileStore::Get(EProfileString key) const {
 
 std::optional<int16_t> CProfileStore::Find(EProfileInt key) const {
     const CProfileIntKey& row = ProfileKey(key);
-    return IntegerOf(ReadValue(m_strPath, row.section, row.name));
+    return IntegerOf(ReadValue(row.section, row.name));
 }
 
 std::optional<std::string> CProfileStore::Find(EProfileString key) const {
     const CProfileStringKey& row = ProfileKey(key);
-    const std::optional<std::string> value = ReadValue(m_strPath, row.section, row.name);
+    const std::optional<std::string> value = ReadValue(row.section, row.name);
     return value ? std::optional(CutToLength(*value, PROFILE_STRING_MAX)) : std::nullopt;
 }
 
@@ -329,6 +356,7 @@ bool CProfileStore::Set(const std::vector<CProfileSetting>& settings) {
         const CProfileStringKey& row = ProfileKey(setting.key);
         writes.push_back({row.section, row.name, setting.strValue});
     }
+    m_cachedStamp.reset();
     return WriteEntries(m_strPath, writes);
 }
 

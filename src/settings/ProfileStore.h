@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/SafeWrite.h"
 #include "settings/ProfileSchema.h"
 
 #include <cstdint>
@@ -24,7 +25,9 @@ struct CProfileSetting {
 
 // One profile file of "[Section]" and "key=value" lines. Section and key names match without
 // regard to ASCII case and surrounding blanks; the first matching section, and the first matching
-// key within it, win. Every call reads or rewrites the file, so nothing is ever stale.
+// key within it, win. Every read checks the file's stamp and reads it again only when it shows a
+// change (or the file changed too lately for its stamp to tell); every write rewrites the file,
+// so nothing is ever stale.
 // The program reads and writes its keys through the schema (ProfileSchema.h), which gives each
 // key's section, name and default; the calls by section and key name are what those rest on.
 class CProfileStore {
@@ -64,7 +67,14 @@ public:
     bool Set(const std::vector<CProfileSetting>& settings);
 
 private:
+    std::optional<std::string> ReadValue(std::string_view section, std::string_view key) const;
+    // The file's text as it is now, or null when it cannot be read.
+    const std::string* Content() const;
+
     std::string m_strPath;
+    // The text last read, with the stamp the file had then.
+    mutable std::optional<CFileStamp> m_cachedStamp;
+    mutable std::string m_strCached;
 };
 
 // $MEALWISE_PROFILE, else $XDG_CONFIG_HOME/mealwise/PLN.INI, else ~/.config/mealwise/PLN.INI,

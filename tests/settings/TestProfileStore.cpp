@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cstdlib>
 #include <functional>
 #include <optional>
@@ -223,6 +224,18 @@ TEST_F(ProfileStoreTest, EveryCallSeesTheFileAsItIsNow) {
     EXPECT_EQ(m_store.GetProfileInt("Options", "Wiz calories", 0), 1800);
     WriteBytes(m_strPath, "[Options]\nWiz calories=2200\n");
     EXPECT_EQ(m_store.GetProfileInt("Options", "Wiz calories", 0), 2200);
+
+    // The text is kept between reads while the file's stamp stays; rewritten in place to the
+    // same length, an old file shows the change by its time, and a file changed again within
+    // its time's resolution is read every time until it has settled.
+    fs::last_write_time(m_strPath, fs::file_time_type::clock::now() - std::chrono::hours(1));
+    EXPECT_EQ(m_store.GetProfileInt("Options", "Wiz calories", 0), 2200);
+    WriteBytes(m_strPath, "[Options]\nWiz calories=3300\n");
+    EXPECT_EQ(m_store.GetProfileInt("Options", "Wiz calories", 0), 3300);
+    for (const char* calories : {"4400", "5500", "6600"}) {
+        WriteBytes(m_strPath, "[Options]\nWiz calories="s + calories + "\n");
+        EXPECT_EQ(m_store.GetProfileString("Options", "Wiz calories", ""), calories);
+    }
 }
 
 TEST_F(ProfileStoreTest, BrokenProfileReadsDefaultsAndSurvivesWrites) {

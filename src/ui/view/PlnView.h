@@ -5,7 +5,6 @@
 #include "ui/command/CommandTarget.h"
 #include "ui/events/EditedDay.h"
 #include "ui/personal/RecipeDlg.h"
-#include "ui/view/MealLines.h"
 
 #include <QWidget>
 
@@ -15,18 +14,17 @@
 #include <string>
 #include <vector>
 
-class CBitmapButton;
+class CFoodBrowser;
 class CFoodListBox;
+class CMealPane;
 class CPanelAccessible;
-class CSortedValuePopup;
+class CPanelPresenter;
 class CSurface;
-struct CPanelLayout;
 struct CViewLayout;
 class QAbstractButton;
 class QComboBox;
 class QKeyEvent;
 class QLineEdit;
-class QPushButton;
 
 // The window in which the user works on one day: meal selector and meal list on the left, food
 // group selector (or search field) and food list on the right, buttons and the amount field
@@ -56,19 +54,15 @@ public:
 
     // The current meal's totals and servings, for keeping it as a recipe.
     CMealForRecipe GetMealForRecipe() const;
-    // After the program changed the personal list: the food list names personal foods as they
-    // are now and drops removed ones, and the meals and totals follow the new values.
-    void RefreshPersonalFoods();
     // The Food column shows the day's food pyramid.
-    bool IsPyramidShown() const { return m_bPyramidShown; }
+    bool IsPyramidShown() const;
 
     // Eats `food` into the current meal as one step to undo: `grams` of it, or as I Eat does one
     // portion for 0.
     void EatFood(uint16_t food, uint16_t grams = 0);
 
-    // Everything the view draws over its background, in order: the panel frame, the Food column
-    // while a meal entry is selected, the Meal and Day columns, the nutrient labels and units,
-    // the intake bars. Nothing is drawn before the initial update.
+    // The analysis panel, as the view draws it over its background; nothing before the initial
+    // update.
     void Paint(CSurface& surface);
 
 signals:
@@ -88,83 +82,35 @@ protected:
     void contextMenuEvent(QContextMenuEvent* event) override;
 
 private:
+    // What a command of the view does and when it may: one row per command number.
+    struct CCommandRow {
+        int nId;
+        // Null: enabled whenever the view has the command.
+        bool (*enabled)(const CPlnView& view, int id);
+        // Null: a command that does nothing.
+        void (*run)(CPlnView& view, int id);
+    };
+    static const std::vector<CCommandRow>& CommandTable();
+    static const CCommandRow* FindCommandRow(int id);
+
     const CViewLayout& Layout() const;
-    const CPanelLayout& Panel() const;
     void ComputeLayout();
     void CreateControls();
     // Names for assistive technology, from the texts the controls show or stand for.
-    void NameControls();
-    void FillSelectors();
-    void ConnectControls();
-    void OnGroupChange();
-    void OnMealChange();
-    void OnMealFoodSelect();
+    void NameControls(QComboBox* mealCombo, QComboBox* groupCombo, QLineEdit* amountEdit,
+                      QAbstractButton* sortUp, QAbstractButton* sortDown);
+    void ConnectParts();
 
-    void SetGroupOrder(bool reversed);
-    void ShowSearchMode();
-    void ShowGroupMode();
-    // The group selector, Normal and Reverse, or the search field, Global and Local.
-    void ShowModeControls(bool search);
-    void SearchGlobal();
-    void SearchLocal();
-    void ShowPersonalList();
-    // Selects line 0 of a refilled food list, as a refill does, without reporting a change.
-    void SelectFirstFood();
-    void FocusSearchText();
-
-    // The editor's current meal in the meal selector and the meal list, with its selected entry.
-    void ShowMealEntries();
-    // The selected entry in the amount field, the Food column and the caloric equivalence, or
-    // none; `eaten` labels its amount as the one portion just eaten.
-    void ShowSelectedEntry(bool eaten = false);
-    // Whatever the editor reports as changed: the meal, the selection, the totals.
-    void ShowDayChange(const CDayChange& change);
-    // The line of the selected entry in the meal list, which shows the current meal already.
-    void SelectMealLine();
-
-    void EatSelectedFood();
-    void DeleteMealFood();
-    void ApplyAmount();
-    void ApplyQuickAmount(int command);
-    void ShowAmountMenu(int button, QPoint globalPos);
-
-    void ShowSortMenu(bool ascending);
-    void SortFoodList(int nutrient);
-    void SetSortedState(bool sorted);
-    void ShowSortedValue();
-    void ShowFindMenu(int mode);
-    // Switching between lowest and highest starts the search at breakfast again.
-    void SetFindMode(int mode);
-    void RunNutrientCommand(bool sort, bool upward, int nutrient);
-    void FindExtremeFood(int nutrient);
-
-    void CopyMeal();
-    void CutMeal();
-    void PasteMeal();
-    void ClearMeal();
-    void Undo();
-    void Redo();
-
+    // After the program changed the personal list: the food list names personal foods as they
+    // are now and drops removed ones, and the meals and totals follow the new values.
+    void RefreshPersonalFoods();
     // The stored caloric need or preferences changed: new reference intakes, redrawn bars.
     void OnIntakesChanged();
-
-    // Outside a paint these change what the next paint shows and invalidate its place.
-    void RedrawNutrientColumn(int column);
-    void RedrawIntakeBars();
-    // The Meal and Day columns.
-    void RedrawTotals();
-    void ClearFoodColumn();
-    void ShowAmountGrams(uint16_t grams);
-    void PublishCurrentEnergy(int32_t energy);
-
+    void EatSelectedFood();
     void ChooseScreenColor();
     // Every day window redraws its texts in the shades the option gives.
     void SetHighContrastText(bool on);
     void RepaintAll();
-    // The day's food pyramid in the Food column, until the next update of that column.
-    void ShowPyramid();
-    void HidePyramid();
-    void PrepareMenu();
     void Print();
 
     // The visible button of this view whose mnemonic is the key, with Alt, of `event`.
@@ -173,52 +119,22 @@ private:
     bool ListKey(QObject* watched, const QKeyEvent& event);
     // A key that reaches by keyboard what the mouse reaches; true when it did.
     bool KeyboardWayKey(QObject* watched, const QKeyEvent& event);
-    // The left edge of a list at half its height, in global coordinates: where the sort, find
-    // and sorted-value popups stand.
-    QPoint ListMiddleLeft(const CFoodListBox* list) const;
 
     CEditedDay& m_day;
     CPlnDoc& m_doc;
     CDayEditor& m_editor;
     // Nothing is shown or edited before the initial update.
     bool m_bInitialised = false;
-    int m_nFindMode = 0; // 0 lowest, 1 highest
-    int m_nLastFoundMeal = -1;
-    bool m_bGroupsReversed = false;
-    bool m_bSorted = false;
-    bool m_bSortAscending = false;
-    int m_nSortNutrient = 0;
-    // The Food column's weight row while a meal entry is selected: "1 unit " just after eating,
-    // else the entry's portions.
-    std::string m_strAmountLabel;
-    // The Food column shows the food pyramid instead of the selected entry.
-    bool m_bPyramidShown = false;
-    // The next change reported is the eating of one portion.
-    bool m_bEating = false;
-    // The meal and entry the meal list and the Food column show; none before the first.
-    int m_nShownMeal = -1;
-    int m_nShownEntry = CDayEditor::NO_ENTRY;
 
-    QComboBox* m_mealCombo = nullptr;
-    QComboBox* m_groupCombo = nullptr;
     CFoodListBox* m_mealList = nullptr;
-    CMealLines m_mealLines;
     CFoodListBox* m_foodList = nullptr;
-    QPushButton* m_deleteButton = nullptr;
     QLineEdit* m_searchEdit = nullptr;
-    QPushButton* m_eatButton = nullptr;
-    QLineEdit* m_amountEdit = nullptr;
-    QPushButton* m_amountOkButton = nullptr;
-    CBitmapButton* m_globalButton = nullptr;
-    CBitmapButton* m_localButton = nullptr;
-    CBitmapButton* m_normalButton = nullptr;
-    CBitmapButton* m_reverseButton = nullptr;
-    CBitmapButton* m_sortUpButton = nullptr;
-    CBitmapButton* m_sortDownButton = nullptr;
-    // A window of its own rather than a child, so it can stand over the view's edge.
-    std::unique_ptr<CSortedValuePopup> m_pSortedValuePopup;
+    QAbstractButton* m_eatButton = nullptr;
     // The analysis panel as assistive technology reads it.
     CPanelAccessible* m_pPanelAccessible = nullptr;
     // Every control in creation order, for the tab order and the mnemonics.
     std::vector<QWidget*> m_controls;
+    std::unique_ptr<CPanelPresenter> m_pPanel;
+    CFoodBrowser* m_pBrowser = nullptr;
+    CMealPane* m_pMeals = nullptr;
 };

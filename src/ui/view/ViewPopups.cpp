@@ -80,3 +80,7 @@ int TrackPopupMenu(QWidget* owner, const QString& name, const std::vector<CPopup
     const QAction* chosen = menu.exec(where);
     return chosen ? chosen->data().toInt() : ID_NONE;
 }
+
+QPoint ListMiddleLeft(const QWidget& list) {
+    return list.mapToGlobal(QPoint(0, list.height() / 2));
+}

@@ -28,3 +28,7 @@ enum PopupPlacement { POPUP_TOP_LEFT_AT, POPUP_TOP_CENTRE_AT };
 // The choice goes back to the caller alone, never into the frame's command routing.
 int TrackPopupMenu(QWidget* owner, const QString& name, const std::vector<CPopupItem>& items,
                    QPoint where, PopupPlacement placement);
+
+// The left edge of a list at half its height, in global coordinates: where the sort, find and
+// sorted-value popups stand.
+QPoint ListMiddleLeft(const QWidget& list);

@@ -1,4 +1,5 @@
 #include "support/DialogTest.h"
+#include "support/IntakeValues.h"
 #include "settings/IntakeState.h"
 #include "ui/dialogs/Dialogs.h"
 #include "ui/dialogs/IntakePreferenceDlg.h"
@@ -35,15 +36,6 @@ QString Fields(const QWidget& dialog) {
                      QLatin1Char('-') +
                      Child<QLineEdit>(dialog, qPrintable(QStringLiteral("to%1").arg(row)))->text();
     return texts.join(QLatin1Char(' '));
-}
-
-CNutrients Intakes(int32_t energy, int32_t protein, int32_t carbohydrate, int32_t fat) {
-    CNutrients values;
-    values[NUTRIENT_ENERGY] = energy;
-    values[NUTRIENT_PROTEIN] = protein;
-    values[NUTRIENT_CARBOHYDRATE] = carbohydrate;
-    values[NUTRIENT_FAT] = fat;
-    return values;
 }
 
 void ResetIntakeState() {

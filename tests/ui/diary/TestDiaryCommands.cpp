@@ -1,3 +1,4 @@
+#include "support/PdfText.h"
 #include "support/ShellTest.h"
 #include "support/ExampleDay.h"
 
@@ -17,7 +18,6 @@
 #include <QCalendarWidget>
 #include <QDialog>
 #include <QPrinter>
-#include <QProcess>
 #include <QStandardPaths>
 #include <QTextCharFormat>
 #include <QTimer>
@@ -371,10 +371,7 @@ void TestDiaryCommands::PrintedDiaryDayShowsItsDate() {
             dialog->accept();
     });
     Trigger(ID_FILE_PRINT);
-    QProcess process;
-    process.start(QStringLiteral("pdftotext"), {pdf, QStringLiteral("-")});
-    QVERIFY(process.waitForFinished());
-    const QString text = QString::fromUtf8(process.readAllStandardOutput());
+    const QString text = PdfText(pdf);
     QVERIFY2(text.contains(QStringLiteral("Date: Thursday, 24 December 2026")), qPrintable(text));
     QVERIFY(!text.contains(QStringLiteral("File name")));
     Trigger(ID_FILE_CLOSE);

@@ -1,3 +1,4 @@
+#include "support/PdfText.h"
 #include "support/ViewTest.h"
 
 #include "ui/command/CommandIds.h"
@@ -6,7 +7,6 @@
 #include <QDialog>
 #include <QMainWindow>
 #include <QPrinter>
-#include <QProcess>
 #include <QStandardPaths>
 
 // The day view's print commands reach the program's printer with the day the view shows.
@@ -55,15 +55,6 @@ void AnswerDialog(const QString& name, bool accept, CDialogSeen& seen, int tries
         seen.pOwner = dialog->parentWidget();
         accept ? dialog->accept() : dialog->reject();
     });
-}
-
-QString PdfText(const QString& pdf) {
-    QProcess process;
-    process.start(QStringLiteral("pdftotext"),
-                  {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
-    if (!process.waitForFinished() || process.exitCode() != 0)
-        return QString();
-    return QString::fromUtf8(process.readAllStandardOutput());
 }
 
 CPlnDoc BreakfastDay() {

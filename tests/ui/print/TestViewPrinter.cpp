@@ -1,3 +1,5 @@
+#include "support/PdfText.h"
+
 #include "analysis/PrintAnalysis.h"
 #include "core/PlnDoc.h"
 #include "settings/ProfileStore.h"
@@ -15,7 +17,6 @@
 #include <QPageSetupDialog>
 #include <QPrintDialog>
 #include <QPrinter>
-#include <QProcess>
 #include <QRadioButton>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -74,15 +75,6 @@ protected:
         return metric == PdmDpiX || metric == PdmDpiY ? 0 : QPrinter::metric(metric);
     }
 };
-
-QString PdfText(const QString& pdf) {
-    QProcess process;
-    process.start(QStringLiteral("pdftotext"),
-                  {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
-    if (!process.waitForFinished() || process.exitCode() != 0)
-        return QString();
-    return QString::fromUtf8(process.readAllStandardOutput());
-}
 
 } // namespace
 

@@ -1,3 +1,5 @@
+#include "support/IntakeValues.h"
+
 #include "core/ReferenceIntake.h"
 #include "settings/IntakeState.h"
 #include "settings/ProfileStore.h"
@@ -27,21 +29,6 @@ private:
     std::unique_ptr<QTemporaryDir> m_pFolder;
 };
 
-namespace {
-
-CNutrients Values(int32_t energy, int32_t protein, int32_t carbohydrate, int32_t fat) {
-    CNutrients values;
-    values[NUTRIENT_ENERGY] = energy;
-    values[NUTRIENT_PROTEIN] = protein;
-    values[NUTRIENT_CARBOHYDRATE] = carbohydrate;
-    values[NUTRIENT_FAT] = fat;
-    return values;
-}
-
-} // namespace
-
-Q_DECLARE_METATYPE(CNutrients)
-
 void TestViewSettings::init() {
     m_pFolder = std::make_unique<QTemporaryDir>();
     QVERIFY(m_pFolder->isValid());
@@ -65,18 +52,18 @@ void TestViewSettings::IntakePreferencesFillMissingKeysWithDefaults_data() {
     QTest::addColumn<bool>("stored");
     QTest::addColumn<CNutrients>("from");
     QTest::addColumn<CNutrients>("to");
-    QTest::newRow("never set") << QByteArray("[NIP]\nF2=40\nT2=90\n") << false << Values(1, 1, 1, 1)
-                               << Values(9999, 9999, 9999, 9999);
-    QTest::newRow("only F1") << QByteArray("[NIP]\nF1=50\n") << true << Values(50, 1, 1, 1)
-                             << Values(9999, 9999, 9999, 9999);
+    QTest::newRow("never set") << QByteArray("[NIP]\nF2=40\nT2=90\n") << false << Intakes(1, 1, 1, 1)
+                               << Intakes(9999, 9999, 9999, 9999);
+    QTest::newRow("only F1") << QByteArray("[NIP]\nF1=50\n") << true << Intakes(50, 1, 1, 1)
+                             << Intakes(9999, 9999, 9999, 9999);
     QTest::newRow("all set") << QByteArray("[NIP]\nF1=1800\nF2=50\nF3=250\nF4=20\n"
                                            "T1=2400\nT2=90\nT3=400\nT4=70\n")
-                             << true << Values(1800, 50, 250, 20) << Values(2400, 90, 400, 70);
+                             << true << Intakes(1800, 50, 250, 20) << Intakes(2400, 90, 400, 70);
     // Hand-edited values read like a C number: the digits up to the first other character.
     QTest::newRow("lenient numbers")
         << QByteArray("[NIP]\nF1= 12kcal\nF2=-3\nF3=x\n"
                       "T1=99999999999\n")
-        << true << Values(12, -3, 0, 1) << Values(2147483647, 9999, 9999, 9999);
+        << true << Intakes(12, -3, 0, 1) << Intakes(2147483647, 9999, 9999, 9999);
 }
 
 void TestViewSettings::IntakePreferencesFillMissingKeysWithDefaults() {
