@@ -39,7 +39,7 @@ void ShowCsv(const CPlnDoc& doc, bool details, std::ostream& out) {
             csv.Field(MealName(m))
                 .Field(entry.m_nFood)
                 .Field(DisplayName(GetFoodName(entry.m_nFood)));
-            csv.Field(entry.m_nGrams).Field(FormatPortions(GetFoodPortions(entry)));
+            csv.Field(entry.m_nGrams).Number(FormatPortions(GetFoodPortions(entry)));
             for (int i = 0; i < NUTRIENT_COUNT; ++i)
                 csv.Field(n[i]);
             if (details)

@@ -2,6 +2,7 @@
 
 #include "core/Foods.h"
 #include "core/Nutrients.h"
+#include "core/PrintableText.h"
 #include "exchange/JsonWriter.h"
 #include "exchange/TextCells.h"
 

@@ -7,6 +7,7 @@
 #include "exchange/JsonWriter.h"
 #include "cli/OffscreenGui.h"
 #include "cli/PdfOutput.h"
+#include "core/PrintableText.h"
 #include "core/FoodDetails.h"
 #include "core/PersonalFoodScope.h"
 #include "settings/ProfileStore.h"
@@ -52,8 +53,8 @@ int WriteAnalysisPdf(const std::string& path, QPageSize::PageSizeId paper, const
 void WriteResult(std::ostream& out, bool json, const std::string& day, const std::string& pdf,
                  int pages, const CNutrientSelection& nutrients) {
     if (!json) {
-        out << pages << (pages == 1 ? " page" : " pages") << " of the analysis of " << day << " in "
-            << pdf << "\n";
+        out << pages << (pages == 1 ? " page" : " pages") << " of the analysis of "
+            << PrintableText(day) << " in " << PrintableText(pdf) << "\n";
         return;
     }
     CJsonWriter writer;

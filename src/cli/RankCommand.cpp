@@ -46,7 +46,7 @@ void RunRankCommand(const CCommandLine& line, std::ostream& out) {
     if (!line.Has("--json")) {
         const std::string unit(GetDetailUnitSymbol(detail));
         for (const CRankedFood& food : ranked)
-            out << food.nFood << ' ' << DisplayName(GetFoodName(food.nFood)) << ": "
+            out << food.nFood << ' ' << PrintableText(DisplayName(GetFoodName(food.nFood))) << ": "
                 << FormatDetailAmount(food.dValue) << ' ' << unit << "\n";
         return;
     }

@@ -89,7 +89,7 @@ void WriteCsv(std::ostream& out, const CReport& report) {
     const auto line = [&csv](const std::string& name, const CValues& values) {
         csv.Field(name);
         for (int c = 0; c < REPORT_COLUMN_COUNT; ++c)
-            csv.Field(FormatReportValue(c, values[c]));
+            csv.Number(FormatReportValue(c, values[c]));
     };
     for (const CListedDay& day : report.listed) {
         if (!day.pRow) {
@@ -303,8 +303,8 @@ void RunReportCommand(const CCommandLine& line, std::ostream& out) {
         CPlnDoc doc;
         const CDayFileResult loaded = LoadDayArgument(day, doc);
         if (!loaded.bOk) {
-            std::cerr << "mealwise-cli report: skipped " << day.strPath << ": " << loaded.strMessage
-                      << "\n";
+            std::cerr << "mealwise-cli report: skipped " << PrintableText(day.strPath) << ": "
+                      << PrintableText(loaded.strMessage) << "\n";
             diaryDay.state = CDiaryDayState::Unreadable;
             skipped = true;
             continue;

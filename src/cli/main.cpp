@@ -2,6 +2,7 @@
 #include "cli/CommandLine.h"
 #include "cli/Commands.h"
 #include "core/PersonalFoodFile.h"
+#include "core/PrintableText.h"
 #include "core/Strings.h"
 #include "settings/PersonalFoodPath.h"
 #include "settings/ProfileStore.h"
@@ -331,11 +332,11 @@ int Run(const CSubcommand& sub, const std::vector<std::string>& args) {
         sub.pRun(line, std::cout);
         return 0;
     } catch (const CUsageError& error) {
-        std::cerr << "mealwise-cli " << sub.pszName << ": " << error.what() << "\n"
+        std::cerr << "mealwise-cli " << sub.pszName << ": " << PrintableText(error.what()) << "\n"
                   << "Usage: mealwise-cli " << Usage(sub) << "\n";
         return EXIT_MISUSE;
     } catch (const CInputError& error) {
-        std::cerr << "mealwise-cli " << sub.pszName << ": " << error.what() << "\n";
+        std::cerr << "mealwise-cli " << sub.pszName << ": " << PrintableText(error.what()) << "\n";
         return EXIT_BAD_INPUT;
     }
 }
@@ -357,19 +358,20 @@ int main(int argc, char** argv) {
     }
     if (!line.strError.empty() || line.arguments.empty()) {
         if (!line.strError.empty())
-            std::cerr << "mealwise-cli: " << line.strError << "\n\n";
+            std::cerr << "mealwise-cli: " << PrintableText(line.strError) << "\n\n";
         PrintOverview(std::cerr);
         return EXIT_MISUSE;
     }
     const CSubcommand* sub = Find(line.arguments[0]);
     if (!sub) {
-        std::cerr << "mealwise-cli: unknown subcommand " << line.arguments[0] << "\n\n";
+        std::cerr << "mealwise-cli: unknown subcommand " << PrintableText(line.arguments[0])
+                  << "\n\n";
         PrintOverview(std::cerr);
         return EXIT_MISUSE;
     }
     const CPersonalFoodPlace foods = FindPersonalFoodList();
     if (foods.bFromCurrentFolder)
-        std::cerr << "mealwise-cli: " << PersonalFoodMovedMessage(foods) << "\n";
+        std::cerr << "mealwise-cli: " << PrintableText(PersonalFoodMovedMessage(foods)) << "\n";
     PersonalFoods().Open(foods.strPath);
     return Run(*sub, std::vector<std::string>(line.arguments.begin() + 1, line.arguments.end()));
 }

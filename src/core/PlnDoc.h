@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/Meal.h"
+#include "core/PrintableText.h"
 
 #include <array>
 #include <cstdint>
@@ -23,7 +24,8 @@ public:
     int GetEntryCount() const;
 
     const std::string& GetTitle() const { return m_strTitle; }
-    void SetTitle(std::string title) { m_strTitle = std::move(title); }
+    // The title goes to window titles, messages and printed pages: it is kept printable there.
+    void SetTitle(std::string_view title) { m_strTitle = PrintableText(title); }
     const std::string& GetPathName() const { return m_strPathName; }
     void SetPathName(std::string path) { m_strPathName = std::move(path); }
     bool IsModified() const { return m_bModified; }

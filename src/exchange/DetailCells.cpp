@@ -16,6 +16,6 @@ void WriteDetailCsvCells(CCsvWriter& csv, const CNutrientDetails& details) {
         // Six significant digits: more than the data holds, without the noise of sums.
         char buffer[32];
         std::snprintf(buffer, sizeof buffer, "%.6g", details.Get(d));
-        csv.Field(buffer);
+        csv.Number(buffer);
     }
 }

@@ -21,25 +21,6 @@ size_t Utf8SequenceLength(std::string_view text, size_t i) {
     return length;
 }
 
-std::string PrintableText(std::string_view text) {
-    static constexpr std::string_view REPLACEMENT = "\xEF\xBF\xBD";
-    std::string out;
-    out.reserve(text.size());
-    for (size_t i = 0; i < text.size(); ++i) {
-        const auto byte = static_cast<unsigned char>(text[i]);
-        const bool c1 = byte == 0xC2 && i + 1 < text.size() &&
-                        static_cast<unsigned char>(text[i + 1]) >= 0x80 &&
-                        static_cast<unsigned char>(text[i + 1]) <= 0x9F;
-        if (byte < 0x20 || byte == 0x7F || c1) {
-            out += REPLACEMENT;
-            i += c1 ? 1 : 0;
-        } else {
-            out += text[i];
-        }
-    }
-    return out;
-}
-
 bool IsValidUtf8(std::string_view text) {
     for (size_t i = 0; i < text.size();) {
         const size_t length = Utf8SequenceLength(text, i);

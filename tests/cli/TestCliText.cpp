@@ -65,4 +65,32 @@ TEST_F(CliText, ControlCharactersInNamesAreReplacedButInJson) {
     EXPECT_NE(json.strOut.find("Soup\\u001b[2J\\u0007"), std::string::npos) << json.strOut;
 }
 
+// File names reach the terminal in summaries and messages; names in CSV cannot start a formula.
+TEST_F(CliText, FileNamesInSummariesAndMessagesAreReplaced) {
+    const std::string escape = "\x1b]0;owned\x07";
+    const std::string shown = "\xEF\xBF\xBD]0;owned\xEF\xBF\xBD";
+    Write("day" + escape + ".mw4", "");
+    ASSERT_EQ(Run("add day.mw4 0 0").nStatus, 0);
+    const CCliRun print = Run("print day.mw4 -o '" + escape + ".pdf'");
+    EXPECT_EQ(print.nStatus, 0) << print.strErr;
+    EXPECT_EQ(print.strOut, "1 page of the analysis of day.mw4 in " + shown + ".pdf\n");
+    const CCliRun skipped = Run("report day.mw4 'day" + escape + ".mw4'");
+    EXPECT_NE(skipped.strErr.find("skipped day" + shown + ".mw4: "), std::string::npos)
+        << skipped.strErr;
+    EXPECT_EQ(skipped.strErr.find(escape), std::string::npos);
+    const CCliRun missing = Run("show 'gone" + escape + ".mw4'");
+    EXPECT_EQ(missing.strErr, "mealwise-cli show: gone" + shown + ".mw4 was not found.\n");
+    const CCliRun override = Run("show 'gone\xE2\x80\xAE" "fdp.mw4'");
+    EXPECT_EQ(override.strErr, "mealwise-cli show: gone\xEF\xBF\xBD" "fdp.mw4 was not found.\n");
+}
+
+TEST_F(CliText, CsvCellsCannotStartAFormula) {
+    Write("userfood.txt", "\"=cmd|' /C calc'!A0\",250,90,3,12,2,4\n");
+    ASSERT_EQ(Run("add =1+2.mw4 0 643 100").nStatus, 0);
+    const CCliRun show = Run("show =1+2.mw4 --csv");
+    EXPECT_NE(show.strOut.find(",'=cmd|' /C calc'!A0,"), std::string::npos) << show.strOut;
+    const CCliRun report = Run("report =1+2.mw4 --csv");
+    EXPECT_NE(report.strOut.find("\n'=1+2.mw4,"), std::string::npos) << report.strOut;
+}
+
 } // namespace
