@@ -1,7 +1,7 @@
 # bash completion for mealwise-cli and mealwise
 _mealwise_cli() {
     local cur=${COMP_WORDS[COMP_CWORD]} prev=${COMP_WORDS[COMP_CWORD-1]}
-    local subcommands="food group search find usda show add menu intake weight print rank personal report export import help"
+    local subcommands="food group search find usda show add menu intake weight print rank personal report export import backup restore help"
     local sub="" word
     for word in "${COMP_WORDS[@]:1:COMP_CWORD-1}"; do
         case $word in -*) ;; *) sub=$word; break ;; esac
@@ -23,6 +23,8 @@ _mealwise_cli() {
         report) options+=" -o --output --paper --csv --from --to --last --details" ;;
         export) options+=" -o --output --from --to --last --format --energy" ;;
         import) options+=" --dry-run --replace --add --skip" ;;
+        backup) options+=" -o --output" ;;
+        restore) options+=" --dry-run --replace --skip" ;;
     esac
     case $prev in
         --format) COMPREPLY=($(compgen -W "entries days json" -- "$cur")); return ;;
@@ -37,6 +39,8 @@ _mealwise_cli() {
     esac
     if [[ $cur == -* ]]; then
         COMPREPLY=($(compgen -W "$options" -- "$cur"))
+    elif [[ $sub == restore ]]; then
+        COMPREPLY=($(compgen -f -X '!*.zip' -- "$cur") $(compgen -d -- "$cur"))
     elif [[ $sub == import ]]; then
         COMPREPLY=($(compgen -f -X '!*.@(json|csv)' -- "$cur") $(compgen -d -- "$cur"))
     elif [[ $sub == @(show|add|menu|print|report) ]]; then

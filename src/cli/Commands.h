@@ -22,6 +22,8 @@ void RunRankCommand(const CCommandLine& line, std::ostream& out);
 void RunReportCommand(const CCommandLine& line, std::ostream& out);
 void RunExportCommand(const CCommandLine& line, std::ostream& out);
 void RunImportCommand(const CCommandLine& line, std::ostream& out);
+void RunBackupCommand(const CCommandLine& line, std::ostream& out);
+void RunRestoreCommand(const CCommandLine& line, std::ostream& out);
 void RunFindCommand(const CCommandLine& line, std::ostream& out);
 void RunUsdaCommand(const CCommandLine& line, std::ostream& out);
 

@@ -4,10 +4,12 @@
 #include "cli/FileOutput.h"
 #include "core/PersonalFoodFile.h"
 #include "core/SafeWrite.h"
+#include "exchange/Backup.h"
 #include "exchange/DataFiles.h"
 #include "exchange/DiaryExport.h"
 #include "exchange/ImportPlan.h"
 #include "exchange/ImportSource.h"
+#include "exchange/JsonWriter.h"
 #include "settings/ProgramState.h"
 
 #include <cerrno>
@@ -93,6 +95,44 @@ void RunImportCommand(const CCommandLine& line, std::ostream& out) {
         throw CInputError("days would change: nothing was written; give --replace, --add or "
                           "--skip");
     const CImportOutcome outcome = ApplyImport(plan, mode);
+    if (!outcome.bOk)
+        throw CInputError(outcome.strMessage);
+}
+
+void RunBackupCommand(const CCommandLine& line, std::ostream& out) {
+    line.ExpectCount(0, 0);
+    const std::optional<std::string> output = line.Value("-o");
+    if (!output)
+        throw CUsageError("-o FILE names the backup to write");
+    const CBackupResult result = WriteBackup(*output);
+    if (!result.bOk)
+        throw CInputError(result.strMessage);
+    if (line.Has("--json")) {
+        CJsonWriter json;
+        json.BeginObject().Key("output").Value(*output).Key("files").Value(int64_t{result.nFiles});
+        out << json.EndObject().Text();
+    } else
+        out << result.nFiles << " files written to " << *output << "\n";
+}
+
+void RunRestoreCommand(const CCommandLine& line, std::ostream& out) {
+    line.ExpectCount(1, 1);
+    if (line.Has("--replace") && line.Has("--skip"))
+        throw CUsageError("--replace and --skip exclude each other");
+    const std::string bytes = ReadInput(line.At(0));
+    const CRestorePlan plan =
+        ReadBackup({reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size()});
+    if (!plan.strError.empty())
+        throw CInputError(plan.strError);
+    out << (line.Has("--json") ? RestorePreviewJson(plan) : RestorePreviewText(plan));
+    if (line.Has("--dry-run"))
+        return;
+    const EChangedDays mode = line.Has("--replace") ? EChangedDays::Replace
+                              : line.Has("--skip")  ? EChangedDays::Skip
+                                                    : EChangedDays::Ask;
+    if (mode == EChangedDays::Ask && plan.HasDiffering())
+        throw CInputError("files differ: nothing was written; give --replace or --skip");
+    const CImportOutcome outcome = ApplyRestore(plan, mode);
     if (!outcome.bOk)
         throw CInputError(outcome.strMessage);
 }

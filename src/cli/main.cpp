@@ -260,6 +260,27 @@ const CSubcommand SUBCOMMANDS[] = {
       {{"--skip"}, "", "Leaves the days that hold other entries as they are."},
       JSON},
      RunImportCommand},
+    {"backup",
+     "-o FILE",
+     "Writes one zip archive of every file the program keeps for the user: the\n"
+     "profile, the personal food list, the body log and the diary's days, byte for\n"
+     "byte, with manifest.json {program, version, created, files [path, size,\n"
+     "sha256]}. The archive replaces FILE only once it is whole.\n"
+     "JSON keys: output, files.",
+     {{{"-o", "--output"}, "FILE", "Where the backup goes."}, JSON},
+     RunBackupCommand},
+    {"restore",
+     "FILE",
+     "Checks a backup against its manifest (a damaged archive, or one without it, is\n"
+     "refused), prints the files that are new and those that differ from the ones\n"
+     "now kept, and writes the new ones. --replace also writes over those that\n"
+     "differ, --skip keeps them; with neither, a file that differs makes it write\n"
+     "nothing and exit 1. JSON keys: files_new, files_changed.",
+     {{{"--dry-run"}, "", "Prints what would change and writes nothing."},
+      {{"--replace"}, "", "Writes over the files that differ."},
+      {{"--skip"}, "", "Keeps the files that differ."},
+      JSON},
+     RunRestoreCommand},
 };
 
 // "show FILE.mw4 [--json] [--csv]": the options as the table declares them.

@@ -72,4 +72,32 @@ TEST_F(ExchangeCli, ExportWritesEachFormatAndKilojoulesWhereAsked) {
     EXPECT_NE(broken.strErr.find("skipped"), std::string::npos);
 }
 
+TEST_F(ExchangeCli, RestoreOverAFileThatDiffersWritesNothingUnlessTold) {
+    ASSERT_EQ(Run("add 2026-11-01 0 46").nStatus, 0);
+    const std::string saved = Day("2026-11-01");
+    ASSERT_EQ(Run("backup -o b.zip").strOut, "1 files written to b.zip\n");
+    ASSERT_EQ(Run("add 2026-11-01 2 0").nStatus, 0);
+    const std::string changed = Day("2026-11-01");
+
+    const CCliRun asked = Run("restore b.zip");
+    EXPECT_EQ(asked.nStatus, 1);
+    EXPECT_EQ(asked.strOut, "Files new: 0\nFiles that differ: 1 (diary/2026-11-01.mw4)\n"
+                            "Files the same: 0\n");
+    EXPECT_EQ(Day("2026-11-01"), changed);
+    EXPECT_EQ(Run("restore b.zip --skip").nStatus, 0);
+    EXPECT_EQ(Day("2026-11-01"), changed);
+    EXPECT_EQ(Run("restore b.zip --replace --json").strOut,
+              "{\"files_new\":[],\"files_changed\":[\"diary/2026-11-01.mw4\"]}\n");
+    EXPECT_EQ(Day("2026-11-01"), saved);
+
+    Write("damaged.zip", Slurp("b.zip").substr(0, 40));
+    const CCliRun damaged = Run("restore damaged.zip");
+    EXPECT_EQ(damaged.nStatus, 1);
+    EXPECT_EQ(damaged.strErr.rfind("mealwise-cli restore: The backup cannot be restored, it is "
+                                   "damaged: ",
+                                   0),
+              0u);
+    EXPECT_EQ(Run("backup").nStatus, 2);
+}
+
 } // namespace

@@ -170,18 +170,23 @@ QMenu* CMainFrame::CreateMenu(const CMenuPopup& popup) {
 void CMainFrame::CreateMenus() {
     m_pMenuStyle = new CMenuStyle;
     m_pMenuStyle->setParent(this);
-    const auto build = [this](const std::vector<CMenuPopup>& popups, std::vector<QMenu*>& menus) {
-        for (const CMenuPopup& popup : popups) {
-            QMenu* menu = CreateMenu(popup);
-            if (std::find(popup.commands.begin(), popup.commands.end(), ID_WINDOW_CASCADE) !=
-                popup.commands.end())
-                m_pWindowMenu = menu;
-            menus.push_back(menu);
+}
+
+// Each set is made when it is first shown, so a start with a day never makes the other.
+const std::vector<QMenu*>& CMainFrame::MenuSet(bool withDay) {
+    std::vector<QMenu*>& menus = withDay ? m_dayMenus : m_noDayMenus;
+    if (!menus.empty())
+        return menus;
+    for (const CMenuPopup& popup : withDay ? DayMenus() : NoDayMenus()) {
+        QMenu* menu = CreateMenu(popup);
+        if (std::find(popup.commands.begin(), popup.commands.end(), ID_WINDOW_CASCADE) !=
+            popup.commands.end()) {
+            m_pWindowMenu = menu;
+            connect(m_pWindowMenu, &QMenu::aboutToShow, this, &CMainFrame::UpdateWindowList);
         }
-    };
-    build(NoDayMenus(), m_noDayMenus);
-    build(DayMenus(), m_dayMenus);
-    connect(m_pWindowMenu, &QMenu::aboutToShow, this, &CMainFrame::UpdateWindowList);
+        menus.push_back(menu);
+    }
+    return menus;
 }
 
 void CMainFrame::CreateToolBar() {
@@ -524,7 +529,7 @@ void CMainFrame::ArrangeIcons() {
 }
 
 void CMainFrame::UpdateFrameState() {
-    ShowMenus(GetDayWindows().isEmpty() ? m_noDayMenus : m_dayMenus);
+    ShowMenus(MenuSet(!GetDayWindows().isEmpty()));
     UpdateFrameTitle();
     UpdateWindowList();
     UpdateCommandStates();
@@ -556,7 +561,7 @@ void CMainFrame::UpdateWindowList() {
         delete action;
     m_windowListActions.clear();
     const QList<CChildFrame*> days = GetDayWindows();
-    if (days.isEmpty())
+    if (days.isEmpty() || !m_pWindowMenu)
         return;
     m_windowListActions.append(m_pWindowMenu->addSeparator());
     const CChildFrame* active = GetActiveDayWindow();

@@ -80,6 +80,7 @@ private:
     QMenu* CreateMenu(const CMenuPopup& popup);
     void CreateMenus();
     void CreateToolBar();
+    const std::vector<QMenu*>& MenuSet(bool withDay);
     void ShowMenus(const std::vector<QMenu*>& menus);
     void UpdateFrameState();
     void UpdateFrameTitle();
