@@ -116,8 +116,6 @@ uint16_t EntryAt(const CCommandLine& line, size_t index) {
 // Writes the change and prints the food number of the line written.
 void Write(const CPersonalFoodChange& change, std::ostream& out) {
     const CPersonalFoodWriteResult result = WritePersonalFoodChange(ListPath(), change, {});
-    if (result.write.eError == EWriteError::Changed)
-        throw CInputError(ListPath() + " was changed by another program meanwhile; try again");
     if (!result.Ok())
         throw CInputError(PersonalFoodWriteMessage(result, ListPath()));
     out << BUILTIN_FOOD_COUNT + result.nEntry << "\n";
@@ -127,16 +125,17 @@ void RunAdd(const CCommandLine& line, std::ostream& out) {
     Write({CPersonalFoodChange::EKind::Add, 0, FieldsAt(line, 1)}, out);
 }
 
-// Detail fields not given on the line are kept as they were.
+// Detail fields not given on the line are kept as they are when the list is written, scaled to
+// a changed portion.
 void RunEdit(const CCommandLine& line, std::ostream& out) {
     line.ExpectCount(2 + FIRST_VALUE_ARG + NUTRIENT_COUNT, SIZE_MAX);
-    const uint16_t entry = EntryAt(line, 1);
-    CPersonalFoodFields fields = FieldsAt(line, 2);
-    const CPersonalFoodText text = ReadList();
-    if (entry < text.GetLineCount())
-        fields.m_details =
-            MergePersonalFoodDetails(PersonalFoodDetails(text.GetLine(entry)), fields.m_details);
-    Write({CPersonalFoodChange::EKind::Edit, entry, std::move(fields)}, out);
+    CPersonalFoodChange change{CPersonalFoodChange::EKind::Edit, EntryAt(line, 1), FieldsAt(line, 2)};
+    if (const EPersonalFoodError error = ValidatePersonalFood(change.fields);
+        error == EPersonalFoodError::DetailDuplicate)
+        throw CInputError(PersonalFoodErrorMessage(error));
+    change.bKeepDetails = true;
+    change.bScaleDetails = true;
+    Write(change, out);
 }
 
 void RunRemove(const CCommandLine& line, std::ostream& out) {

@@ -3,7 +3,9 @@
 #include "core/PersonalFoodFile.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cstdio>
+#include <optional>
 
 namespace {
 
@@ -34,8 +36,43 @@ bool IsValidDetail(std::string_view detail) {
            !HasControl(detail);
 }
 
+// The key as the reader takes it: blanks around it do not make another key.
 std::string_view DetailKey(std::string_view detail) {
-    return detail.substr(0, detail.find('='));
+    std::string_view key = detail.substr(0, detail.find('='));
+    const size_t start = key.find_first_not_of(" \t");
+    if (start == std::string_view::npos)
+        return {};
+    return key.substr(start, key.find_last_not_of(" \t") - start + 1);
+}
+
+bool HasDuplicateKey(const std::vector<std::string>& details) {
+    for (size_t i = 0; i < details.size(); ++i) {
+        for (size_t k = i + 1; k < details.size(); ++k) {
+            if (DetailKey(details[i]) == DetailKey(details[k]))
+                return true;
+        }
+    }
+    return false;
+}
+
+// Digits with an optional point, as the reader takes a detail value.
+std::optional<double> DetailNumber(std::string_view detail) {
+    const size_t equals = detail.find('=');
+    if (equals == std::string_view::npos)
+        return std::nullopt;
+    std::string_view text = detail.substr(equals + 1);
+    const size_t start = text.find_first_not_of(" \t");
+    if (start == std::string_view::npos)
+        return std::nullopt;
+    text = text.substr(start, text.find_last_not_of(" \t") - start + 1);
+    if (text.find_first_not_of("0123456789.") != std::string_view::npos)
+        return std::nullopt;
+    double value = 0;
+    const auto [end, error] =
+        std::from_chars(text.data(), text.data() + text.size(), value, std::chars_format::fixed);
+    if (error != std::errc() || end != text.data() + text.size())
+        return std::nullopt;
+    return value;
 }
 
 // The comma-separated tokens after the name's closing quote, empty ones skipped as the reader
@@ -73,6 +110,8 @@ EPersonalFoodError ValidatePersonalFood(const CPersonalFoodFields& fields) {
     if (!std::all_of(fields.m_details.begin(), fields.m_details.end(),
                      [](const std::string& d) { return IsValidDetail(d); }))
         return EPersonalFoodError::DetailFormat;
+    if (HasDuplicateKey(fields.m_details))
+        return EPersonalFoodError::DetailDuplicate;
     // The limit holds for the name and its numbers; detail fields may lengthen the line.
     CPersonalFoodFields counted = fields;
     counted.m_details.clear();
@@ -106,6 +145,24 @@ std::vector<std::string> PersonalFoodDetails(std::string_view line) {
     return {tokens.begin() + NUMBER_FIELD_COUNT, tokens.end()};
 }
 
+std::vector<std::string> ScalePersonalFoodDetails(const std::vector<std::string>& details,
+                                                  int32_t oldPortion, int32_t newPortion) {
+    if (oldPortion <= 0 || newPortion <= 0 || oldPortion == newPortion)
+        return details;
+    std::vector<std::string> scaled;
+    for (const std::string& detail : details) {
+        const std::optional<double> value = DetailNumber(detail);
+        if (!value || !FindDetailKey(DetailKey(detail))) {
+            scaled.push_back(detail);
+            continue;
+        }
+        char amount[32];
+        std::snprintf(amount, sizeof amount, "%.6g", *value * newPortion / oldPortion);
+        scaled.push_back(std::string(DetailKey(detail)) + "=" + amount);
+    }
+    return scaled;
+}
+
 std::vector<std::string> MergePersonalFoodDetails(const std::vector<std::string>& old,
                                                   const std::vector<std::string>& given) {
     std::vector<std::string> merged = old;
@@ -114,12 +171,16 @@ std::vector<std::string> MergePersonalFoodDetails(const std::vector<std::string>
         const bool drop = detail.size() == key.size() + 1;
         const auto same = [key](const std::string& d) { return DetailKey(d) == key; };
         const auto found = std::find_if(merged.begin(), merged.end(), same);
-        if (drop)
+        if (drop || found == merged.end()) {
             std::erase_if(merged, same);
-        else if (found != merged.end())
-            *found = detail;
-        else
-            merged.push_back(detail);
+            if (!drop)
+                merged.push_back(detail);
+            continue;
+        }
+        // Every field of the key goes: the first takes the new value, the others are dropped.
+        *found = detail;
+        const std::ptrdiff_t kept = found - merged.begin();
+        merged.erase(std::remove_if(merged.begin() + kept + 1, merged.end(), same), merged.end());
     }
     return merged;
 }
@@ -200,10 +261,20 @@ EPersonalFoodError ApplyPersonalFoodChange(CPersonalFoodText& text,
         return EPersonalFoodError::AlreadyRemoved;
     std::string line = "\"" + std::string(REMOVED_PERSONAL_FOOD_NAME) + "\"";
     if (change.eKind == EKind::Edit) {
-        if (const EPersonalFoodError error = ValidatePersonalFood(change.fields);
+        CPersonalFoodFields fields = change.fields;
+        if (change.bKeepDetails) {
+            const std::string_view old = text.GetLine(change.nEntry);
+            std::vector<std::string> kept = PersonalFoodDetails(old);
+            if (change.bScaleDetails)
+                kept = ScalePersonalFoodDetails(
+                    kept, ParsePersonalFoodLine(old).m_values[NUTRIENT_WEIGHT],
+                    fields.m_values[NUTRIENT_WEIGHT]);
+            fields.m_details = MergePersonalFoodDetails(kept, fields.m_details);
+        }
+        if (const EPersonalFoodError error = ValidatePersonalFood(fields);
             error != EPersonalFoodError::None)
             return error;
-        line = FormatPersonalFoodLine(change.fields);
+        line = FormatPersonalFoodLine(fields);
     }
     text.Replace(change.nEntry, line);
     entry = change.nEntry;

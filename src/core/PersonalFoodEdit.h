@@ -42,6 +42,7 @@ enum class EPersonalFoodError {
     EmptyMeal,
     ServingsRange,  // servings below 1, or more than the meal has grams
     RecipeTooLarge, // a value per portion above 32767: more servings are needed
+    DetailDuplicate, // a detail key given more than once
 };
 
 // The first fault of the fields, or None.
@@ -58,8 +59,9 @@ bool IsRemovedPersonalFoodName(std::string_view name);
 // rewrite keeps them.
 std::vector<std::string> PersonalFoodDetails(std::string_view line);
 
-// The old details with those of `given` put in: a given key replaces the old field of that key
-// in its place, a new key is added at the end, and "key=" drops the key.
+// The old details with those of `given` put in: a given key replaces the old fields of that key
+// (the first in its place, the others dropped), a new key is added at the end, and "key=" drops
+// the key.
 std::vector<std::string> MergePersonalFoodDetails(const std::vector<std::string>& old,
                                                   const std::vector<std::string>& given);
 
@@ -89,11 +91,21 @@ private:
     std::vector<std::string> m_lines; // each with its line end, the last maybe without
 };
 
+// The detail values of a food per `oldPortion` grams made per `newPortion` grams: values of the
+// known nutrient keys scaled, everything else kept as it is.
+std::vector<std::string> ScalePersonalFoodDetails(const std::vector<std::string>& details,
+                                                  int32_t oldPortion, int32_t newPortion);
+
 struct CPersonalFoodChange {
     enum class EKind { Add, Edit, Remove };
     EKind eKind = EKind::Add;
     uint16_t nEntry = 0; // the line edited or removed
     CPersonalFoodFields fields;
+    // An edit puts the given details into the line's own as it is when written (the command
+    // line); without it the given details are the line's whole set (the window).
+    bool bKeepDetails = false;
+    // The details kept from the line are scaled from its old portion to the new one.
+    bool bScaleDetails = false;
 };
 
 // Validates and applies the change; `entry` is the line written.

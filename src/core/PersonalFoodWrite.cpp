@@ -1,8 +1,10 @@
 #include "core/PersonalFoodWrite.h"
 
 #include "core/DayFile.h"
+#include "core/FileLock.h"
 #include "core/PersonalFoodFile.h"
 #include "core/PersonalFoodStrings.h"
+#include "core/SafetyStrings.h"
 #include "core/Strings.h"
 
 #include <fcntl.h>
@@ -63,10 +65,19 @@ std::string PersonalFoodReadMessage(const CPersonalFoodRead& read, const std::st
     return PersonalFoodWriteMessage(failed, path);
 }
 
+// The lock is held from reading the list to renaming the new one over it, so that writers take
+// turns on the list as it is when their turn comes instead of refusing each other's changes.
 CPersonalFoodWriteResult WritePersonalFoodChange(const std::string& path,
                                                  const CPersonalFoodChange& change,
                                                  const std::optional<CFileStamp>& expected) {
     CPersonalFoodWriteResult result;
+    if (const int err = MakeParentFolder(path); err != 0) {
+        result.write = CWriteResult::Failed(EWriteError::System, err);
+        return result;
+    }
+    CFileLock lock;
+    if (result.write = lock.Acquire(path); !result.write.Ok())
+        return result;
     const CPersonalFoodRead read = ReadPersonalFoodBytes(path);
     if (read.bNotRegular) {
         result.write = CWriteResult::Failed(EWriteError::NotRegular);
@@ -84,19 +95,18 @@ CPersonalFoodWriteResult WritePersonalFoodChange(const std::string& path,
     result.eError = ApplyPersonalFoodChange(text, change, result.nEntry);
     if (result.eError != EPersonalFoodError::None)
         return result;
-    if (const int err = MakeParentFolder(path); err != 0) {
-        result.write = CWriteResult::Failed(EWriteError::System, err);
-        return result;
-    }
     const std::string bytes = text.GetBytes();
     const auto* data = reinterpret_cast<const uint8_t*>(bytes.data());
     CWriteOptions options;
     options.bPrivate = true;
-    result.write = ReplaceFileChecked(path, {data, bytes.size()}, read.stamp, options);
+    result.write = WriteWholeFile(path, {data, bytes.size()}, options);
     return result;
 }
 
 std::string PersonalFoodErrorMessage(EPersonalFoodError error) {
+    // The personal list's block of refusals is full; later refusals have numbers of their own.
+    if (error == EPersonalFoodError::DetailDuplicate)
+        return std::string(GetString(IDS_DETAIL_KEY_TWICE));
     return std::string(
         GetString(static_cast<uint16_t>(IDS_PERSONAL_ERROR_FIRST + static_cast<int>(error) - 1)));
 }

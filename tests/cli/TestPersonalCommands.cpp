@@ -1,5 +1,7 @@
 #include "CliTest.h"
 
+#include <set>
+
 using CPersonalCommandsTest = CCliTest;
 
 TEST_F(CPersonalCommandsTest, AddEditRemoveWriteTheirLinesAndLeaveTheRestByteForByte) {
@@ -13,7 +15,8 @@ TEST_F(CPersonalCommandsTest, AddEditRemoveWriteTheirLinesAndLeaveTheRestByteFor
     run = Run("personal remove 645");
     EXPECT_EQ(run.strOut, "645\n") << run.strErr;
 
-    EXPECT_EQ(Slurp("userfood.txt"), "\"Old new\",11,21,1,1,1,3,fiber_g=3,sugar_g=2\r\n"
+    // The portion went from 10 g to 11 g: the detail kept per portion grows with it.
+    EXPECT_EQ(Slurp("userfood.txt"), "\"Old new\",11,21,1,1,1,3,fiber_g=3.3,sugar_g=2\r\n"
                                      "broken line \xff\r\n"
                                      "\"(removed)\"\r\n"
                                      "\"Soup, tomato\",250,90,3,12,2,4\r\n");
@@ -21,7 +24,7 @@ TEST_F(CPersonalCommandsTest, AddEditRemoveWriteTheirLinesAndLeaveTheRestByteFor
     run = Run("personal list --json");
     EXPECT_EQ(run.strOut,
               "{\"foods\":[{\"food\":643,\"name\":\"Old new\",\"nutrients\":[11,21,1,1,1],"
-              "\"group\":3,\"details\":[\"fiber_g=3\",\"sugar_g=2\"]},"
+              "\"group\":3,\"details\":[\"fiber_g=3.3\",\"sugar_g=2\"]},"
               "{\"food\":644,\"name\":\"roken line \xef\xbf\xbd\",\"nutrients\":[100,0,0,0,0],"
               "\"group\":0,\"details\":[]},"
               "{\"food\":646,\"name\":\"Soup, tomato\",\"nutrients\":[250,90,3,12,2],"
@@ -130,4 +133,54 @@ TEST_F(CPersonalCommandsTest, LongListIsListedWholeAcrossWriteBlocks) {
     const std::string text = Run("personal list").strOut;
     EXPECT_EQ(std::count(text.begin(), text.end(), '\n'), 2 * LINES);
     EXPECT_NE(text.find("3642;Stew number 2999 [1 bowl]\n"), std::string::npos);
+}
+
+// A line holds each detail key once: add and edit refuse a repeated key, an edit replaces every
+// field of a key it sets, and a change of portion scales the values it keeps.
+TEST_F(CPersonalCommandsTest, DetailKeysAreHeldOnceAndFollowThePortion) {
+    Write("userfood.txt", "\"Twice\",100,50,1,1,1,2,fiber_g=1, fiber_g =2,usda=123\n"
+                          "\"Bran\",100,50,1,1,1,2,fiber_g=15,sugar_g=3,note=x\n");
+    for (const char* refused : {"personal add X 100 1 1 1 1 fiber_g=1 fiber_g=2",
+                                "personal edit 643 X 100 1 1 1 1 fiber_g=1 ' fiber_g=2'"}) {
+        const CCliRun run = Run(refused);
+        EXPECT_EQ(run.nStatus, 1) << refused;
+        EXPECT_TRUE(run.strErr.ends_with("mealwise-cli personal: A detail key may appear only "
+                                         "once in a food's line.\n"))
+            << run.strErr;
+    }
+    ASSERT_EQ(Run("personal edit 643 Twice 100 50 1 1 1 2 fiber_g=7").nStatus, 0);
+    ASSERT_EQ(Run("personal edit 644 Bran 1 50 1 1 1 2 sugar_g=2").nStatus, 0);
+    EXPECT_EQ(Slurp("userfood.txt"), "\"Twice\",100,50,1,1,1,2,fiber_g=7,usda=123\n"
+                                     "\"Bran\",1,50,1,1,1,2,fiber_g=0.15,sugar_g=2,note=x\n");
+}
+
+// Writers of the list take turns: every change of racing command lines is made, none refused.
+TEST_F(CPersonalCommandsTest, RacingWritersAllSucceed) {
+    Write("userfood.txt", "\"Shared\",100,1,1,1,1,2,fiber_g=0\n");
+    const std::string cli = "'" MEALWISE_CLI "'";
+    const std::string env = "env MEALWISE_FOODS=userfood.txt MEALWISE_PROFILE=PLN.INI ";
+    std::string adders;
+    for (int writer = 0; writer < 4; ++writer)
+        adders += "(for i in $(seq 150); do " + env + cli + " personal add W" +
+                  std::to_string(writer) + "-$i 100 1 1 1 1 >/dev/null 2>>fails || echo "
+                  "fail >>fails; done) & ";
+    for (int writer = 0; writer < 2; ++writer)
+        adders += "(for i in $(seq 200); do " + env + cli + " personal edit 643 Shared 100 1 1 "
+                  "1 1 2 e" + std::to_string(writer) + "_$i=1 >/dev/null 2>>fails || echo fail "
+                  ">>fails; done) & ";
+    Shell("{ " + adders + "wait; }");
+    EXPECT_EQ(Slurp("fails"), "");
+    const std::vector<std::string> lines = SplitLines(Slurp("userfood.txt"));
+    ASSERT_EQ(lines.size(), 601u);
+    std::set<std::string> names;
+    for (size_t k = 1; k < lines.size(); ++k)
+        names.insert(lines[k].substr(0, lines[k].find(',')));
+    EXPECT_EQ(names.size(), 600u);
+    EXPECT_TRUE(names.contains("\"W3-150\""));
+    // Each edit kept the fields the other writer's edits had added.
+    for (int writer = 0; writer < 2; ++writer)
+        for (int i = 1; i <= 200; ++i)
+            EXPECT_NE(lines[0].find(",e" + std::to_string(writer) + "_" + std::to_string(i) + "=1"),
+                      std::string::npos)
+                << writer << " " << i;
 }
