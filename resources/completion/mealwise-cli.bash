@@ -1,7 +1,7 @@
 # bash completion for mealwise-cli and mealwise
 _mealwise_cli() {
     local cur=${COMP_WORDS[COMP_CWORD]} prev=${COMP_WORDS[COMP_CWORD-1]}
-    local subcommands="food group search find usda show add menu intake weight print rank personal report export import backup restore help"
+    local subcommands="food group search find usda show add menu intake weight print rank personal report body export import backup restore help"
     local sub="" word
     for word in "${COMP_WORDS[@]:1:COMP_CWORD-1}"; do
         case $word in -*) ;; *) sub=$word; break ;; esac
@@ -12,8 +12,9 @@ _mealwise_cli() {
     fi
     local options="-h --help --json"
     case $sub in
-        food) options+=" --details" ;;
-        show) options+=" --csv --details" ;;
+        food) options+=" --details --energy" ;;
+        intake) options+=" --energy" ;;
+        show) options+=" --csv --details --energy" ;;
         add) options+=" --measure --in-place" ;;
         find) options+=" --source --top" ;;
         menu) options+=" --calories --seed --in-place" ;;
@@ -21,6 +22,7 @@ _mealwise_cli() {
         rank) options+=" --per --top" ;;
         personal) options+=" --servings" ;;
         report) options+=" -o --output --paper --csv --from --to --last --details" ;;
+        body) options+=" --fat --csv --from --to --last" ;;
         export) options+=" -o --output --from --to --last --format --energy" ;;
         import) options+=" --dry-run --replace --add --skip" ;;
         backup) options+=" -o --output" ;;
@@ -34,11 +36,13 @@ _mealwise_cli() {
         --source) COMPREPLY=($(compgen -W "all builtin personal usda" -- "$cur")); return ;;
         --measure) return ;;
         -o|--output) COMPREPLY=($(compgen -f -X '!*.pdf' -- "$cur") $(compgen -d -- "$cur")); return ;;
-        --calories|--seed|--nutrients|--last|--top|--servings) return ;;
+        --calories|--seed|--nutrients|--last|--top|--servings|--fat) return ;;
         --from|--to) COMPREPLY=($(compgen -W "today yesterday" -- "$cur")); return ;;
     esac
     if [[ $cur == -* ]]; then
         COMPREPLY=($(compgen -W "$options" -- "$cur"))
+    elif [[ $sub == body && $prev == body ]]; then
+        COMPREPLY=($(compgen -W "weigh water exercise remove goal show" -- "$cur"))
     elif [[ $sub == restore ]]; then
         COMPREPLY=($(compgen -f -X '!*.zip' -- "$cur") $(compgen -d -- "$cur"))
     elif [[ $sub == import ]]; then

@@ -2,6 +2,8 @@
 
 #include "core/CaloricEquivalence.h"
 #include "core/ReferenceIntake.h"
+#include "settings/ProfileSchema.h"
+#include "settings/ProfileStore.h"
 
 #include <algorithm>
 #include <cmath>
@@ -125,6 +127,11 @@ std::vector<CBodyDay> SummarizeBodyDays(const CBodyLog& log, const CBodyHistory&
             day.burned && burn.kcal ? std::optional(*day.burned + *burn.kcal) : std::nullopt;
     }
     return days;
+}
+
+CEnergyProfile ReadEnergyProfile(const CProfileStore& store) {
+    return {store.Get(EProfileInt::CaloricNeedAge), store.Get(EProfileInt::CaloricNeedActivity),
+            store.Get(EProfileInt::DesirableWeightSex)};
 }
 
 std::optional<int32_t> SuggestedEnergy(const CBodyGoal& goal, double trendKg,

@@ -7,6 +7,8 @@
 #include <optional>
 #include <vector>
 
+class CProfileStore;
+
 // Each day's trend moves a tenth of the way from the day before's trend to that day's weight.
 constexpr double BODY_TREND_SMOOTHING = 0.1;
 // Energy stored in a kilogram and in a pound of body weight, kcal.
@@ -78,6 +80,10 @@ struct CEnergyProfile {
     int16_t nActivity = 0;
     int16_t nCondition = 0;
 };
+
+// "Caloric Need" "Age" and "Activity" and "Recommended Weight" "Sex", as the stored reference
+// intake reads them.
+CEnergyProfile ReadEnergyProfile(const CProfileStore& store);
 
 // The reference energy at `trendKg` in whole pounds held to 100 to 300, less (or, for a goal
 // above the trend, plus) the pace's daily energy, never below SUGGESTED_ENERGY_MIN; none without

@@ -20,6 +20,7 @@ void RunPrintCommand(const CCommandLine& line, std::ostream& out);
 void RunPersonalCommand(const CCommandLine& line, std::ostream& out);
 void RunRankCommand(const CCommandLine& line, std::ostream& out);
 void RunReportCommand(const CCommandLine& line, std::ostream& out);
+void RunBodyCommand(const CCommandLine& line, std::ostream& out);
 void RunExportCommand(const CCommandLine& line, std::ostream& out);
 void RunImportCommand(const CCommandLine& line, std::ostream& out);
 void RunBackupCommand(const CCommandLine& line, std::ostream& out);

@@ -1,6 +1,5 @@
 #include "cli/CommandLine.h"
 #include "cli/Commands.h"
-#include "exchange/CsvWriter.h"
 #include "cli/DayArgument.h"
 #include "cli/DayJson.h"
 #include "cli/DetailOutput.h"
@@ -15,6 +14,8 @@
 #include "core/PersonalFoodScope.h"
 #include "core/Strings.h"
 #include "core/UsdaAdoption.h"
+#include "exchange/CsvWriter.h"
+#include "settings/EnergyText.h"
 
 #include <optional>
 
@@ -27,8 +28,11 @@ std::string MealName(int meal) {
 // With details the values follow as columns named by their keys, empty where unknown.
 void ShowCsv(const CPlnDoc& doc, bool details, std::ostream& out) {
     CCsvWriter csv(out);
-    for (const char* heading : {"meal", "food", "name", "grams", "portions", "weight", "energy",
-                                "protein", "carbohydrate", "fat"})
+    for (const std::string_view heading :
+         {std::string_view("meal"), std::string_view("food"), std::string_view("name"),
+          std::string_view("grams"), std::string_view("portions"), std::string_view("weight"),
+          EnergyKey(), std::string_view("protein"), std::string_view("carbohydrate"),
+          std::string_view("fat")})
         csv.Field(heading);
     if (details)
         WriteDetailCsvHeader(csv);
@@ -41,7 +45,7 @@ void ShowCsv(const CPlnDoc& doc, bool details, std::ostream& out) {
                 .Field(DisplayName(GetFoodName(entry.m_nFood)));
             csv.Field(entry.m_nGrams).Number(FormatPortions(GetFoodPortions(entry)));
             for (int i = 0; i < NUTRIENT_COUNT; ++i)
-                csv.Field(n[i]);
+                csv.Field(i == NUTRIENT_ENERGY ? ShownEnergy(n[i]) : int64_t{n[i]});
             if (details)
                 WriteDetailCsvCells(csv, GetEntryDetails(entry));
             csv.EndRow();
@@ -80,10 +84,6 @@ void ShowJson(const CPlnDoc& doc, std::ostream& out) {
     CJsonWriter json;
     WriteDayJson(json, doc);
     out << json.Text();
-}
-
-bool IsListedFood(uint16_t food) {
-    return food < BUILTIN_FOOD_COUNT + PersonalFoods().GetCount();
 }
 
 constexpr std::string_view USDA_PREFIX = "usda:";
@@ -163,8 +163,8 @@ void RunAddCommand(const CCommandLine& line, std::ostream& out) {
     CFoodToAdd add = usda ? UsdaFoodToAdd(line) : ListedFoodArgument(line);
     uint16_t amount = 0;
     if (line.Count() > 3) {
-        const CAmountReading reading = usda ? ReadMeasureAmount(line.At(3), add.portion)
-                                            : ReadAmount(line.At(3), add.portion);
+        const CAmountReading reading =
+            usda ? ReadMeasureAmount(line.At(3), add.portion) : ReadAmount(line.At(3), add.portion);
         if (!reading)
             throw CInputError("AMOUNT " + PrintableText(line.At(3)) + ": " +
                               AmountRefusalText(*reading.refusal, add.portion));

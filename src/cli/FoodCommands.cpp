@@ -29,6 +29,9 @@ void WriteLinesText(std::ostream& out, const std::vector<std::string>& lines) {
 void RunFoodCommand(const CCommandLine& line, std::ostream& out) {
     line.ExpectCount(1, 2);
     const auto food = static_cast<uint16_t>(line.Number(0, "FOOD", 0, 65535));
+    if (!IsListedFood(food))
+        throw CInputError("food " + std::to_string(food) +
+                          " is neither built in nor in the personal food list");
     const auto requested =
         static_cast<uint16_t>(line.Count() > 1 ? line.Number(1, "GRAMS", 0, 65535) : 0);
     const CNutrients nutrients = GetFoodNutrients(food, requested);

@@ -1,7 +1,13 @@
 #include "cli/Output.h"
 
 #include "core/NumberText.h"
+#include "core/PersonalFoodFile.h"
 #include "core/Strings.h"
+#include "settings/EnergyText.h"
+
+bool IsListedFood(uint16_t food) {
+    return food < BUILTIN_FOOD_COUNT + PersonalFoods().GetCount();
+}
 
 void WriteNutrientArray(CJsonWriter& json, const CNutrients& nutrients) {
     json.BeginArray();
@@ -33,9 +39,15 @@ std::string NutrientText(const CNutrients& nutrients) {
     for (int i = 0; i < NUTRIENT_COUNT; ++i) {
         if (i > 0)
             text += ", ";
-        text += std::string(GetString(static_cast<uint16_t>(IDS_NUTRIENT_LONG_NAME + i))) + " " +
-                FormatTotalOrNA(nutrients[i]) + " " +
-                std::string(GetString(static_cast<uint16_t>(IDS_NUTRIENT_UNIT_SYMBOL + i)));
+        const bool energy = i == NUTRIENT_ENERGY;
+        // A saturated or unknown energy shows as the Calories do, with its marks.
+        const bool convert = energy && nutrients[i] >= 0 && !IsSaturated(nutrients[i]);
+        text +=
+            std::string(GetString(static_cast<uint16_t>(IDS_NUTRIENT_LONG_NAME + i))) + " " +
+            (convert ? std::to_string(ShownEnergy(nutrients[i])) : FormatTotalOrNA(nutrients[i])) +
+            " " +
+            std::string(energy ? EnergyUnitSymbol()
+                               : GetString(static_cast<uint16_t>(IDS_NUTRIENT_UNIT_SYMBOL + i)));
     }
     return text;
 }

@@ -9,6 +9,9 @@
 #include <string>
 #include <string_view>
 
+// A built-in food or a line of the personal list: any other number stands for no food.
+bool IsListedFood(uint16_t food);
+
 void WriteNutrientArray(CJsonWriter& json, const CNutrients& nutrients);
 // "totals": [...], followed by "saturated": ["energy", ...] naming the totals that passed the
 // 32-bit range and show its top instead, when any did.

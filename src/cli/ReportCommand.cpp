@@ -1,6 +1,7 @@
 #include "analysis/DayReport.h"
 #include "analysis/DetailReport.h"
 #include "analysis/TrendSeries.h"
+#include "cli/BodyData.h"
 #include "cli/CommandLine.h"
 #include "cli/Commands.h"
 #include "exchange/CsvWriter.h"
@@ -19,6 +20,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <cstdio>
 #include <filesystem>
 #include <iostream>
 #include <limits>
@@ -34,6 +36,7 @@ struct CListedDay {
     std::string strName;
     const CReportRow* pRow = nullptr;
     const CDetailReportRow* pDetails = nullptr;
+    CBodyColumns body;
 };
 
 // Without any day to summarise there are no summary rows; without --details no detail values.
@@ -45,6 +48,16 @@ struct CReport {
 };
 
 using CDetailLine = std::array<std::optional<double>, DETAIL_COUNT>;
+
+const char* const BODY_COLUMN_NAMES[BODY_COLUMN_COUNT] = {"body_weight", "body_trend", "burned"};
+
+std::string BodyCell(int column, const std::optional<double>& value) {
+    if (!value)
+        return {};
+    char text[32];
+    std::snprintf(text, sizeof text, column == BODY_COLUMN_COUNT - 1 ? "%.0f" : "%.2f", *value);
+    return text;
+}
 
 const CDetailLine& SummaryLine(const CDetailSummary& summary, int k) {
     return k == 0 ? summary.average : k == 1 ? summary.lowest : summary.highest;
@@ -85,11 +98,18 @@ void WriteCsv(std::ostream& out, const CReport& report) {
         WriteDetailCsvHeader(csv);
         csv.Field("details_unknown");
     }
+    for (const char* name : BODY_COLUMN_NAMES)
+        csv.Field(name);
     csv.EndRow();
     const auto line = [&csv](const std::string& name, const CValues& values) {
         csv.Field(name);
         for (int c = 0; c < REPORT_COLUMN_COUNT; ++c)
             csv.Number(FormatReportValue(c, values[c]));
+    };
+    // The body log's columns follow the detail values, which scripts find by their place.
+    const auto body = [&csv](const CBodyColumns& columns) {
+        for (int c = 0; c < BODY_COLUMN_COUNT; ++c)
+            csv.Field(BodyCell(c, columns[c]));
     };
     for (const CListedDay& day : report.listed) {
         if (!day.pRow) {
@@ -99,6 +119,7 @@ void WriteCsv(std::ostream& out, const CReport& report) {
         line(day.strName, day.pRow->values);
         if (day.pDetails)
             WriteDetailTotalsCsvCells(csv, day.pDetails->totals);
+        body(day.body);
         csv.EndRow();
     }
     if (const CReportSummary* summary = report.pSummary) {
@@ -107,6 +128,7 @@ void WriteCsv(std::ostream& out, const CReport& report) {
             line(SUMMARY_NAMES[k], *values[k]);
             if (report.pDetails)
                 WriteSummaryCsvCells(csv, *report.pDetails, k);
+            body({});
             csv.EndRow();
         }
     }
@@ -120,7 +142,7 @@ bool IsSaturatedTotal(int column, double value) {
 }
 
 // Servings are single-precision sums, so their digits end at a float's, averages included.
-void WriteValues(CJsonWriter& json, const CValues& values) {
+void WriteValues(CJsonWriter& json, const CValues& values, const CBodyColumns& body = {}) {
     json.BeginObject();
     for (int c = 0; c < REPORT_COLUMN_COUNT; ++c) {
         json.Key(ReportColumnKey(c));
@@ -128,6 +150,13 @@ void WriteValues(CJsonWriter& json, const CValues& values) {
             json.Value(static_cast<float>(values[c]));
         else
             json.Value(values[c]);
+    }
+    for (int c = 0; c < BODY_COLUMN_COUNT; ++c) {
+        json.Key(BODY_COLUMN_NAMES[c]);
+        if (body[c])
+            json.Value(*body[c]);
+        else
+            json.Null();
     }
     json.EndObject();
 }
@@ -155,7 +184,7 @@ void WriteJson(std::ostream& out, const CReport& report) {
             continue;
         }
         json.Key("values");
-        WriteValues(json, day.pRow->values);
+        WriteValues(json, day.pRow->values, day.body);
         WriteSaturated(json, day.pRow->values);
         json.Key("intake_marks").BeginArray();
         for (const CIntakeLevel level : day.pRow->intakeLevels)
@@ -189,18 +218,21 @@ void WriteJson(std::ostream& out, const CReport& report) {
 // With details each day's line goes on with its values: ">=" marks a total that some entries
 // could not add to, "unknown" one that none could.
 void WriteText(std::ostream& out, const CReport& report) {
-    const auto line = [&out](const std::string& name, const CValues& values) {
+    const auto line = [&out](const std::string& name, const CValues& values,
+                             const CBodyColumns& body) {
         out << PrintableText(name) << ':';
         for (int c = 0; c < REPORT_COLUMN_COUNT; ++c)
             out << ' ' << ReportColumnKey(c) << '=' << (IsSaturatedTotal(c, values[c]) ? ">" : "")
                 << FormatReportValue(c, values[c]);
+        for (int c = 0; c < BODY_COLUMN_COUNT; ++c)
+            out << ' ' << BODY_COLUMN_NAMES[c] << '=' << BodyCell(c, body[c]);
     };
     for (const CListedDay& day : report.listed) {
         if (!day.pRow) {
             out << PrintableText(day.strName) << ": missing\n";
             continue;
         }
-        line(day.strName, day.pRow->values);
+        line(day.strName, day.pRow->values, day.body);
         if (day.pDetails)
             out << ' ' << DetailTotalsKeyText(day.pDetails->totals);
         out << '\n';
@@ -208,7 +240,7 @@ void WriteText(std::ostream& out, const CReport& report) {
     if (const CReportSummary* summary = report.pSummary) {
         const CValues* values[3] = {&summary->average, &summary->lowest, &summary->highest};
         for (int k = 0; k < 3; ++k) {
-            line(SUMMARY_NAMES[k], *values[k]);
+            line(SUMMARY_NAMES[k], *values[k], {});
             if (report.pDetails) {
                 for (int d = 0; d < DETAIL_COUNT; ++d) {
                     const std::optional<double> value = SummaryLine(*report.pDetails, k)[d];
@@ -291,12 +323,13 @@ void RunReportCommand(const CCommandLine& line, std::ostream& out) {
     // A range also gets the energy chart of its days.
     std::vector<CDiaryDay> charted;
     const bool range = line.Count() == 0;
+    const std::optional<CBodyData> body = ReadBodyDataForReport("report");
     bool skipped = false;
     for (const CDayArgument& day : days) {
         CDiaryDay& diaryDay = charted.emplace_back();
         diaryDay.date = day.date.value_or(CDiaryDate());
         if (IsMissingDiaryDay(day)) {
-            report.listed.push_back({DayArgumentName(day), nullptr});
+            report.listed.push_back({DayArgumentName(day), nullptr, nullptr, {}});
             report.coverage.missing.push_back(*day.date);
             continue;
         }
@@ -315,7 +348,8 @@ void RunReportCommand(const CCommandLine& line, std::ostream& out) {
         if (withDetails)
             detailRows.push_back(MakeDetailReportRow(rows.back().strName, doc));
         report.listed.push_back(
-            {rows.back().strName, &rows.back(), withDetails ? &detailRows.back() : nullptr});
+            {rows.back().strName, &rows.back(), withDetails ? &detailRows.back() : nullptr,
+             body && day.date ? BodyColumnsOf(*body, *day.date) : CBodyColumns()});
     }
     report.coverage.nReported = rows.size();
     report.coverage.nAsked = days.size();

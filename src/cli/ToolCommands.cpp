@@ -3,6 +3,8 @@
 #include "cli/Output.h"
 #include "core/DesirableWeight.h"
 #include "core/ReferenceIntake.h"
+#include "settings/EnergyText.h"
+#include "settings/ProgramState.h"
 
 #include <algorithm>
 #include <cctype>
@@ -48,13 +50,15 @@ void RunIntakeCommand(const CCommandLine& line, std::ostream& out) {
     if (line.Has("--json")) {
         CJsonWriter json;
         json.BeginObject().Key("energy").Value(int64_t{intake[NUTRIENT_ENERGY]});
+        if (ProgramState().GetEnergyUnit() == EEnergyUnit::Kilojoules)
+            json.Key("energy_kj").Value(KilojoulesOf(intake[NUTRIENT_ENERGY]));
         json.Key("protein").Value(int64_t{intake[NUTRIENT_PROTEIN]});
         json.Key("carbohydrate").Value(int64_t{intake[NUTRIENT_CARBOHYDRATE]});
         json.Key("fat").Value(int64_t{intake[NUTRIENT_FAT]});
         out << json.EndObject().Text();
         return;
     }
-    out << "Energy: " << intake[NUTRIENT_ENERGY] << " Cal\n"
+    out << "Energy: " << ShownEnergy(intake[NUTRIENT_ENERGY]) << " " << EnergyUnitSymbol() << "\n"
         << "Protein: " << intake[NUTRIENT_PROTEIN] << " g\n"
         << "Carbohydrate (minimum): " << intake[NUTRIENT_CARBOHYDRATE] << " g\n"
         << "Total Fat (Maximum): " << intake[NUTRIENT_FAT] << " g\n";

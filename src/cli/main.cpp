@@ -48,7 +48,7 @@ const CSubcommand SUBCOMMANDS[] = {
      "grams, name, nutrients [weight, energy, protein, carbohydrate, fat], portions,\n"
      "servings [6 groups], menu_amounts [class 0, 1, 2, 3], details {key: amount or\n"
      "null}.",
-     {DETAILS, JSON},
+     {DETAILS, ENERGY, JSON},
      RunFoodCommand},
     {"group",
      "GROUP",
@@ -74,7 +74,7 @@ const CSubcommand SUBCOMMANDS[] = {
      "grams, name, nutrients, details], totals, fat_percent, details,\n"
      "details_unknown], day [totals, fat_percent, protein_percent,\n"
      "carbohydrate_percent, details, details_unknown].",
-     {DETAILS, JSON, CSV},
+     {DETAILS, ENERGY, JSON, CSV},
      RunShowCommand},
     {"add",
      "DAY MEAL FOOD|usda:NUMBER [AMOUNT]",
@@ -113,7 +113,7 @@ const CSubcommand SUBCOMMANDS[] = {
      "condition 0 male, 1 female, 2 pregnant, 3 lactating (first 6 months), 4\n"
      "lactating (second 6 months). JSON keys: energy, protein, carbohydrate\n"
      "(minimum), fat (maximum).",
-     {JSON},
+     {ENERGY, JSON},
      RunIntakeCommand},
     {"weight",
      "HEIGHT SEX AGEGROUP",
@@ -217,12 +217,44 @@ const CSubcommand SUBCOMMANDS[] = {
      "place, keeping detail fields not given (KEY= drops one), and remove puts a line\n"
      "\"(removed)\" in its place, so no other food changes its number. The numbers lie\n"
      "between 0 and 32767, GROUP is the pyramid group 1 to 6 or 0 for none, and the\n"
-     "name holds no double quote, in a line of at most 197 characters. recipe appends\n"
+     "name holds no double quote; the name and numbers take at most 197 characters,\n"
+     "detail fields lengthen the line, and a line of any length is read. recipe appends\n"
      "meal 0 to 5 of the day as the food NAME [recipe]: its totals divided by N\n"
      "servings (1 without --servings), in the pyramid group with most of its servings.\n"
      "Each prints the food number it wrote; other lines stay byte for byte.",
      {{{"--servings"}, "N", "The servings a recipe makes; 1 without it."}, JSON},
      RunPersonalCommand},
+    {"body",
+     "weigh ... | water ... | exercise ... | remove ... | goal ... | show",
+     "The body log, body.tsv in the diary folder: weight, body fat, water and exercise.\n"
+     "  body weigh [DATE] WEIGHT[kg|lb] [--fat PCT]\n"
+     "  body water [DATE] ML\n"
+     "  body exercise [DATE] ACTIVITY MINUTES\n"
+     "  body remove DATE KIND [INDEX]\n"
+     "  body goal WEIGHT[kg|lb] PACE | none\n"
+     "  body show [--from DATE --to DATE | --last N] [--json | --csv]\n"
+     "DATE is YYYY-MM-DD, today or yesterday; without it, today. A weight without a unit\n"
+     "is in the unit of Options, Weights in Kilograms (pounds by default); it lies within\n"
+     "20 to 700 lb with at most two decimals. Body fat is 1 to 75 %, water 0 to 20000 ml\n"
+     "a day (a new value replaces the day's), ACTIVITY one of the ten by its number 0 to\n"
+     "9 or its name in any case (quoted: \"running fast\"), MINUTES 1 to 1440; a day has\n"
+     "one weight, body fat and water and any number of exercise entries. remove takes\n"
+     "KIND weight, fat, water or exercise, and INDEX the day's exercise entry from 1.\n"
+     "goal stores the goal weight and the pace a week: 0.25, 0.5, 0.75 or 1 kg, or 0.5,\n"
+     "1, 1.5 or 2 lb. Each change prints what it wrote; JSON keys: date, kind, value,\n"
+     "unit (activity for exercise). show lists every day of the range (--last 30 by\n"
+     "default): weight, trend, body fat, water, exercise and the energy burned, then the\n"
+     "goal. The trend starts at the first weight logged and moves each day a tenth of\n"
+     "the way to that day's weight. JSON keys: unit, days [date, weight, trend, fat,\n"
+     "water_ml, exercise [activity, minutes, kcal], burned], goal {weight,\n"
+     "pace_per_week, rate_per_week, energy, reach_date, projected_date} or null.",
+     {{{"--fat"}, "PCT", "Also logs the day's body fat, 1 to 75 %."},
+      {{"--from"}, "DATE", "The first day shown."},
+      {{"--to"}, "DATE", "The last day shown."},
+      {{"--last"}, "N", "The N days ending today; 30 without a range."},
+      JSON,
+      CSV},
+     RunBodyCommand},
     {"export",
      "",
      "Writes the diary's days (every day file, or those of --from/--to or --last) as\n"

@@ -77,9 +77,14 @@ uint16_t WriteErrorMessage(const CWriteResult& result) {
     return SystemErrorMessage(result.nErrno);
 }
 
-// Reads at most one byte more than the largest day, so a huge file is refused, not held.
+// Bytes after the sixth meal are ignored, but only so many: a file larger than the largest day
+// plus this is refused before it is read, whatever its first bytes say.
+constexpr size_t TRAILING_BYTES_ALLOWED = size_t{64} << 10;
+constexpr size_t MAX_DAY_FILE_SIZE = MAX_DAY_ARCHIVE_SIZE + TRAILING_BYTES_ALLOWED;
+
+// Reads at most one byte more than the largest day file, so a huge stream is refused, not held.
 int ReadDayBytes(int fd, std::vector<uint8_t>& out) {
-    return ReadUpTo(fd, MAX_DAY_ARCHIVE_SIZE + 1, out);
+    return ReadUpTo(fd, MAX_DAY_FILE_SIZE + 1, out);
 }
 
 CDayFileResult Saved(const CWriteResult& written, const std::string& path) {
@@ -109,7 +114,8 @@ CDayFileResult LoadDayFile(const std::string& path, CPlnDoc& doc) {
         return Failure(ReadErrorMessage(errno), path);
     struct stat st {};
     const bool unreadable = fstat(fd, &st) != 0 || S_ISDIR(st.st_mode);
-    if (unreadable || !S_ISREG(st.st_mode)) {
+    if (unreadable || !S_ISREG(st.st_mode) ||
+        static_cast<uint64_t>(st.st_size) > MAX_DAY_FILE_SIZE) {
         close(fd);
         return Failure(unreadable ? IDS_READ_FAILED : IDS_UNEXPECTED_FILE_FORMAT, path);
     }
@@ -125,6 +131,8 @@ CDayFileResult ReadDayFile(int fd, const std::string& name, CPlnDoc& doc) {
     const int err = ReadDayBytes(fd, bytes);
     if (err != 0)
         return Failure(ReadErrorMessage(err), name);
+    if (bytes.size() > MAX_DAY_FILE_SIZE)
+        return Failure(IDS_UNEXPECTED_FILE_FORMAT, name);
 
     std::optional<std::array<CMeal, MEAL_COUNT>> meals = ReadDayArchive(bytes);
     if (!meals)

@@ -2,6 +2,7 @@
 
 #include "core/CaloricEquivalence.h"
 #include "settings/DiaryFolder.h"
+#include "settings/ProfileSchema.h"
 #include "settings/ProfileStore.h"
 
 #include <algorithm>

@@ -29,6 +29,16 @@ TEST_F(Cli, FoodAsJson) {
     EXPECT_NE(Run("food 0").strOut.find("0;Milk [1 cup]\n244 g, 1.0 portions"), std::string::npos);
 }
 
+// A number that is no food is refused by food as by add.
+TEST_F(Cli, FoodThatIsNoFoodIsRefused) {
+    for (const char* number : {"643", "65535"}) {
+        const CCliRun run = Run(std::string("food ") + number);
+        EXPECT_EQ(run.nStatus, 1) << number;
+        EXPECT_EQ(run.strErr, std::string("mealwise-cli food: food ") + number +
+                                  " is neither built in nor in the personal food list\n");
+    }
+}
+
 TEST_F(Cli, IntakeAndWeight) {
     EXPECT_EQ(Run("intake 40 180 5 2 --json").strOut,
               "{\"energy\":2949,\"protein\":60,\"carbohydrate\":368,\"fat\":98}\n");

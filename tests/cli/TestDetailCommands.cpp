@@ -106,7 +106,9 @@ TEST_F(DetailCli, ReportDetailsAddValuesInEveryForm) {
 
     const CCliRun csv = Run("report a.mw4 b.mw4 --details --csv");
     EXPECT_TRUE(Holds(csv.strOut, ",servings_bread,water_g,fiber_g,")) << csv.strOut;
-    EXPECT_TRUE(Holds(csv.strOut, ",cholesterol_mg,details_unknown\n")) << csv.strOut;
+    EXPECT_TRUE(
+        Holds(csv.strOut, ",cholesterol_mg,details_unknown,body_weight,body_trend,burned\n"))
+        << csv.strOut;
     EXPECT_TRUE(Holds(csv.strOut, ",water_g fiber_g sugars_g calcium_mg ")) << csv.strOut;
 
     const CCliRun text = Run("report a.mw4 b.mw4 --details");

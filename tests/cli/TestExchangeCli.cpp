@@ -72,6 +72,24 @@ TEST_F(ExchangeCli, ExportWritesEachFormatAndKilojoulesWhereAsked) {
     EXPECT_NE(broken.strErr.find("skipped"), std::string::npos);
 }
 
+// 149 + 77 kcal are 623 + 322 kJ, but the day's 226 kcal are 946 kJ: a total is converted from
+// its Calories. The profile's choice holds until --energy overrides it.
+TEST_F(ExchangeCli, KilojoulesAreShownWhereChosenAndTotalsConvertFromCalories) {
+    ASSERT_EQ(Run("add 2026-11-01 0 0").nStatus, 0);
+    ASSERT_EQ(Run("add 2026-11-01 2 46 50g").nStatus, 0);
+    const std::string text = Run("show 2026-11-01 --energy kj").strOut;
+    EXPECT_NE(text.find("Milk [1 cup] x 1.0: Weight 244 g, Energy 623 kJ,"), std::string::npos);
+    EXPECT_NE(text.find("TOTAL FOR DAY: Weight 294 g, Energy 946 kJ,"), std::string::npos);
+    EXPECT_EQ(SplitLines(Run("show 2026-11-01 --csv --energy kj").strOut)[0],
+              "meal,food,name,grams,portions,weight,energy_kj,protein,carbohydrate,fat");
+    Write("PLN.INI", "[Options]\nKilojoules=1\n");
+    EXPECT_EQ(Run("intake 30 150 3 0 --json").strOut,
+              "{\"energy\":2016,\"energy_kj\":8435,\"protein\":54,\"carbohydrate\":252,"
+              "\"fat\":67}\n");
+    EXPECT_EQ(SplitLines(Run("intake 30 150 3 0 --energy kcal").strOut)[0], "Energy: 2016 Cal");
+    EXPECT_EQ(Run("intake 30 150 3 0 --energy mj").nStatus, 2);
+}
+
 TEST_F(ExchangeCli, RestoreOverAFileThatDiffersWritesNothingUnlessTold) {
     ASSERT_EQ(Run("add 2026-11-01 0 46").nStatus, 0);
     const std::string saved = Day("2026-11-01");

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+
 #include <algorithm>
 #include <cerrno>
 #include <climits>
@@ -209,13 +211,31 @@ TEST_F(DayFile, LoadOfAnUnreadableFileIsDenied) {
     EXPECT_EQ(IsRoot() ? AsNobody(load) : load(), 0);
 }
 
-TEST_F(DayFile, LoadIgnoresAnyLengthAfterTheDay) {
+// Bytes after the day are ignored up to 64 KiB beyond the largest day; a larger file is refused
+// unread, whatever its first bytes: twelve zero bytes alone would read as an empty day.
+TEST_F(DayFile, LoadIgnoresTrailingBytesUpToALimit) {
+    const size_t limit = MAX_DAY_ARCHIVE_SIZE + 65536;
     Bytes bytes = ReadBytes(EXAMPLE_FIXTURE);
-    bytes.resize(bytes.size() + MAX_DAY_ARCHIVE_SIZE, 0xFF);
+    bytes.resize(limit, 0xFF);
     WriteBytes(m_strDay, bytes);
     CPlnDoc doc;
     EXPECT_TRUE(LoadDayFile(m_strDay, doc).bOk);
     EXPECT_EQ(doc.GetEntryCount(), 3);
+
+    for (const Bytes& tooLarge : {Bytes(limit + 1, 0), [&] {
+                                      Bytes day = bytes;
+                                      day.push_back(0xFF);
+                                      return day;
+                                  }()}) {
+        WriteBytes(m_strDay, tooLarge);
+        CPlnDoc refused;
+        refused.GetMeal(0).Add(CFood{7, 50});
+        EXPECT_EQ(LoadDayFile(m_strDay, refused).strMessage, "Unexpected file format.");
+        const int fd = open(m_strDay.c_str(), O_RDONLY);
+        EXPECT_EQ(ReadDayFile(fd, "-", refused).strMessage, "Unexpected file format.");
+        close(fd);
+        EXPECT_EQ(refused.GetEntryCount(), 1);
+    }
 }
 
 TEST_F(DayFile, SaveOfANewDayUsesTheUmask) {

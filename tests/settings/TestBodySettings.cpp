@@ -1,4 +1,5 @@
 #include "settings/BodySettings.h"
+#include "settings/ProfileSchema.h"
 #include "settings/ProfileStore.h"
 
 #include "ScopedEnvironment.h"
@@ -28,15 +29,16 @@ TEST(BodySettings, UnitAndGoalReadBackAndBadValuesReadAsNone) {
     const CBodyGoal goal{{7250, EWeightUnit::Kilograms}, BodyPace(EWeightUnit::Kilograms, 1)};
     ASSERT_TRUE(WriteBodyGoal(store, goal));
     EXPECT_EQ(ReadBodyGoal(store), goal);
-    EXPECT_EQ(store.GetProfileString("Body Log", "Pace", ""), "0.50kg");
+    EXPECT_EQ(store.Get(EProfileString::BodyGoalPace), "0.50kg");
     ASSERT_TRUE(WriteBodyGoal(store, std::nullopt));
     EXPECT_FALSE(ReadBodyGoal(store));
 
     for (const char* pace : {"0.3kg", "0.5", "2.5lb"}) {
-        store.WriteProfileStrings("Body Log", {{"Goal Weight", "150lb"}, {"Pace", pace}});
+        store.Set(
+            {{EProfileString::BodyGoalWeight, "150lb"}, {EProfileString::BodyGoalPace, pace}});
         EXPECT_FALSE(ReadBodyGoal(store)) << pace;
     }
-    store.WriteProfileStrings("Body Log", {{"Goal Weight", "5kg"}, {"Pace", "1lb"}});
+    store.Set({{EProfileString::BodyGoalWeight, "5kg"}, {EProfileString::BodyGoalPace, "1lb"}});
     EXPECT_FALSE(ReadBodyGoal(store));
 }
 
@@ -50,15 +52,15 @@ TEST(BodySettings, CaloricSettingsFollowTheLatestWeightAndTheFavouriteWhileThere
     log.Put(ExerciseEntry(Date("2026-03-02"), 2, 30));
     log.Put(ExerciseEntry(Date("2026-03-03"), 2, 30));
     UpdateCaloricSettings(store, log);
-    EXPECT_EQ(store.GetProfileInt("CalExp", "Current Weight", -1), 181);
-    EXPECT_EQ(store.GetProfileInt("CalExp", "Favorite Activity", -1), 2);
+    EXPECT_EQ(store.Get(EProfileInt::CurrentWeight), 181);
+    EXPECT_EQ(store.Get(EProfileInt::FavouriteActivity), 2);
 
     log.Put(ExerciseEntry(Date("2026-03-04"), 6, 30));
     log.Put(ExerciseEntry(Date("2026-03-04"), 6, 30));
     log.Put(WeightEntry(Date("2026-03-06"), {4000, EWeightUnit::Pounds})); // below 50 lb
     UpdateCaloricSettings(store, log);
-    EXPECT_EQ(store.GetProfileInt("CalExp", "Current Weight", -1), 181);
-    EXPECT_EQ(store.GetProfileInt("CalExp", "Favorite Activity", -1), 2);
+    EXPECT_EQ(store.Get(EProfileInt::CurrentWeight), 181);
+    EXPECT_EQ(store.Get(EProfileInt::FavouriteActivity), 2);
 }
 
 } // namespace

@@ -2,22 +2,26 @@
 
 #include "core/CaloricEquivalence.h"
 #include "core/Strings.h"
+#include "settings/BodySettings.h"
+#include "settings/DiaryFolder.h"
 #include "settings/ProfileStore.h"
 #include "settings/ProgramState.h"
 #include "ui/app/ChildFrame.h"
 #include "ui/app/CommandActions.h"
+#include "ui/app/HelpController.h"
 #include "ui/app/MainStatusBar.h"
 #include "ui/app/Menus.h"
 #include "ui/app/PlnApp.h"
 #include "ui/app/RecentFileList.h"
 #include "ui/app/SettledGeometry.h"
 #include "ui/app/ToolBarLayout.h"
+#include "ui/body/BodyLogWindow.h"
 #include "ui/command/CommandIds.h"
 #include "ui/command/Commands.h"
 #include "ui/details/DetailsWindow.h"
 #include "ui/find/FindFoodWindow.h"
 #include "ui/dialogs/Dialogs.h"
-#include "ui/help/HelpController.h"
+#include "ui/events/ProgramSignals.h"
 #include "ui/personal/PersonalFoodsDlg.h"
 #include "ui/qt/Images.h"
 #include "ui/qt/KeyboardLocks.h"
@@ -111,6 +115,12 @@ CMainFrame::CMainFrame(CPlnApp& app)
         addAction(action);
     ProgramState().LoadHighContrastText(Profile());
     m_pActions->Get(ID_HIGH_CONTRAST_TEXT)->setCheckable(true);
+    m_pActions->Get(ID_WEIGHTS_IN_KILOGRAMS)->setCheckable(true);
+    m_pActions->Get(ID_WEIGHTS_IN_KILOGRAMS)
+        ->setChecked(ReadWeightUnit(Profile()) == EWeightUnit::Kilograms);
+    // A weight logged anywhere is the caloric equivalence's at once.
+    connect(&ProgramSignals(), &CProgramSignals::bodyLogChanged, this,
+            &CMainFrame::ShowCaloricEquivalence);
     connect(m_pActions, &CCommandActions::commandTriggered, this, [this](int command) {
         if (m_app.GetHelp().TakeCommandInContextMode(command))
             return;
@@ -415,7 +425,7 @@ void CMainFrame::CascadeDays() {
 
 bool CMainFrame::HasCommand(int id) const {
     return IsWindowCommand(id) || IsDialogCommand(id) || id == ID_NUTRIENT_DETAILS ||
-           id == ID_FIND_ANY_FOOD ||
+           id == ID_FIND_ANY_FOOD || id == ID_BODY_LOG || id == ID_WEIGHTS_IN_KILOGRAMS ||
            std::find(INERT_COMMANDS.begin(), INERT_COMMANDS.end(), id) != INERT_COMMANDS.end();
 }
 
@@ -458,6 +468,12 @@ void CMainFrame::OnCommand(int id) {
     case ID_FIND_ANY_FOOD:
         ShowFindFoodWindow();
         break;
+    case ID_BODY_LOG:
+        ShowBodyLogWindow();
+        break;
+    case ID_WEIGHTS_IN_KILOGRAMS:
+        ToggleWeightUnit();
+        break;
     default:
         break;
     }
@@ -491,6 +507,7 @@ void CMainFrame::ShowFindFoodWindow() {
     m_pFindFoodWindow->activateWindow();
 }
 
+// The body log shows the active diary day's date, and today while no diary day is active.
 void CMainFrame::FollowActiveDay() {
     CChildFrame* child = GetActiveDayWindow();
     CPlnView* view = child ? &child->GetView() : nullptr;
@@ -498,6 +515,31 @@ void CMainFrame::FollowActiveDay() {
         m_pDetailsWindow->SetView(view);
     if (m_pFindFoodWindow)
         m_pFindFoodWindow->SetView(view);
+    if (m_pBodyLogWindow) {
+        const std::optional<CDiaryDate> date =
+            child ? DiaryDateOfPath(QFile::encodeName(child->GetPathName()).toStdString())
+                  : std::nullopt;
+        m_pBodyLogWindow->SetDate(date.value_or(LocalToday()));
+    }
+}
+
+void CMainFrame::ShowBodyLogWindow() {
+    if (!m_pBodyLogWindow) {
+        m_pBodyLogWindow = new CBodyLogWindow(this);
+        FollowActiveDay();
+    }
+    m_pBodyLogWindow->show();
+    m_pBodyLogWindow->raise();
+    m_pBodyLogWindow->activateWindow();
+}
+
+// The check mark shows what the profile holds, also when it cannot be written.
+void CMainFrame::ToggleWeightUnit() {
+    const bool kilograms = ReadWeightUnit(Profile()) == EWeightUnit::Kilograms;
+    WriteWeightUnit(Profile(), kilograms ? EWeightUnit::Pounds : EWeightUnit::Kilograms);
+    m_pActions->Get(ID_WEIGHTS_IN_KILOGRAMS)
+        ->setChecked(ReadWeightUnit(Profile()) == EWeightUnit::Kilograms);
+    emit ProgramSignals().weightUnitChanged();
 }
 
 // The current meal of the active day can be kept as a recipe from the window.

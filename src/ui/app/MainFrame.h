@@ -11,6 +11,7 @@
 
 class CChildFrame;
 class CCommandActions;
+class CBodyLogWindow;
 class CDetailsWindow;
 class CFindFoodWindow;
 class CMainStatusBar;
@@ -95,6 +96,8 @@ private:
     void ShowPendingStartupMessage();
     void ShowDetailsWindow();
     void ShowFindFoodWindow();
+    void ShowBodyLogWindow();
+    void ToggleWeightUnit();
     void FollowActiveDay();
     bool IsAcceleratorFor(QObject* watched, const QEvent* event) const;
 
@@ -116,4 +119,5 @@ private:
     QString m_strStartupMessage;
     CDetailsWindow* m_pDetailsWindow = nullptr;
     CFindFoodWindow* m_pFindFoodWindow = nullptr;
+    CBodyLogWindow* m_pBodyLogWindow = nullptr;
 };

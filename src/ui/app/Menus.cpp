@@ -40,7 +40,7 @@ constexpr int SEPARATOR = ID_NONE;
 
 const CMenuPopup TOOLS_MENU{IDS_MENU_TOOLS,
                             {ID_DESIRABLE_WEIGHT, ID_CALORIC_NEED, ID_CALORIC_EXPENDITURE,
-                             SEPARATOR, ID_NUTRIENT_DETAILS, ID_TRENDS, SEPARATOR,
+                             SEPARATOR, ID_NUTRIENT_DETAILS, ID_TRENDS, ID_BODY_LOG, SEPARATOR,
                              ID_FIND_ANY_FOOD, ID_EDIT_PERSONAL_FOODS}};
 const CMenuPopup HELP_MENU{IDS_MENU_HELP, {ID_HELP_INDEX, ID_HELP_USING, SEPARATOR, ID_APP_ABOUT}};
 
@@ -76,7 +76,8 @@ const std::vector<CMenuPopup>& DayMenus() {
                             ID_PRINTER_FONT,     ID_SCREEN_COLOR,   ID_HIGH_CONTRAST_TEXT,
                             SEPARATOR,           ID_FAT_WARNING,    ID_INTAKE_PREFERENCE,
                             SEPARATOR,           ID_MOUSE_OPTION,   SEPARATOR,
-                            ID_START_WITH_TODAY, ID_SAVE_DIARY_DAYS_AUTOMATICALLY}},
+                            ID_START_WITH_TODAY, ID_SAVE_DIARY_DAYS_AUTOMATICALLY,
+                            ID_WEIGHTS_IN_KILOGRAMS}},
         {IDS_MENU_WINDOW, {ID_WINDOW_CASCADE, ID_WINDOW_TILE, ID_WINDOW_ARRANGE}},
         HELP_MENU,
     };

@@ -101,6 +101,10 @@ enum CommandId : int {
 
     // The Nutrient Details window; its menu text is string 26650.
     ID_NUTRIENT_DETAILS = 33600,
+
+    // The body log window and the unit body weights are shown in.
+    ID_BODY_LOG = 34700,
+    ID_WEIGHTS_IN_KILOGRAMS = 34701,
 };
 
 // Strings of the shell.

@@ -7,7 +7,7 @@
 #include "core/Strings.h"
 #include "ui/details/DetailsChartWidget.h"
 #include "ui/events/ProgramSignals.h"
-#include "ui/help/HelpContext.h"
+#include "ui/help/HelpTopics.h"
 #include "ui/qt/QtStrings.h"
 #include "ui/qt/WaitCursor.h"
 #include "ui/view/PlnView.h"

@@ -31,6 +31,9 @@ struct CHelpTopic {
     std::string_view page;
 };
 
+// A window of its own (not a dialog) names its page, or a part's page, with this property.
+constexpr const char* HELP_PAGE_PROPERTY = "helpPage";
+
 constexpr std::string_view HELP_INDEX_PAGE = "index.html";
 constexpr std::string_view HELP_USING_PAGE = "using-help.html";
 

@@ -9,6 +9,7 @@
 #include "settings/IntakeState.h"
 #include "settings/ProfileStore.h"
 #include "settings/ProgramState.h"
+#include "settings/RecommendedIntake.h"
 #include "ui/command/CommandIds.h"
 #include "ui/dialogs/Dialogs.h"
 #include "ui/events/ProgramSignals.h"
@@ -132,7 +133,7 @@ void CPlnView::RefreshPersonalFoods() {
 }
 
 void CPlnView::OnIntakesChanged() {
-    IntakeState().SetReferenceIntakes(StoredReferenceIntakes(Profile()));
+    IntakeState().SetReferenceIntakes(StoredRecommendedIntake(Profile()));
     m_pPanel->RedrawIntakeBars();
 }
 

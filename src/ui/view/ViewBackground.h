@@ -5,7 +5,7 @@
 class CProfileStore;
 
 // The day view's background: a 32-bit colour value (red in the lowest byte, then green, then
-// blue) kept as "Color" "View LW" (low 16 bits, default 65535) and "View HW" (high 16 bits,
-// default 0), so yellow when never chosen.
+// blue) kept in the profile as its low and high 16 bits (EProfileInt::ViewColourLow, default
+// 65535, and ViewColourHigh, default 0), so yellow when never chosen.
 CColor ReadViewBackground(const CProfileStore& store);
 bool WriteViewBackground(CProfileStore& store, CColor color);

@@ -2,9 +2,9 @@
 
 #include "settings/ProgramState.h"
 #include "ui/app/ChildFrame.h"
-#include "ui/command/CommandIds.h"
 #include "ui/app/MainStatusBar.h"
 #include "ui/app/ToolBarLayout.h"
+#include "ui/command/CommandIds.h"
 #include "ui/qt/Images.h"
 #include "ui/qt/MessageBox.h"
 #include "ui/view/PlnView.h"
@@ -23,13 +23,12 @@ namespace {
 
 using Menu = std::pair<QString, QStringList>;
 
-const QStringList TOOLS_MENU{QStringLiteral("&Desirable weight ..."),
-                             QStringLiteral("Caloric &need ..."),
-                             QStringLiteral("Caloric &expenditure ..."), QStringLiteral("-"),
-                             QStringLiteral("N&utrient Details...\tCtrl+D"),
-                             QStringLiteral("&Trends..."), QStringLiteral("-"),
-                             QStringLiteral("Find &Any Food...\tCtrl+K"),
-                             QStringLiteral("Edit Personal &Foods...")};
+const QStringList TOOLS_MENU{
+    QStringLiteral("&Desirable weight ..."),        QStringLiteral("Caloric &need ..."),
+    QStringLiteral("Caloric &expenditure ..."),     QStringLiteral("-"),
+    QStringLiteral("N&utrient Details...\tCtrl+D"), QStringLiteral("&Trends..."),
+    QStringLiteral("&Body Log...\tCtrl+B"),         QStringLiteral("-"),
+    QStringLiteral("Find &Any Food...\tCtrl+K"),   QStringLiteral("Edit Personal &Foods...")};
 const QStringList HELP_MENU{QStringLiteral("&Index"), QStringLiteral("&Using Help"),
                             QStringLiteral("-"), QStringLiteral("&About ...")};
 
@@ -92,9 +91,9 @@ void TestMainFrame::MenusWithoutADay() {
         {QStringLiteral("&File"),
          {QStringLiteral("&Today\tCtrl+T"), QStringLiteral("Pre&vious Day\tAlt+Left"),
           QStringLiteral("N&ext Day\tAlt+Right"), QStringLiteral("&Go to Date...\tCtrl+G"),
-          QStringLiteral("-"), QStringLiteral("&New\tCtrl+N"), QStringLiteral("&Open...\tCtrl+O"), QStringLiteral("-"),
-          QStringLiteral("P&rint Setup..."), QStringLiteral("-"), QStringLiteral("Recent File"),
-          QStringLiteral("-"), QStringLiteral("E&xit")}},
+          QStringLiteral("-"), QStringLiteral("&New\tCtrl+N"), QStringLiteral("&Open...\tCtrl+O"),
+          QStringLiteral("-"), QStringLiteral("P&rint Setup..."), QStringLiteral("-"),
+          QStringLiteral("Recent File"), QStringLiteral("-"), QStringLiteral("E&xit")}},
         {QStringLiteral("&Tools"), TOOLS_MENU},
         {QStringLiteral("&Help"), HELP_MENU},
     };
@@ -142,7 +141,8 @@ void TestMainFrame::MenusWithDays() {
           QStringLiteral("Set &Mouse Button Input ..."),
           QStringLiteral("-"),
           QStringLiteral("Start with &Today"),
-          QStringLiteral("Save Diary Days &Automatically")}},
+          QStringLiteral("Save Diary Days &Automatically"),
+          QStringLiteral("Weights in &Kilograms")}},
         // The open days follow the window commands, the active one checked.
         {QStringLiteral("&Window"),
          {QStringLiteral("&Cascade"), QStringLiteral("&Tile"), QStringLiteral("&Arrange Icons"),

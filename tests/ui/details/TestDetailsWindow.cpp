@@ -6,7 +6,7 @@
 #include "ui/command/CommandIds.h"
 #include "ui/details/DetailsChartWidget.h"
 #include "ui/details/DetailsWindow.h"
-#include "ui/help/HelpController.h"
+#include "ui/app/HelpController.h"
 #include "ui/help/HelpWindow.h"
 #include "ui/view/FoodListBox.h"
 #include "ui/view/PlnView.h"

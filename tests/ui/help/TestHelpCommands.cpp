@@ -7,7 +7,7 @@
 #include "ui/app/MainStatusBar.h"
 #include "ui/calendar/GoToDateDlg.h"
 #include "ui/dialogs/Dialogs.h"
-#include "ui/help/HelpController.h"
+#include "ui/app/HelpController.h"
 #include "ui/help/HelpWindow.h"
 #include "ui/view/PlnView.h"
 #include "ui/view/ViewState.h"

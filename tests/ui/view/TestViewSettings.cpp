@@ -3,6 +3,7 @@
 #include "core/ReferenceIntake.h"
 #include "settings/IntakeState.h"
 #include "settings/ProfileStore.h"
+#include "settings/RecommendedIntake.h"
 #include "ui/view/IntakePreferences.h"
 #include "ui/view/ViewBackground.h"
 
@@ -52,8 +53,8 @@ void TestViewSettings::IntakePreferencesFillMissingKeysWithDefaults_data() {
     QTest::addColumn<bool>("stored");
     QTest::addColumn<CNutrients>("from");
     QTest::addColumn<CNutrients>("to");
-    QTest::newRow("never set") << QByteArray("[NIP]\nF2=40\nT2=90\n") << false << Intakes(1, 1, 1, 1)
-                               << Intakes(9999, 9999, 9999, 9999);
+    QTest::newRow("never set") << QByteArray("[NIP]\nF2=40\nT2=90\n") << false
+                               << Intakes(1, 1, 1, 1) << Intakes(9999, 9999, 9999, 9999);
     QTest::newRow("only F1") << QByteArray("[NIP]\nF1=50\n") << true << Intakes(50, 1, 1, 1)
                              << Intakes(9999, 9999, 9999, 9999);
     QTest::newRow("all set") << QByteArray("[NIP]\nF1=1800\nF2=50\nF3=250\nF4=20\n"
@@ -91,7 +92,7 @@ void TestViewSettings::ReferenceIntakesUseTheCaloricNeedDefaultsUntilStored_data
 
 void TestViewSettings::ReferenceIntakesUseTheCaloricNeedDefaultsUntilStored() {
     QFETCH(QByteArray, profile);
-    QTEST(StoredReferenceIntakes(Store(profile)), "expected");
+    QTEST(StoredRecommendedIntake(Store(profile)), "expected");
 }
 
 void TestViewSettings::BackgroundIsYellowUntilChosen() {

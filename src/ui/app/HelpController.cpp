@@ -1,7 +1,7 @@
-#include "ui/help/HelpController.h"
+#include "ui/app/HelpController.h"
 
+#include "ui/app/HelpContext.h"
 #include "ui/app/MainFrame.h"
-#include "ui/help/HelpContext.h"
 #include "ui/help/HelpTopics.h"
 #include "ui/help/HelpWindow.h"
 

@@ -9,9 +9,6 @@ class CMainFrame;
 class QAction;
 class QWidget;
 
-// A window of its own (not a dialog) names its page, or a part's page, with this property.
-constexpr const char* HELP_PAGE_PROPERTY = "helpPage";
-
 // The page for what the user points at in context help mode: the control, dialog or window
 // `widget` belongs to. Inside a day view `globalPos` tells the analysis panel from the rest.
 QString HelpPageOfWidget(const QWidget* widget, std::optional<QPoint> globalPos = std::nullopt);

@@ -1,4 +1,4 @@
-#include "ui/help/HelpContext.h"
+#include "ui/app/HelpContext.h"
 
 #include "ui/app/ChildFrame.h"
 #include "ui/app/MainFrame.h"
