@@ -7,7 +7,7 @@
 #include "core/UsdaAdoption.h"
 #include "settings/FoodHistoryFiles.h"
 #include "ui/events/ProgramSignals.h"
-#include "ui/help/HelpContext.h"
+#include "ui/help/HelpTopics.h"
 #include "ui/qt/MessageBox.h"
 #include "ui/qt/QtStrings.h"
 #include "ui/view/PlnView.h"
