@@ -11,6 +11,8 @@
 #include "core/PersonalFoodFile.h"
 #include "core/PersonalFoodWrite.h"
 #include "core/Strings.h"
+#include "core/UsdaAdoption.h"
+#include "core/UsdaFoods.h"
 #include "exchange/DataFiles.h"
 #include "exchange/ExchangeStrings.h"
 #include "exchange/FileChanges.h"
@@ -218,6 +220,34 @@ struct CPlanner {
         return std::nullopt;
     }
 
+    // "usda:NNNNN": the USDA food eaten becomes a personal line, as adopting it does, with its
+    // first household measure as the portion; a line that reads the same is used again.
+    std::optional<std::pair<uint16_t, CPortion>> UsdaFood(const CImportRow& row) {
+        const std::string lower = Lower(row.strFood);
+        if (!lower.starts_with("usda:"))
+            return std::nullopt;
+        const std::optional<uint32_t> number = ParseUsdaNumber(lower.substr(5));
+        const std::optional<CUsdaFood> food = number ? FindUsdaFood(*number) : std::nullopt;
+        if (!food || !food->HasValues() || food->GetMeasureCount() == 0)
+            return std::nullopt;
+        const CUsdaMeasure measure = food->GetMeasure(0);
+        const CPersonalFoodFields fields = UsdaPersonalFields(*food, measure);
+        const std::string line = FormatPersonalFoodLine(fields);
+        const CPortion portion{fields.m_values[0], std::string(measure.text)};
+        if (const auto same = std::find(listLines.begin(), listLines.end(), line);
+            same != listLines.end())
+            return std::pair(static_cast<uint16_t>(BUILTIN_FOOD_COUNT + (same - listLines.begin())),
+                             portion);
+        if (const auto added = std::find(plan.addedLines.begin(), plan.addedLines.end(), line);
+            added != plan.addedLines.end())
+            return std::pair(static_cast<uint16_t>(BUILTIN_FOOD_COUNT + listLines.size() +
+                                                   (added - plan.addedLines.begin())),
+                             portion);
+        plan.addedLines.push_back(line);
+        plan.addedNames.push_back(fields.m_strName);
+        return std::pair(matcher.Append(fields.m_strName), portion);
+    }
+
     // A food the program does not know, made from the row's values when it gives any.
     std::optional<uint16_t> NewFood(const CImportRow& row, uint16_t portion) {
         if (std::none_of(row.values.begin(), row.values.end(),
@@ -291,6 +321,9 @@ struct CPlanner {
             }
             if (!(food = ExportedFood(row, *number)))
                 return std::nullopt;
+        } else if (const auto usda = UsdaFood(row)) {
+            food = usda->first;
+            portion = usda->second;
         } else if ((food = NamedFood(row))) {
             portion = GetFoodPortion(*food);
         }

@@ -1,4 +1,6 @@
 #include "core/DayFile.h"
+#include "core/UsdaAdoption.h"
+#include "core/UsdaFoods.h"
 #include "exchange/FileChanges.h"
 #include "exchange/ImportPlan.h"
 #include "exchange/ImportSource.h"
@@ -71,6 +73,23 @@ TEST_F(CImport, AnotherTrackersCsvImportsAsThePreviewSays) {
                                             {3, {646, 250}},
                                             {4, {220, 152}}}));
     EXPECT_EQ(ReadDay("2026-11-03")[3].GetEntries(), (std::vector<CFood>{{35, 85}}));
+}
+
+// A USDA food by its number becomes the personal line that adopting it writes, once however
+// often the file names it.
+TEST_F(CImport, UsdaFoodsBecomeOnePersonalLineEach) {
+    const CImportPlan plan = Plan("date,meal,food,grams\n"
+                                  "2026-11-01,0,usda:01009,100\n"
+                                  "2026-11-01,2,USDA:1009,50\n"
+                                  "2026-11-01,2,usda:99999,50\n");
+    ASSERT_EQ(plan.addedLines.size(), 1u);
+    const CUsdaFood cheddar = *FindUsdaFood(1009);
+    EXPECT_EQ(plan.addedLines[0],
+              FormatPersonalFoodLine(UsdaPersonalFields(cheddar, cheddar.GetMeasure(0))));
+    ASSERT_EQ(plan.days.size(), 1u);
+    EXPECT_EQ(plan.days[0].imported, Meals({{0, {643, 100}}, {2, {643, 50}}}));
+    ASSERT_EQ(plan.skipped.size(), 1u);
+    EXPECT_EQ(plan.skipped[0].nRow, 4);
 }
 
 struct CRefusalCase {

@@ -1,4 +1,5 @@
 #include "support/PdfText.h"
+#include "support/TestFolder.h"
 
 #include "analysis/PrintAnalysis.h"
 #include "core/PlnDoc.h"
@@ -19,11 +20,9 @@
 #include <QPrinter>
 #include <QRadioButton>
 #include <QStandardPaths>
-#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 
-#include <cstdlib>
 #include <functional>
 
 class TestViewPrinter : public QObject {
@@ -42,10 +41,6 @@ private slots:
     void PrinterWithoutResolutionShowsTheDeviceContextMessage();
 
 private:
-    QString FilePath(const char* name) const { return m_folder.filePath(QLatin1String(name)); }
-    QByteArray ReadProfile() const;
-
-    QTemporaryDir m_folder;
     CPlnDoc m_doc;
 };
 
@@ -79,8 +74,7 @@ protected:
 } // namespace
 
 void TestViewPrinter::initTestCase() {
-    QVERIFY(m_folder.isValid());
-    setenv("MEALWISE_PROFILE", qPrintable(FilePath("PLN.INI")), 1);
+    PrepareTestFolder();
     m_doc.GetMeal(0).Add(CFood(0, 244));
     m_doc.GetMeal(0).Add(CFood(46, 100));
     m_doc.GetMeal(4).Add(CFood(642, 100));
@@ -88,13 +82,8 @@ void TestViewPrinter::initTestCase() {
 }
 
 void TestViewPrinter::init() {
-    QFile::remove(FilePath("PLN.INI"));
-    QFile::remove(FilePath("day.pdf"));
-}
-
-QByteArray TestViewPrinter::ReadProfile() const {
-    QFile file(FilePath("PLN.INI"));
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    QFile::remove(ProfilePath());
+    QFile::remove(TestPath(QStringLiteral("day.pdf")));
 }
 
 void TestViewPrinter::DescriptionsBecomeQtFonts() {
@@ -157,13 +146,13 @@ void TestViewPrinter::PrintDialogPrintsTheDayToPdf() {
         QSKIP("pdftotext is not installed");
     QPrinter printer(QPrinter::HighResolution);
     printer.setOutputFormat(QPrinter::PdfFormat);
-    printer.setOutputFileName(FilePath("day.pdf"));
+    printer.setOutputFileName(TestPath(QStringLiteral("day.pdf")));
     CPrintAnalysis analysis;
     AnswerDialog("printDialog", true);
     QVERIFY(CViewPrinter(nullptr, printer, analysis)
                 .Print(MakePrintedDay(CDayEditor(m_doc), "day.mw4", 30)));
 
-    const QString text = PdfText(FilePath("day.pdf"));
+    const QString text = PdfText(TestPath(QStringLiteral("day.pdf")));
     const QStringList expected = {QStringLiteral("Mealwise NUTRITIONAL ANALYSIS"),
                                   QStringLiteral("File name: day.mw4"),
                                   QStringLiteral("BREAKFAST"),
@@ -185,18 +174,18 @@ void TestViewPrinter::PrintDialogPrintsTheDayToPdf() {
 void TestViewPrinter::CancelledPrintDialogPrintsNothing() {
     QPrinter printer(QPrinter::HighResolution);
     printer.setOutputFormat(QPrinter::PdfFormat);
-    printer.setOutputFileName(FilePath("day.pdf"));
+    printer.setOutputFileName(TestPath(QStringLiteral("day.pdf")));
     CPrintAnalysis analysis;
     AnswerDialog("printDialog", false);
     QVERIFY(!CViewPrinter(nullptr, printer, analysis)
                  .Print(MakePrintedDay(CDayEditor(m_doc), "day.mw4", 30)));
-    QVERIFY(!QFile::exists(FilePath("day.pdf")));
+    QVERIFY(!QFile::exists(TestPath(QStringLiteral("day.pdf"))));
 }
 
 void TestViewPrinter::UnwritablePdfIsReported() {
     QPrinter printer(QPrinter::HighResolution);
     printer.setOutputFormat(QPrinter::PdfFormat);
-    printer.setOutputFileName(FilePath("no-such-folder/day.pdf"));
+    printer.setOutputFileName(TestPath(QStringLiteral("no-such-folder/day.pdf")));
     CPrintAnalysis analysis;
     AnswerDialog("printDialog", true);
     CMessageBox::SetNextAnswer(QMessageBox::Ok);
