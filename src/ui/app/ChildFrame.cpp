@@ -20,6 +20,7 @@
 #include <QCloseEvent>
 #include <QFile>
 #include <QFileInfo>
+#include <QScrollArea>
 
 QString DayWindowTitle(const QString& path) {
     if (const std::optional<CDiaryDate> date =
@@ -34,14 +35,20 @@ CChildFrame::CChildFrame(std::unique_ptr<CPlnDoc> doc, const CDocTemplate& docTe
     setObjectName(QStringLiteral("dayWindow"));
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowIcon(LoadIcon(QStringLiteral("day")));
-    setWidget(m_pView);
+    // A window smaller than the day's layout scrolls to every control instead of cutting them.
+    auto* scroller = new QScrollArea;
+    scroller->setObjectName(QStringLiteral("dayScroller"));
+    scroller->setFrameShape(QFrame::NoFrame);
+    scroller->setWidgetResizable(true);
+    scroller->setWidget(m_pView);
+    setWidget(scroller);
     connect(&m_day, &CEditedDay::dayChanged, this, &CChildFrame::UpdateModifiedMark);
     UpdateTitle();
 }
 
 // The view refers to the day to its end, so it must go first.
 CChildFrame::~CChildFrame() {
-    delete m_pView;
+    delete widget();
 }
 
 QString CChildFrame::GetPathName() const {

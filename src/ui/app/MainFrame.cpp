@@ -676,11 +676,17 @@ void CMainFrame::changeEvent(QEvent* event) {
         setWindowTitle(m_strTitle);
 }
 
+// The tool windows (Nutrient Details, Trends) end with the frame, so that none is left over.
 void CMainFrame::closeEvent(QCloseEvent* event) {
-    if (CloseAllDays())
-        event->accept();
-    else
+    if (!CloseAllDays()) {
         event->ignore();
+        return;
+    }
+    for (QWidget* child : findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+        if (child->isWindow() && child->isVisible())
+            child->close();
+    }
+    event->accept();
 }
 
 void CMainFrame::dragEnterEvent(QDragEnterEvent* event) {

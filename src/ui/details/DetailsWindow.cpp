@@ -62,7 +62,8 @@ CDetailTotals EntryTotals(const std::optional<CFood>& entry) {
 
 } // namespace
 
-CDetailsWindow::CDetailsWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
+// A tool window of the main frame: it stays above it, also after a click in a day.
+CDetailsWindow::CDetailsWindow(QWidget* parent) : QWidget(parent, Qt::Tool) {
     setObjectName(QStringLiteral("detailsWindow"));
     setProperty(HELP_PAGE_PROPERTY, QStringLiteral("nutrient-details.html"));
     m_tabs = new QTabWidget(this);

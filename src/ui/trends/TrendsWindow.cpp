@@ -86,7 +86,8 @@ std::string WriteImage(const QImage& image, const QString& path) {
 } // namespace
 
 CTrendsWindow::CTrendsWindow(QWidget* parent)
-    : QWidget(parent, Qt::Window), m_pRangeCombo(new QComboBox(this)),
+    // A tool window of the main frame: it stays above it, also after a click in a day.
+    : QWidget(parent, Qt::Tool), m_pRangeCombo(new QComboBox(this)),
       m_pFromEdit(new QDateEdit(this)), m_pToEdit(new QDateEdit(this)), m_pTabs(new QTabBar(this)),
       m_pUnitCombo(new QComboBox(this)), m_pChart(new CTrendChartWidget(this)),
       m_pMessage(new QLabel(this)) {

@@ -78,6 +78,7 @@ void CPlnView::OnInitialUpdate() {
     if (!ViewState().GetViewLayout())
         ComputeLayout();
     CreateControls();
+    KeepLayoutWhole();
     ConnectParts();
     m_pBrowser->FillGroups();
     m_pMeals->FillMeals();
@@ -158,6 +159,13 @@ void CPlnView::paintEvent(QPaintEvent* event) {
 
 const CViewLayout& CPlnView::Layout() const {
     return *ViewState().GetViewLayout();
+}
+
+// The view is never made smaller than the client area its layout was computed for, so that the
+// scrolling window that holds a smaller day reaches all of it; a window of that size or larger
+// shows the layout as it always did, without scroll bars.
+void CPlnView::KeepLayoutWhole() {
+    setMinimumSize(ToQRect(Layout().client).size());
 }
 
 void CPlnView::ComputeLayout() {

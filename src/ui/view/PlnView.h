@@ -95,6 +95,7 @@ private:
 
     const CViewLayout& Layout() const;
     void ComputeLayout();
+    void KeepLayoutWhole();
     void CreateControls();
     // Names for assistive technology, from the texts the controls show or stand for.
     void NameControls(QComboBox* mealCombo, QComboBox* groupCombo, QLineEdit* amountEdit,

@@ -52,5 +52,6 @@ CViewLayout ComputeViewLayout(const CRect& client, int lineHeight, int averageCh
     layout.sortUpButton = {x2, v - icon.cy};
     layout.sortDownButton = {x2 + icon.cx, v - icon.cy};
     layout.panel = ComputePanelLayout(client, lineHeight);
+    layout.client = client;
     return layout;
 }

@@ -27,6 +27,7 @@ struct CViewLayout {
     CPoint sortUpButton;
     CPoint sortDownButton;
     CPanelLayout panel;
+    CRect client; // the client rectangle it was computed for
 };
 
 // `client` is the maximised day window's client rectangle, `lineHeight` the font's character
