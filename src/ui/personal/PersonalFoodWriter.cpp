@@ -8,7 +8,8 @@
 #include <QApplication>
 
 std::optional<uint16_t> WritePersonalFoodAsking(QWidget* owner, const CPersonalFoodChange& change,
-                                                std::optional<CFileStamp>& expected) {
+                                                std::optional<CFileStamp>& expected,
+                                                bool* declined) {
     const std::string path = PersonalFoods().GetPath();
     for (;;) {
         // Another writer may hold the list's lock for a while.
@@ -27,8 +28,11 @@ std::optional<uint16_t> WritePersonalFoodAsking(QWidget* owner, const CPersonalF
             return std::nullopt;
         }
         if (CMessageBox::Show(owner, message, QMessageBox::Yes | QMessageBox::No,
-                              QMessageBox::No) != QMessageBox::Yes)
+                              QMessageBox::No) != QMessageBox::Yes) {
+            if (declined)
+                *declined = true;
             return std::nullopt;
+        }
         expected.reset();
     }
 }

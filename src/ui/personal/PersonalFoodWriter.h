@@ -11,5 +11,7 @@ class QWidget;
 // Refusals and failures are shown over `owner`. On success the list is read again, the program
 // is told (CProgramSignals::personalListChanged), `expected` becomes the new file's stamp and
 // the line written is returned.
+// `declined` is set when the user chose not to write over another program's change.
 std::optional<uint16_t> WritePersonalFoodAsking(QWidget* owner, const CPersonalFoodChange& change,
-                                                std::optional<CFileStamp>& expected);
+                                                std::optional<CFileStamp>& expected,
+                                                bool* declined = nullptr);

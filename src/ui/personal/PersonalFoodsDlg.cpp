@@ -157,20 +157,26 @@ void CPersonalFoodsDlg::UpdateButtons() {
 }
 
 // The window shows the file as written, so the next change checks against this write.
-void CPersonalFoodsDlg::Write(const CPersonalFoodChange& change) {
-    const std::optional<uint16_t> entry = WritePersonalFoodAsking(this, change, m_stamp);
+bool CPersonalFoodsDlg::Write(const CPersonalFoodChange& change) {
+    bool declined = false;
+    const std::optional<uint16_t> entry = WritePersonalFoodAsking(this, change, m_stamp, &declined);
     if (!entry)
-        return;
+        return declined;
     Reload();
     SelectEntry(*entry);
     m_pTable->setFocus();
+    return true;
 }
 
+// A write that fails (a full disk, say) brings the dialog back with what the user typed.
 void CPersonalFoodsDlg::AddFood() {
-    CPersonalFoodFields blank;
-    blank.m_values[NUTRIENT_WEIGHT] = PERSONAL_DEFAULT_PORTION;
-    if (const auto fields = AskPersonalFood(this, LoadString(IDS_PERSONAL_ADD_TITLE), blank))
-        Write({CPersonalFoodChange::EKind::Add, 0, *fields});
+    CPersonalFoodFields typed;
+    typed.m_values[NUTRIENT_WEIGHT] = PERSONAL_DEFAULT_PORTION;
+    while (const auto fields = AskPersonalFood(this, LoadString(IDS_PERSONAL_ADD_TITLE), typed)) {
+        if (Write({CPersonalFoodChange::EKind::Add, 0, *fields}))
+            return;
+        typed = *fields;
+    }
 }
 
 void CPersonalFoodsDlg::EditFood() {

@@ -28,7 +28,8 @@ private:
     void RemoveFood();
     void SaveRecipe();
     std::optional<uint16_t> SelectedEntry() const;
-    void Write(const CPersonalFoodChange& change);
+    // True once the change is in the list, or when the user declined to make it.
+    bool Write(const CPersonalFoodChange& change);
     void SelectEntry(uint16_t entry);
     void UpdateButtons();
 

@@ -6,6 +6,8 @@
 #include "ui/personal/PersonalFoodWriter.h"
 #include "ui/personal/PersonalFoodsDlg.h"
 
+#include <QDir>
+#include <QScopeGuard>
 #include <QSpinBox>
 #include <QTableWidget>
 
@@ -18,6 +20,7 @@ private slots:
     void RefusedFieldsKeepTheDialogOpen();
     void FileChangedElsewhereIsAskedAboutAndKeepsItsLines();
     void RecipeOfAThreeFoodMealIsEatenInAnotherDay();
+    void FailedAddKeepsWhatWasTyped();
 };
 
 namespace {
@@ -219,6 +222,30 @@ void TestPersonalFoodsDlg::RecipeOfAThreeFoodMealIsEatenInAnotherDay() {
     // An empty meal has nothing to keep.
     cook.MealCombo()->setCurrentIndex(0);
     QVERIFY(!cook.view.IsCommandEnabled(ID_SAVE_MEAL_AS_RECIPE));
+}
+
+// The list cannot be written (here a folder took its name): the message is shown and the Add
+// dialog comes back with what the user typed.
+void TestPersonalFoodsDlg::FailedAddKeepsWhatWasTyped() {
+    UsePersonalFoods("\"Soup\",250,90,3,12,2,4\n");
+    CPersonalFoodsDlg dialog(std::nullopt, nullptr);
+    QVERIFY(ShowActive(dialog));
+    QVERIFY(QFile::remove(TestPath(LIST)));
+    QVERIFY(QDir().mkdir(TestPath(LIST)));
+    const auto restore = qScopeGuard([] { QDir().rmdir(TestPath(LIST)); });
+    QString shownAgain;
+    {
+        CMessageBox::SetNextAnswer(QMessageBox::Ok);
+        CModalDriver driver({FillFood(QStringLiteral("Tea, green"), {200, 2, 0, 0, 0}, 0),
+                             [&](QDialog& again) {
+                                 shownAgain = Child<QLineEdit>(again, "name")->text();
+                                 again.reject();
+                             }});
+        Click(dialog, "add");
+        QCOMPARE(driver.StepsTaken(), size_t{2});
+    }
+    QCOMPARE(shownAgain, QStringLiteral("Tea, green"));
+    QCOMPARE(CMessageBox::TakeShownTexts().size(), 1);
 }
 
 MEALWISE_VIEW_TEST_MAIN(TestPersonalFoodsDlg)
