@@ -13,35 +13,6 @@
 #include <cstring>
 #include <vector>
 
-// Without O_NONBLOCK a named pipe of that name would wait for a writer for ever.
-CBodyLogRead ReadBodyLogFile(const std::string& path) {
-    CBodyLogRead result;
-    const int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
-    if (fd < 0) {
-        result.bOk = errno == ENOENT;
-        result.nErrno = result.bOk ? 0 : errno;
-        return result;
-    }
-    struct stat st {};
-    if (fstat(fd, &st) != 0) {
-        result.nErrno = errno;
-        close(fd);
-        return result;
-    }
-    if (!S_ISREG(st.st_mode)) {
-        result.bNotRegular = true;
-        close(fd);
-        return result;
-    }
-    std::vector<uint8_t> bytes;
-    result.nErrno = ReadUpTo(fd, SIZE_MAX, bytes);
-    close(fd);
-    result.strBytes.assign(bytes.begin(), bytes.end());
-    result.bOk = result.nErrno == 0;
-    result.stamp = {true, st.st_dev, st.st_ino, st.st_size, st.st_mtim};
-    return result;
-}
-
 CBodyLogWriteResult ChangeBodyLog(const std::string& path,
                                   const std::function<EBodyError(CBodyLog&)>& change,
                                   const CWriteOptions& options) {

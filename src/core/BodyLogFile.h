@@ -7,17 +7,12 @@
 #include <optional>
 #include <string>
 
-// The log file as read whole, with the stamp a later write checks against. A missing file reads
-// as an empty log.
-struct CBodyLogRead {
-    bool bOk = false;
-    bool bNotRegular = false; // a folder, device or pipe has the log's name: left unread
-    int nErrno = 0;           // why the file could not be read
-    std::string strBytes;
-    CFileStamp stamp;
-};
+// The log file as read whole; a missing file reads as an empty log.
+using CBodyLogRead = CUserFileRead;
 
-CBodyLogRead ReadBodyLogFile(const std::string& path);
+inline CBodyLogRead ReadBodyLogFile(const std::string& path) {
+    return ReadUserFile(path);
+}
 
 struct CBodyLogWriteResult {
     EBodyError eError = EBodyError::None; // the change itself was refused

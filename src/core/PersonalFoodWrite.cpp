@@ -27,35 +27,6 @@ int MakeParentFolder(const std::string& path) {
 
 } // namespace
 
-// Without O_NONBLOCK a named pipe of that name would wait for a writer for ever.
-CPersonalFoodRead ReadPersonalFoodBytes(const std::string& path) {
-    CPersonalFoodRead result;
-    const int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
-    if (fd < 0) {
-        result.bOk = errno == ENOENT;
-        result.nErrno = result.bOk ? 0 : errno;
-        return result;
-    }
-    struct stat st {};
-    if (fstat(fd, &st) != 0) {
-        result.nErrno = errno;
-        close(fd);
-        return result;
-    }
-    if (!S_ISREG(st.st_mode)) {
-        close(fd);
-        result.bNotRegular = true;
-        return result;
-    }
-    // One byte more than the size, so that a list that has not grown is read in one allocation.
-    result.strBytes.reserve(static_cast<size_t>(st.st_size) + 1);
-    result.nErrno = ReadUpTo(fd, SIZE_MAX, result.strBytes);
-    close(fd);
-    result.bOk = result.nErrno == 0;
-    result.stamp = {true, st.st_dev, st.st_ino, st.st_size, st.st_mtim};
-    return result;
-}
-
 std::string PersonalFoodReadMessage(const CPersonalFoodRead& read, const std::string& path) {
     CPersonalFoodWriteResult failed;
     if (read.bNotRegular)

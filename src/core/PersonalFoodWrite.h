@@ -6,17 +6,12 @@
 #include <optional>
 #include <string>
 
-// The list file as read whole, with the stamp a later write checks against. A missing file
-// reads as an empty list.
-struct CPersonalFoodRead {
-    bool bOk = false;
-    bool bNotRegular = false; // a folder, device or pipe has the list's name: left unread
-    int nErrno = 0;           // why the file could not be read
-    std::string strBytes;
-    CFileStamp stamp;
-};
+// The list file as read whole; a missing file reads as an empty list.
+using CPersonalFoodRead = CUserFileRead;
 
-CPersonalFoodRead ReadPersonalFoodBytes(const std::string& path);
+inline CPersonalFoodRead ReadPersonalFoodBytes(const std::string& path) {
+    return ReadUserFile(path);
+}
 // Why the read of the list at `path` failed.
 std::string PersonalFoodReadMessage(const CPersonalFoodRead& read, const std::string& path);
 

@@ -412,3 +412,31 @@ CWriteResult ReplaceFileChecked(const std::string& path, std::span<const uint8_t
         return CWriteResult::Failed(EWriteError::Changed);
     return WriteWholeFile(path, bytes, options);
 }
+
+CUserFileRead ReadUserFile(const std::string& path) {
+    CUserFileRead result;
+    const int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
+    if (fd < 0) {
+        result.bOk = errno == ENOENT;
+        result.nErrno = result.bOk ? 0 : errno;
+        return result;
+    }
+    struct stat st {};
+    if (fstat(fd, &st) != 0) {
+        result.nErrno = errno;
+        close(fd);
+        return result;
+    }
+    if (!S_ISREG(st.st_mode)) {
+        close(fd);
+        result.bNotRegular = true;
+        return result;
+    }
+    // One byte more than the size, so that a file that has not grown is read in one allocation.
+    result.strBytes.reserve(static_cast<size_t>(st.st_size) + 1);
+    result.nErrno = ReadUpTo(fd, SIZE_MAX, result.strBytes);
+    close(fd);
+    result.bOk = result.nErrno == 0;
+    result.stamp = {true, st.st_dev, st.st_ino, st.st_size, st.st_mtim};
+    return result;
+}

@@ -89,6 +89,19 @@ CWriteTarget ResolveWriteTarget(const std::string& path);
 // The stamp of the file `path` names, following links; bExists false when there is none.
 CFileStamp ReadFileStamp(const std::string& path);
 
+// A file the user keeps (the personal list, the body log) as read whole, with the stamp a later
+// write checks against. A missing file reads as empty; a folder, device or pipe in its place is
+// left unread, without waiting for a pipe's writer.
+struct CUserFileRead {
+    bool bOk = false;
+    bool bNotRegular = false;
+    int nErrno = 0; // why the file could not be read
+    std::string strBytes;
+    CFileStamp stamp;
+};
+
+CUserFileRead ReadUserFile(const std::string& path);
+
 // Replaces the file with `bytes`: written to a temporary file beside it, synced and renamed over
 // it, with the old file's owner, group and mode. Takes no lock: the caller holds a CFileLock
 // when the write finishes a read-modify-write.

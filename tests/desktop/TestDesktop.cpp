@@ -3,6 +3,7 @@
 #include "ui/app/ChildFrame.h"
 #include "ui/command/CommandIds.h"
 #include "ui/app/MainStatusBar.h"
+#include "ui/find/FindFoodWindow.h"
 #include "ui/qt/QtSurface.h"
 #include "ui/view/FoodListBox.h"
 #include "ui/view/PlnView.h"
@@ -31,6 +32,7 @@ private slots:
     void PanelLiesInsideTheDayAboveTheStatusBar();
     void ControlsSitWhereTheLayoutPutsThemForTheClientArea();
     void TypingIntoADialogFieldReplacesItsValue();
+    void FindFoodTakesTheKeysAndEatsIntoTheDay();
     void CascadeLeavesDaysToWorkIn();
 };
 
@@ -178,6 +180,30 @@ void TestDesktop::TypingIntoADialogFieldReplacesItsValue() {
     });
     Trigger(ID_MEALWISE_OPTIONS);
     QCOMPARE(typed, QStringLiteral("2000"));
+}
+
+// Under a window manager the window must come up on the screen, active, with the keys in its
+// field, and Enter must eat into the day behind it.
+void TestDesktop::FindFoodTakesTheKeysAndEatsIntoTheDay() {
+    Trigger(ID_FIND_ANY_FOOD);
+    CFindFoodWindow* window = Frame().GetFindFoodWindow();
+    QVERIFY(window);
+    QVERIFY(QTest::qWaitForWindowExposed(window));
+    QTRY_COMPARE_WITH_TIMEOUT(QApplication::activeWindow(), window, 5000);
+    auto* field = window->findChild<QLineEdit*>(QStringLiteral("findFoodField"));
+    QTRY_COMPARE_WITH_TIMEOUT(QApplication::focusWidget(), field, 5000);
+    QVERIFY(window->screen()->availableGeometry().contains(window->frameGeometry()));
+    const int entries = ActiveView().GetEditor().GetDocument().GetEntryCount();
+    QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("chedar chese"));
+    QTest::qWait(100);
+    SaveScreen(QStringLiteral("find-food"));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    QCOMPARE(ActiveView().GetEditor().GetDocument().GetEntryCount(), entries + 1);
+    QVERIFY(window->isVisible());
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+    QTRY_VERIFY(!window->isVisible());
+    QTRY_COMPARE_WITH_TIMEOUT(QApplication::activeWindow(), &Frame(), 5000);
+    QVERIFY(ActiveView().GetEditor().Undo());
 }
 
 void TestDesktop::CascadeLeavesDaysToWorkIn() {

@@ -19,6 +19,7 @@
 #include "ui/command/CommandIds.h"
 #include "ui/command/Commands.h"
 #include "ui/details/DetailsWindow.h"
+#include "ui/find/FindFoodWindow.h"
 #include "ui/dialogs/Dialogs.h"
 #include "ui/events/ProgramSignals.h"
 #include "ui/personal/PersonalFoodsDlg.h"
@@ -424,12 +425,13 @@ void CMainFrame::CascadeDays() {
 
 bool CMainFrame::HasCommand(int id) const {
     return IsWindowCommand(id) || IsDialogCommand(id) || id == ID_NUTRIENT_DETAILS ||
-           id == ID_BODY_LOG || id == ID_WEIGHTS_IN_KILOGRAMS ||
+           id == ID_FIND_ANY_FOOD || id == ID_BODY_LOG || id == ID_WEIGHTS_IN_KILOGRAMS ||
            std::find(INERT_COMMANDS.begin(), INERT_COMMANDS.end(), id) != INERT_COMMANDS.end();
 }
 
 bool CMainFrame::IsCommandEnabled(int id) const {
-    return !IsWindowCommand(id) || GetActiveDayWindow();
+    // Find Food eats into a day.
+    return (!IsWindowCommand(id) && id != ID_FIND_ANY_FOOD) || GetActiveDayWindow();
 }
 
 void CMainFrame::OnCommand(int id) {
@@ -463,6 +465,9 @@ void CMainFrame::OnCommand(int id) {
     case ID_NUTRIENT_DETAILS:
         ShowDetailsWindow();
         break;
+    case ID_FIND_ANY_FOOD:
+        ShowFindFoodWindow();
+        break;
     case ID_BODY_LOG:
         ShowBodyLogWindow();
         break;
@@ -491,11 +496,25 @@ void CMainFrame::ShowDetailsWindow() {
     m_pDetailsWindow->activateWindow();
 }
 
+// Made at its first use; the window manager places it, as it does any new window.
+void CMainFrame::ShowFindFoodWindow() {
+    if (!m_pFindFoodWindow) {
+        m_pFindFoodWindow = new CFindFoodWindow(this);
+        FollowActiveDay();
+    }
+    m_pFindFoodWindow->show();
+    m_pFindFoodWindow->raise();
+    m_pFindFoodWindow->activateWindow();
+}
+
 // The body log shows the active diary day's date, and today while no diary day is active.
 void CMainFrame::FollowActiveDay() {
     CChildFrame* child = GetActiveDayWindow();
+    CPlnView* view = child ? &child->GetView() : nullptr;
     if (m_pDetailsWindow)
-        m_pDetailsWindow->SetView(child ? &child->GetView() : nullptr);
+        m_pDetailsWindow->SetView(view);
+    if (m_pFindFoodWindow)
+        m_pFindFoodWindow->SetView(view);
     if (m_pBodyLogWindow) {
         const std::optional<CDiaryDate> date =
             child ? DiaryDateOfPath(QFile::encodeName(child->GetPathName()).toStdString())

@@ -13,6 +13,7 @@ class CChildFrame;
 class CCommandActions;
 class CBodyLogWindow;
 class CDetailsWindow;
+class CFindFoodWindow;
 class CMainStatusBar;
 struct CMenuPopup;
 class CPlnApp;
@@ -60,6 +61,8 @@ public:
     QToolBar& GetToolBar() const { return *m_pToolBar; }
     // The Nutrient Details window once it has been asked for, else null.
     CDetailsWindow* GetDetailsWindow() const { return m_pDetailsWindow; }
+    // The Find Food window once it has been asked for, else null.
+    CFindFoodWindow* GetFindFoodWindow() const { return m_pFindFoodWindow; }
 
     bool HasCommand(int id) const override;
     bool IsCommandEnabled(int id) const override;
@@ -92,6 +95,7 @@ private:
     void RunPendingInitialUpdates();
     void ShowPendingStartupMessage();
     void ShowDetailsWindow();
+    void ShowFindFoodWindow();
     void ShowBodyLogWindow();
     void ToggleWeightUnit();
     void FollowActiveDay();
@@ -114,5 +118,6 @@ private:
     QList<QPointer<CChildFrame>> m_pendingDays;
     QString m_strStartupMessage;
     CDetailsWindow* m_pDetailsWindow = nullptr;
+    CFindFoodWindow* m_pFindFoodWindow = nullptr;
     CBodyLogWindow* m_pBodyLogWindow = nullptr;
 };

@@ -41,7 +41,7 @@ constexpr int SEPARATOR = ID_NONE;
 const CMenuPopup TOOLS_MENU{IDS_MENU_TOOLS,
                             {ID_DESIRABLE_WEIGHT, ID_CALORIC_NEED, ID_CALORIC_EXPENDITURE,
                              SEPARATOR, ID_NUTRIENT_DETAILS, ID_TRENDS, ID_BODY_LOG, SEPARATOR,
-                             ID_EDIT_PERSONAL_FOODS}};
+                             ID_FIND_ANY_FOOD, ID_EDIT_PERSONAL_FOODS}};
 const CMenuPopup HELP_MENU{IDS_MENU_HELP, {ID_HELP_INDEX, ID_HELP_USING, SEPARATOR, ID_APP_ABOUT}};
 
 } // namespace

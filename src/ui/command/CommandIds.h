@@ -69,6 +69,9 @@ enum CommandId : int {
     ID_EDIT_PERSONAL_FOODS = 33900,
     ID_SAVE_MEAL_AS_RECIPE = 33901,
 
+    // Find Food: every food source by words of a name.
+    ID_FIND_ANY_FOOD = 34500,
+
     ID_FILE_NEW = 57600,
     ID_FILE_OPEN = 57601,
     ID_FILE_CLOSE = 57602,

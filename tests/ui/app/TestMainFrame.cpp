@@ -28,7 +28,7 @@ const QStringList TOOLS_MENU{
     QStringLiteral("Caloric &expenditure ..."),     QStringLiteral("-"),
     QStringLiteral("N&utrient Details...\tCtrl+D"), QStringLiteral("&Trends..."),
     QStringLiteral("&Body Log...\tCtrl+B"),         QStringLiteral("-"),
-    QStringLiteral("Edit Personal &Foods...")};
+    QStringLiteral("Find &Any Food...\tCtrl+K"),   QStringLiteral("Edit Personal &Foods...")};
 const QStringList HELP_MENU{QStringLiteral("&Index"), QStringLiteral("&Using Help"),
                             QStringLiteral("-"), QStringLiteral("&About ...")};
 
