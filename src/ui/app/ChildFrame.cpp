@@ -39,6 +39,8 @@ CChildFrame::CChildFrame(std::unique_ptr<CPlnDoc> doc, const CDocTemplate& docTe
     auto* scroller = new QScrollArea;
     scroller->setObjectName(QStringLiteral("dayScroller"));
     scroller->setFrameShape(QFrame::NoFrame);
+    // The day's controls take the focus; the area only scrolls to the one that has it.
+    scroller->setFocusPolicy(Qt::NoFocus);
     scroller->setWidgetResizable(true);
     scroller->setWidget(m_pView);
     setWidget(scroller);
