@@ -39,7 +39,7 @@ CChildFrame::CChildFrame(std::unique_ptr<CPlnDoc> doc, const CDocTemplate& docTe
     auto* scroller = new QScrollArea;
     scroller->setObjectName(QStringLiteral("dayScroller"));
     scroller->setFrameShape(QFrame::NoFrame);
-    // The day's controls take the focus; the area only scrolls to the one that has it.
+    // Not a control of its own: Tab goes from the day's last control to its first, as before.
     scroller->setFocusPolicy(Qt::NoFocus);
     scroller->setWidgetResizable(true);
     scroller->setWidget(m_pView);
