@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // One keystroke's search over every food source (the built-in foods, 44 personal foods and the
 // USDA table, about 8 100 names), typed letter by letter, against a plain substring scan of the
 // same names held in memory as folded text, typed the same way.

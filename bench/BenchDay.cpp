@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // A day of the largest size a file holds, written, read back and totalled; and a generated menu
 // of each calorie class.
 #include "BenchSupport.h"

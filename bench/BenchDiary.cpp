@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // A year of diary days, each with a full day of entries, read by date and made into a trends
 // series, as the trends window does for its longest range.
 #include "BenchSupport.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // A global search of the built-in foods and a 10 000-line personal list, and sorting a list of
 // all built-in foods by each nutrient; each against its floor in memory.
 #include "BenchSupport.h"

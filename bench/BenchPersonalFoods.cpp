@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The core lookups a list fill of the whole personal list makes once its entries are parsed:
 // the name, nutrients and servings of every entry, with no widget; against re-reading the file
 // from its start for every lookup and against an array. What the user waits for, the fill of the

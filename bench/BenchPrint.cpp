@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Laying out the printed analysis of a 300-entry day on a surface that only records the calls,
 // with fixed font metrics (no Qt, no PDF), against formatting the same rows' texts alone. The
 // printout through the real PDF surface is measured by bench_ui.

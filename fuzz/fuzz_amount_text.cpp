@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Whatever is typed as an amount is refused or becomes 1 to 10000 grams, for any portion weight
 // and any measure a name can give.
 #include "core/Amounts.h"

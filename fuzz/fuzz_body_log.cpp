@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Any body log reads back as it was, keeps its unreadable lines through a change, and a change
 // reads back as made.
 #include "core/BodyLog.h"

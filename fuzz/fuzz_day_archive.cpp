@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Any bytes: the reader refuses or accepts without fault, and what it accepts writes back to
 // bytes that read as the same meals.
 #include "core/DayArchive.h"

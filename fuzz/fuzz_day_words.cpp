@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Any text as a date or a day word: a date read back from its own writing is the same date.
 #include "core/DiaryDate.h"
 

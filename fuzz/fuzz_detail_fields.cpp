@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Any line's detail fields, read and merged: a merge with nothing given changes nothing, a merge
 // leaves each given key once, and scaling to the same portion changes nothing.
 #include "core/NutrientDetails.h"

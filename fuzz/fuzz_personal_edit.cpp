@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Any personal list, edited, keeps every line but the one changed byte for byte, and its count.
 #include "core/PersonalFoodEdit.h"
 

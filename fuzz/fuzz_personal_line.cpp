@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Any line of userfood.txt parses into values the food operations can use without overflow.
 #include "core/PersonalFoodEntry.h"
 

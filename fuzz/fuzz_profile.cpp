@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Any bytes as PLN.INI: reads never fail, and a write keeps what it does not change and reads
 // back as written.
 #include "settings/ProfileStore.h"

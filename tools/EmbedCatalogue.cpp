@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Build-time generator: compiles resources/usda.csv into constant tables, and the names of it and
 // of resources/foods.csv into the search index, with the spelling variants of the search.
 #include "EmbedText.h"

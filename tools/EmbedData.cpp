@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Build-time generator: compiles resources/foods.csv, resources/nutrients.csv and the string
 // tables into C++ tables.
 // A malformed resource stops the build with the file, line and reason.

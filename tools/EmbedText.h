@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 
 // What the build-time generators share: reading their CSV resources and writing C++ text.

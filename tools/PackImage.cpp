@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Decodes one of the program's images at build time and writes its pixels as the program shows
 // them, so that start-up copies pixels instead of parsing XPM text. A slip in the XPM fails the
 // build here. The packed form is this build's own: a header of native 32-bit numbers (width,

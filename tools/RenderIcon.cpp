@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Renders an icon into a PNG of the size asked for: the hand-drawn pixels of an image in a
 // format Qt reads (XPM) when it has that size, else the scalable drawing (SVG) at that size.
 #include <QImage>

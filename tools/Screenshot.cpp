@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Developer tool: saves the whole X screen as a PNG, to look at the program under Xvfb:
 //   xvfb-run -a -s "-screen 0 1024x768x24" sh -c 'mealwise & sleep 3; mealwise-screenshot out.png'
 #include <QGuiApplication>

@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: MIT
 """Whole-program figures, run inside an X server (scripts/bench starts one with xvfb-run).
 
 Every figure is the median of RUNS runs, each in a new process (warm page cache; wall clock, or

@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: MIT
 """Prints the benchmark figures of one run (one or more Google Benchmark JSON files) with their
 baselines and budgets; exit 1 on a miss. A figure without a budget is shown for its ratio."""
 import json

@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: MIT
 """Regenerates resources/foods.csv, resources/nutrients.csv and resources/usda.csv from
 tools/foods-curation.txt and the USDA SR21 files.
 

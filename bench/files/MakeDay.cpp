@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Writes a day of ENTRIES entries spread over the six meals to PATH, for the whole-program
 // figures: bench_make_day ENTRIES PATH.
 #include "core/DayFile.h"

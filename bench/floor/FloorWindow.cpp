@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The floor the program's start-up and memory are measured against: a bare Qt main window with
 // a menu, a tool bar, a status bar and one MDI child, quitting after its child's first paint.
 #include <QApplication>

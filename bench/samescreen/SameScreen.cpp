@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The second yardstick of start-up and memory: a plain Qt program, with no logic of the
 // program's, that puts the same first screen up as the program does with a 300-entry day: the
 // menus' texts from the string tables, the tool bar's images, a status bar, the meal's lines and

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The first search of a new process against a warm one: the compiled USDA table and index are
 // touched for the first time by that search. Without arguments the program runs itself RUNS
 // times with "--once", each child printing its first and its warm search in microseconds, and

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // What a person waits for in the day window, through the real widgets on the offscreen
 // platform, each beside a plain Qt floor measured in the same run.
 #include "UiBench.h"

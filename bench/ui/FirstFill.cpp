@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // A new program's first fill of the food list, then the same fill warm, then a plain
 // QListWidget filled with the same strings; one run prints the three times in milliseconds.
 // Usage: bench_first_fill LINES personal|search. The list is opened untimed, as start-up opens

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "UiBench.h"
 
 #include "BenchSupport.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "analysis/DayReport.h"
 
 #include "core/Strings.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "analysis/DetailRanking.h"
 
 #include "core/FoodDetails.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "analysis/DetailReport.h"
 
 #include "analysis/DetailsChart.h"

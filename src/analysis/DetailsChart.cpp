@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "analysis/DetailsChart.h"
 
 #include "core/Strings.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "analysis/DetailsPage.h"
 
 #include "analysis/DetailsChart.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "analysis/IntakeRange.h"
 
 #include "core/Saturate.h"

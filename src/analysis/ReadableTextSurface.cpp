@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "analysis/ReadableTextSurface.h"
 
 #include "analysis/TextContrast.h"

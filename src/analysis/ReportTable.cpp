@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "analysis/ReportTable.h"
 
 #include "core/Strings.h"

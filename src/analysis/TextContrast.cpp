@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "analysis/TextContrast.h"
 
 #include <algorithm>

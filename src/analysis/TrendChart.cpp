@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "analysis/TrendChart.h"
 
 #include "analysis/TrendStrings.h"

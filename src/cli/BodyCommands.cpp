@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // mealwise-cli body: the body log read and changed through the program's rules.
 #include "cli/BodyData.h"
 #include "cli/CommandLine.h"

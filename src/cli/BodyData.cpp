@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "cli/BodyData.h"
 
 #include "cli/CommandLine.h"

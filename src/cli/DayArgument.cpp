@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "cli/DayArgument.h"
 
 #include "cli/CommandLine.h"

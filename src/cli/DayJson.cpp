@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "cli/DayJson.h"
 
 #include "cli/DetailOutput.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "cli/FileOutput.h"
 
 #include "cli/CommandLine.h"

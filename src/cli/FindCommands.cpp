@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // mealwise-cli find and usda: every food source searched as the Find Food window searches it,
 // and the USDA table's own values.
 #include "cli/CommandLine.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "cli/PdfOutput.h"
 
 #include "cli/CommandLine.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // mealwise-cli personal: the personal food list read and changed through the program's rules.
 #include "cli/CommandLine.h"
 #include "cli/Commands.h"

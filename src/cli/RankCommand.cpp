@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "analysis/DetailRanking.h"
 #include "cli/CommandLine.h"
 #include "cli/Commands.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "analysis/DayReport.h"
 #include "analysis/DetailReport.h"
 #include "analysis/TrendSeries.h"

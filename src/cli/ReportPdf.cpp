@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "cli/ReportPdf.h"
 
 #include "analysis/ReportTable.h"

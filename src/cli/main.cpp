@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // mealwise-cli: the program's core for scripts and batch work, without a display.
 #include "cli/CommandLine.h"
 #include "cli/Commands.h"

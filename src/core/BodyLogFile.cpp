@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "core/BodyLogFile.h"
 
 #include "core/BodyStrings.h"

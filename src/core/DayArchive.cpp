@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "core/DayArchive.h"
 
 #include <bitset>

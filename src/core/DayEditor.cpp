@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "core/DayEditor.h"
 
 #include "core/FoodDetails.h"

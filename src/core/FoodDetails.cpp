@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "core/FoodDetails.h"
 
 #include "core/DetailTableData.h"

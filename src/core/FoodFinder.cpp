@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "core/FoodFinder.h"
 
 #include "core/CatalogueData.h"

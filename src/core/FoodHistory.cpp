@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "core/FoodHistory.h"
 
 #include "core/DayFile.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "core/FoodSort.h"
 
 #include "core/Foods.h"

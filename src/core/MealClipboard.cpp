@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "core/MealClipboard.h"
 
 CMeal& MealClipboard() {

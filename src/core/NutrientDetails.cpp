@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "core/NutrientDetails.h"
 
 #include "core/Strings.h"

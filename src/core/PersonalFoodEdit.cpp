@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "core/PersonalFoodEdit.h"
 
 #include "core/PersonalFoodFile.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "core/PersonalFoodEntry.h"
 
 #include "core/PyramidServings.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "core/PersonalFoodFile.h"
 
 #include <fcntl.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "core/PersonalFoodScope.h"
 
 CPersonalFoodScope::CPersonalFoodScope(CPersonalFoodFile& list) : m_pList(&list) {

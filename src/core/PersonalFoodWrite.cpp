@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "core/PersonalFoodWrite.h"
 
 #include "core/DayFile.h"

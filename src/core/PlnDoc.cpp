@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "core/PlnDoc.h"
 
 CNutrients CPlnDoc::GetDayNutrients() const {

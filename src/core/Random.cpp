@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "core/Random.h"
 
 int CRandom::Next() {

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "core/SafeWrite.h"
 
 #include "core/FileLock.h"

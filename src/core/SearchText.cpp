@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "core/SearchText.h"
 
 #include <cstdint>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "core/UsdaAdoption.h"
 
 #include "core/CatalogueStrings.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "core/UsdaFoods.h"
 
 #include "core/CatalogueData.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "exchange/CsvReader.h"
 
 std::string UnguardCell(std::string cell) {

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "exchange/DataFiles.h"
 
 #include "settings/DiaryFolder.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "exchange/DetailCells.h"
 
 void WriteDetailCsvHeader(CCsvWriter& csv) {

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "exchange/DiaryExport.h"
 
 #include "core/DayFile.h"

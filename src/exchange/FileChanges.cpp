@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "exchange/FileChanges.h"
 
 #include "core/DayFile.h"

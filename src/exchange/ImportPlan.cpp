@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "exchange/ImportPlan.h"
 
 #include "core/Amounts.h"

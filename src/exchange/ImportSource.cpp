@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "exchange/ImportSource.h"
 
 #include "core/Strings.h"

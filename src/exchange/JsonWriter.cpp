@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "exchange/JsonWriter.h"
 
 #include "exchange/TextCells.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "exchange/TextCells.h"
 
 size_t Utf8SequenceLength(std::string_view text, size_t i) {

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 
 // The one sanitizer of text that leaves the program lives in the core: PrintableText.

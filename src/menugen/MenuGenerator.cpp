@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "menugen/MenuGenerator.h"
 
 #include "core/Foods.h"

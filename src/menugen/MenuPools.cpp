@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "menugen/MenuPools.h"
 
 #include <map>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "settings/BodySettings.h"
 
 #include "core/CaloricEquivalence.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "settings/EnergyText.h"
 
 #include "core/Energy.h"

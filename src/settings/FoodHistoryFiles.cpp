@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "settings/FoodHistoryFiles.h"
 
 #include "core/CatalogueFood.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "settings/PreferredIntakes.h"
 
 #include "settings/ProfileStore.h"

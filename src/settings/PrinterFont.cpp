@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "settings/PrinterFont.h"
 
 #include "settings/ProfileStore.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "settings/ProfileSchema.h"
 
 #include "core/CaloricEquivalence.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "settings/ProgramState.h"
 
 #include "settings/ProfileStore.h"

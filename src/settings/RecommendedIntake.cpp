@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "settings/RecommendedIntake.h"
 
 #include "core/ReferenceIntake.h"

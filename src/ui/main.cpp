@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "cmdline/OptionParser.h"
 #include "core/Strings.h"
 #include "ui/app/PlnApp.h"

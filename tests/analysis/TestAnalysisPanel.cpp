@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "analysis/AnalysisPanel.h"
 
 #include "RecordingSurface.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "analysis/BodyTrend.h"
 
 #include <gtest/gtest.h>

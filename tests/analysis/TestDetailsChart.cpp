@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "analysis/DetailsChart.h"
 
 #include "RecordingSurface.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "analysis/PanelLayout.h"
 
 #include <gtest/gtest.h>

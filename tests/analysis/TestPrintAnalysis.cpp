@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "analysis/PrintAnalysis.h"
 
 #include "RecordingSurface.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "analysis/DiaryDays.h"
 #include "analysis/TrendChart.h"
 #include "core/DayFile.h"

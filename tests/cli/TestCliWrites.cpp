@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "core/DayFile.h"
 #include "core/FileLock.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "CliTest.h"
 
 #include <gtest/gtest.h>

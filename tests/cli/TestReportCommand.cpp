@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "analysis/DayReport.h"
 #include "core/DayFile.h"
 #include "core/ReferenceIntake.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "cmdline/OptionParser.h"
 
 #include <gtest/gtest.h>

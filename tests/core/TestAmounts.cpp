@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "core/Amounts.h"
 
 #include "core/Foods.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "core/BodyLog.h"
 #include "core/BodyLogFile.h"
 

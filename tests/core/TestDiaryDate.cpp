@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "core/DiaryDate.h"
 
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "core/CatalogueFood.h"
 #include "core/FoodFinder.h"
 #include "core/SearchText.h"

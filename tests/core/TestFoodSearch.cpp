@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "core/FoodSearch.h"
 #include "core/Foods.h"
 #include "core/PersonalFoodFile.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "core/Foods.h"
 #include "core/PersonalFoodFile.h"
 

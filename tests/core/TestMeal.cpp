@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "core/Meal.h"
 #include "core/PersonalFoodFile.h"
 #include "core/PlnDoc.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "core/Nutrients.h"
 #include "core/PyramidServings.h"
 

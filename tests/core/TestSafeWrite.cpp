@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "core/FileLock.h"
 #include "core/SafeWrite.h"
 

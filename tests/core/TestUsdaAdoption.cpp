@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "core/CatalogueData.h"
 #include "core/FoodHistory.h"
 #include "core/PersonalFoodEntry.h"

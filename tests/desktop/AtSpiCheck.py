@@ -1,4 +1,5 @@
 #!/usr/bin/python3
+# SPDX-License-Identifier: MIT
 """A screen reader's walk through Mealwise over the desktop's accessibility bus (AT-SPI).
 
 Starts its own X server and session bus, runs the program with a fresh profile, and then, only

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # Run by CTest: cmake --install into PREFIX, then the files a desktop looks for must be there,
 # the desktop entry must validate without a single remark, and its Exec, Icon and MimeType must
 # name what was installed.

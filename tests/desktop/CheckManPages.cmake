@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # Run by CTest: every installed manual page must format without a single warning.
 foreach(page mealwise mealwise-cli)
   set(file "${PREFIX}/share/man/man1/${page}.1")

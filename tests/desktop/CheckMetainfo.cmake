@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # Run by CTest: the installed metainfo, alone and as part of the installed tree, validates
 # with appstreamcli --pedantic with no remark but one. That one is the capital in the
 # application id, which Debian 12's validator hints at while Flathub asks for names so spelled;

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Run against the installed prefix: the shared MIME database there must know a day by its
 // extension and, when it holds an entry, by its contents.
 #include <QMimeDatabase>

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # Runs a command on a private X server of the given size, under fluxbox as a person's desktop
 # would have it, or with --bare on the server alone. The window manager must have taken over the
 # screen before the command starts; both are stopped when it ends.

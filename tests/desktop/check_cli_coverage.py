@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: MIT
 """Run by CTest against the installed prefix: the manual pages, the bash and zsh completion and
 docs/cli.md must name every subcommand and option the installed programs' help lists."""
 import re

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "core/BodyLog.h"
 #include "exchange/Backup.h"
 #include "exchange/DataFiles.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "exchange/CsvReader.h"
 
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "core/BodyLog.h"
 #include "exchange/DataFiles.h"
 #include "exchange/DiaryExport.h"

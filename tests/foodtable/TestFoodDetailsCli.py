@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: MIT
 """Checks that `mealwise-cli food N G --json` gives every built-in food's detail values as its
 USDA source computes them, and null exactly where the source has no value.
 

@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: MIT
 """Checks resources/foods.csv and resources/nutrients.csv against the rules of the built-in food table and the USDA files.
 
 Paths come from the environment: MEALWISE_FOODS_CSV, MEALWISE_SOURCE_DIR (for the builder, the

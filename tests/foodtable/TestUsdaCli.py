@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: MIT
 """Checks `mealwise-cli usda N --json` for a sample of USDA foods, and `find --json` for what
 people type, against the SR21 files.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The compiled USDA table against the SR21 files it was made from, food by food, and the search's
 // answers to what people type against the same files.
 #include "core/CatalogueFood.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "RecordingMenuHost.h"
 
 #include "core/Foods.h"

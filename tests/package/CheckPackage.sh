@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # Unpacks the Debian package into a temporary root with dpkg -x and runs both programs from it,
 # with nothing of this machine's own installation of them: --version, one food looked up, and
 # the program started offscreen until its first paint.

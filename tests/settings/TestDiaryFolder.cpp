@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "settings/DiaryFolder.h"
 
 #include "ScopedEnvironment.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "settings/PersonalFoodPath.h"
 
 #include "ScopedEnvironment.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "settings/ProfileStore.h"
 
 #include "ScopedEnvironment.h"

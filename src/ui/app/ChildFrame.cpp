@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "ui/app/ChildFrame.h"
 
 #include "core/DayFile.h"

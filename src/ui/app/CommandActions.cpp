@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "ui/app/CommandActions.h"
 
 #include "core/Strings.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "ui/app/HelpContext.h"
 
 #include "ui/app/ChildFrame.h"

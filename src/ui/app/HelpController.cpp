@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "ui/app/HelpController.h"
 
 #include "ui/app/HelpContext.h"

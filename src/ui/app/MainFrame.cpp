@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "ui/app/MainFrame.h"
 
 #include "core/CaloricEquivalence.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "ui/app/StartupProbe.h"
 
 #include "ui/view/PlnView.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "ui/app/ToolBarLayout.h"
 
 #include "ui/command/CommandIds.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "ui/body/BodyLogWindow.h"
 
 #include "analysis/BodyTrend.h"

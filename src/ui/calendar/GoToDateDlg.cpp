@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "ui/calendar/GoToDateDlg.h"
 
 #include "analysis/DiaryDays.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 
 // Every command keeps its fixed number: menus, keys, tool bar buttons, prompts (the string of the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "ui/command/Commands.h"
 
 #include "core/Strings.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "ui/details/DetailsChartWidget.h"
 
 #include "core/Strings.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "ui/details/DetailsWindow.h"
 
 #include "analysis/DetailRanking.h"

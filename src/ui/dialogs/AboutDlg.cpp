@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "ui/dialogs/AboutDlg.h"
 
 #include "core/Strings.h"

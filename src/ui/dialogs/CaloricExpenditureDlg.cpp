@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "ui/dialogs/CaloricExpenditureDlg.h"
 
 #include "core/CaloricEquivalence.h"

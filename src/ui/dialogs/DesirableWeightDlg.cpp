@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "ui/dialogs/DesirableWeightDlg.h"
 
 #include "core/DesirableWeight.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "ui/dialogs/Dialogs.h"
 
 #include "settings/PreferredIntakes.h"

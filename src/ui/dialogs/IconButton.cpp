@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "ui/dialogs/IconButton.h"
 
 #include "ui/qt/Images.h"

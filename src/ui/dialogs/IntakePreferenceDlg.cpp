@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "ui/dialogs/IntakePreferenceDlg.h"
 
 #include "settings/IntakeState.h"

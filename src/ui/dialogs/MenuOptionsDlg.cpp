@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "ui/dialogs/MenuOptionsDlg.h"
 
 #include "settings/ProfileStore.h"

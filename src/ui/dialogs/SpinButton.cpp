@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "ui/dialogs/SpinButton.h"
 
 #include "ui/dialogs/DialogStrings.h"

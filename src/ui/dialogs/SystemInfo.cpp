@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "ui/dialogs/SystemInfo.h"
 
 #include <sys/statvfs.h>

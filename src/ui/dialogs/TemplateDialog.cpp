@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "ui/dialogs/TemplateDialog.h"
 
 #include "core/FrameworkStrings.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "ui/events/EditedDay.h"
 
 CEditedDay::CEditedDay(CPlnDoc& doc) : m_editor(doc) {

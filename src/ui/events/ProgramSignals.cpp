@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "ui/events/ProgramSignals.h"
 
 CProgramSignals& ProgramSignals() {

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "ui/find/FindFoodWindow.h"
 
 #include "core/Amounts.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "ui/personal/PersonalFoodDlg.h"
 
 #include "core/PersonalFoodFile.h"

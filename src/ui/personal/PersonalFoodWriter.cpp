@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "ui/personal/PersonalFoodWriter.h"
 
 #include "core/PersonalFoodFile.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "ui/personal/PersonalFoodsDlg.h"
 
 #include "core/Foods.h"

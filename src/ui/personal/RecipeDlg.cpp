@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "ui/personal/RecipeDlg.h"
 
 #include "core/Foods.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "ui/qt/FontConfigWarmUp.h"
 
 #include <fontconfig/fontconfig.h>

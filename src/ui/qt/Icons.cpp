@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "ui/qt/Icons.h"
 
 #include "ui/qt/Images.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "ui/qt/MessageBox.h"
 
 #include "ui/qt/QtStrings.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "ui/qt/PrintSurface.h"
 
 #include "ui/qt/QtStrings.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 
 // The surface and the loop of a print job on a printer or PDF writer, shared by the day view

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "ui/qt/QtStrings.h"
 
 #include "core/Strings.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "ui/qt/QtSurface.h"
 
 #include "ui/qt/QtStrings.h"

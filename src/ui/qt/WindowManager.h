@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 
 // Whether a window manager runs on the program's display, one that gives top-level windows a

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "ui/trends/TrendChartWidget.h"
 
 #include "analysis/ReadableTextSurface.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "ui/trends/TrendsWindow.h"
 
 #include "analysis/DiaryDays.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "ui/view/BitmapButton.h"
 
 #include "ui/qt/Images.h"

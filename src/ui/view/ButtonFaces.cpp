@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "ui/view/ButtonFaces.h"
 
 CButtonFaces SelectButtonFaces(ScreenClass screen) {

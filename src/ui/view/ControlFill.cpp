@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "ui/view/ControlFill.h"
 
 #include "ui/qt/QtStrings.h"

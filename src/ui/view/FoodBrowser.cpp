@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "ui/view/FoodBrowser.h"
 
 #include "core/FoodSearch.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "ui/view/FoodListModel.h"
 
 #include "ui/view/FoodListBox.h"

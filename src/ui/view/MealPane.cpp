@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "ui/view/MealPane.h"
 
 #include "analysis/PanelLayout.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "ui/view/PlnView.h"
 
 #include "analysis/PrintAnalysis.h"

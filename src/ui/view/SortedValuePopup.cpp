@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "ui/view/SortedValuePopup.h"
 
 #include <QApplication>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "ui/view/ViewBackground.h"
 
 #include "settings/ProfileSchema.h"

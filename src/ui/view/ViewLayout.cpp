@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "ui/view/ViewLayout.h"
 
 #include <string_view>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "ui/view/ViewPopups.h"
 
 #include "core/Amounts.h"

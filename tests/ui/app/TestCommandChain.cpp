@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "ui/app/CommandChain.h"
 #include "ui/command/CommandTarget.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "ui/command/CommandIds.h"
 #include "ui/app/ToolBarLayout.h"
 

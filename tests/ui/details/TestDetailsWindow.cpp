@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "support/ShellTest.h"
 
 #include "analysis/DetailRanking.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "support/DialogTest.h"
 #include "ui/dialogs/AboutDlg.h"
 #include "ui/dialogs/IconButton.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "core/CaloricEquivalence.h"
 #include "support/DialogTest.h"
 #include "settings/ProfileStore.h"

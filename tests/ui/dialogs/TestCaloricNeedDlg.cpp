@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "support/DialogTest.h"
 #include "ui/dialogs/CaloricNeedDlg.h"
 #include "ui/dialogs/Dialogs.h"

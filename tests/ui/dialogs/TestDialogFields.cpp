@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "support/DialogTest.h"
 #include "ui/dialogs/CaloricExpenditureDlg.h"
 #include "ui/dialogs/IntakePreferenceDlg.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "support/DialogTest.h"
 #include "support/IntakeValues.h"
 #include "settings/IntakeState.h"

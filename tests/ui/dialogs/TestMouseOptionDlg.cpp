@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "support/DialogTest.h"
 #include "settings/ProgramState.h"
 #include "ui/dialogs/Dialogs.h"

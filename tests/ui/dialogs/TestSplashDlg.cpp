@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "support/DialogTest.h"
 #include "ui/dialogs/Dialogs.h"
 #include "ui/dialogs/SplashDlg.h"

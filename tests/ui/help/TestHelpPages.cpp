@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "ui/command/CommandIds.h"
 #include "ui/command/Commands.h"
 #include "ui/dialogs/AboutDlg.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "support/PdfText.h"
 #include "support/TestFolder.h"
 

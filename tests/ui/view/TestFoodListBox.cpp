@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "ui/view/FoodListBox.h"
 
 #include "core/Foods.h"

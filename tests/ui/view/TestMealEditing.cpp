@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "support/ViewTest.h"
 
 #include "settings/ProgramState.h"

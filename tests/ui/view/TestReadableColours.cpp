@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "support/ViewTest.h"
 
 #include "analysis/TextContrast.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "ui/qt/Images.h"
 #include "ui/view/ButtonFaces.h"
 #include "ui/view/ViewLayout.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "support/IntakeValues.h"
 
 #include "core/ReferenceIntake.h"
