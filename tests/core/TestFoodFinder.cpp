@@ -76,7 +76,8 @@ TEST(FoodFinderTest, WhatPeopleTypeFindsWhatTheyMeanInTheFirstThreeLines) {
         {"peanut butter", {"Peanut butter, smooth"}},
         {"brocoli raw", {"Broccoli, raw"}},
     };
-    for (const auto& [typed, meant] : lookups) {
+    for (const auto& [typed, starts] : lookups) {
+        const auto& meant = starts; // clang 14 cannot capture a structured binding in a lambda
         const std::vector<std::string> names = Names(finder.Find(typed, 3));
         EXPECT_TRUE(std::any_of(names.begin(), names.end(), [&](const std::string& name) {
             return std::any_of(meant.begin(), meant.end(),

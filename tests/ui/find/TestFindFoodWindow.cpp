@@ -110,7 +110,8 @@ void TestFindFoodWindow::TypingFindsWhatIsMeantAndShowsItsValues() {
         {QStringLiteral("brocoli raw"), QStringLiteral("Broccoli, raw")},
         {QStringLiteral("granola"), QStringLiteral("Granola bar [1 bar]")},
     };
-    for (const auto& [typed, meant] : lookups) {
+    for (const auto& [typed, start] : lookups) {
+        const QString& meant = start; // clang 14 cannot capture a structured binding in a lambda
         Type(typed);
         const QStringList first = Lines().mid(0, 3);
         QVERIFY2(std::any_of(first.begin(), first.end(),
